@@ -1,0 +1,16 @@
+#pragma once
+// The OpenGL ES 3.0 renderer. It needs a current GL context (made by the host, or by a test
+// fixture under SDL's offscreen driver) for its whole life.
+#include <memory>
+#include <string>
+
+#include "platform/gfx/renderer.h"
+
+namespace br::gfx {
+
+/// Creates the GL renderer on the current context: reads "<data_root>/atlas/index.json",
+/// compiles every shader under "<data_root>/shaders". Returns null (one log line) when no
+/// GL context is current.
+std::unique_ptr<Renderer> make_gl_renderer(const std::string& data_root);
+
+}  // namespace br::gfx
