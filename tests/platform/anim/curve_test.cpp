@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "log_capture.h"
+#include "platform/anim/curve.h"
+
+namespace br::anim {
+namespace {
+
+struct CurveCase {
+  CurveInterpolation interpolation;
+  double t;
+  double expected;
+};
+
+class CurveValues : public ::testing::TestWithParam<CurveCase> {};
+
+// A hump through (0, 0), (0.5, 1), (1, 0).
+TEST_P(CurveValues, MatchKnownPoints) {
+  const CurveCase c = GetParam();
+  CurveChannel channel{"hump", c.interpolation, {{1, 0}, {0, 0}, {0.5, 1}}};
+  Curve curve("test");
+  curve.add_channel(channel);  // sorts the points
+  EXPECT_NEAR(curve.evaluate(0, c.t), c.expected, 1e-9) << "t=" << c.t;
+  EXPECT_NEAR(curve.evaluate("hump", c.t), c.expected, 1e-9) << "t=" << c.t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channel, CurveValues,
+    ::testing::Values(CurveCase{CurveInterpolation::linear, 0, 0}, CurveCase{CurveInterpolation::linear, 0.25, 0.5},
+                      CurveCase{CurveInterpolation::linear, 0.5, 1}, CurveCase{CurveInterpolation::linear, 0.9, 0.2},
+                      CurveCase{CurveInterpolation::linear, -1, 0}, CurveCase{CurveInterpolation::linear, 2, 0},
+                      // Catmull–Rom passes through every point; between them it bulges above the lines.
+                      CurveCase{CurveInterpolation::smooth, 0, 0}, CurveCase{CurveInterpolation::smooth, 0.5, 1},
+                      CurveCase{CurveInterpolation::smooth, 1, 0}, CurveCase{CurveInterpolation::smooth, 0.25, 0.5625},
+                      CurveCase{CurveInterpolation::smooth, 0.75, 0.5625}));
+
+TEST(Curve, MissingChannelIsIdentityAndEmptyChannelToo) {
+  Curve curve;
+  EXPECT_DOUBLE_EQ(curve.evaluate(3, 0.3), 0.3);
+  EXPECT_DOUBLE_EQ(curve.evaluate("nothing", 0.7), 0.7);
+  curve.add_channel({"empty", CurveInterpolation::linear, {}});
+  EXPECT_DOUBLE_EQ(curve.evaluate(0, 0.4), 0.4);
+  curve.add_channel({"single", CurveInterpolation::smooth, {{0.5, 3}}});
+  EXPECT_DOUBLE_EQ(curve.evaluate("single", 0.1), 3);
+  EXPECT_EQ(curve.channel(1)->name, "single");
+  EXPECT_EQ(curve.channel(2), nullptr);
+}
+
+TEST(Curve, ReadsJson) {
+  const auto curve = Curve::from_json(nlohmann::json::parse(R"({
+    "name": "ease", "channels": [
+      {"name": "in", "type": "linear", "points": [[0, 0], [1, 2]]},
+      {"name": "pulse", "type": "smooth", "points": [[0, 0], [0.5, 1], [1, 0]]}]})"));
+  ASSERT_TRUE(curve);
+  EXPECT_EQ(curve->name(), "ease");
+  ASSERT_EQ(curve->channel_count(), 2u);
+  EXPECT_DOUBLE_EQ(curve->evaluate("in", 0.5), 1);
+  EXPECT_DOUBLE_EQ(curve->evaluate(1, 0.25), 0.5625);
+}
+
+TEST(Curve, BadJsonGivesNothingAndOneLogLine) {
+  const char* bad[] = {
+      R"([])",
+      R"({"channels": 3})",
+      R"({"channels": [5]})",
+      R"({"channels": [{"name": "a", "type": "cubic", "points": []}]})",
+      R"({"channels": [{"name": "a"}]})",
+      R"({"channels": [{"name": "a", "points": [[0]]}]})",
+      R"({"channels": [{"name": "a", "points": [[0, "1"]]}]})",
+  };
+  for (const char* text : bad) {
+    testing::LogCapture log;
+    EXPECT_FALSE(Curve::from_json(nlohmann::json::parse(text))) << text;
+    EXPECT_EQ(log.lines.size(), 1u) << text;
+  }
+}
+
+}  // namespace
+}  // namespace br::anim
