@@ -1,0 +1,175 @@
+// Shapes: validated, then bound to their body (at once, or after the step when busy).
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/physics/shape_check.h"
+#include "platform/physics/world_impl.h"
+
+namespace br::phys {
+namespace {
+
+// What to build once the body can take it; kept as points so a chain is built only once.
+struct ShapeSpec {
+  enum class Kind { polygon, circle, chain, loop } kind = Kind::polygon;
+  std::vector<b2Vec2> points;
+  b2Vec2 centre{0, 0};
+  float radius = 0;
+};
+
+std::unique_ptr<b2Shape> build(const ShapeSpec& spec) {
+  const auto n = static_cast<int32>(spec.points.size());
+  switch (spec.kind) {
+    case ShapeSpec::Kind::circle: {
+      auto c = std::make_unique<b2CircleShape>();
+      c->m_p = spec.centre;
+      c->m_radius = spec.radius;
+      return c;
+    }
+    case ShapeSpec::Kind::chain: {
+      // Ghost points continue the chain straight on, so its ends collide like its middle.
+      auto c = std::make_unique<b2ChainShape>();
+      const b2Vec2 before = 2.0f * spec.points[0] - spec.points[1];
+      const b2Vec2 after = 2.0f * spec.points[n - 1] - spec.points[n - 2];
+      c->CreateChain(spec.points.data(), n, before, after);
+      return c;
+    }
+    case ShapeSpec::Kind::loop: {
+      auto c = std::make_unique<b2ChainShape>();
+      c->CreateLoop(spec.points.data(), n);
+      return c;
+    }
+    default: {
+      auto p = std::make_unique<b2PolygonShape>();
+      p->Set(spec.points.data(), n);
+      return p;
+    }
+  }
+}
+
+bool material_ok(const ShapeDef& def) {
+  if (!detail::finite_or_log("shape", {def.density, def.friction, def.restitution})) return false;
+  if (def.density < 0 || def.friction < 0 || def.restitution < 0) {
+    br::log::line("physics: shape refused: negative density, friction or restitution");
+    return false;
+  }
+  if (def.group < std::numeric_limits<int16>::min() || def.group > std::numeric_limits<int16>::max()) {
+    br::log::line("physics: shape refused: collision group " + std::to_string(def.group) + " out of range");
+    return false;
+  }
+  return true;
+}
+
+std::vector<b2Vec2> to_engine(const std::vector<Vec2>& points) {
+  std::vector<b2Vec2> out;
+  out.reserve(points.size());
+  for (const Vec2& p : points) out.push_back(detail::to_b2(p));
+  return out;
+}
+
+ShapeId bind(World::Impl& w, BodyId body, ShapeSpec spec, const ShapeDef& def) {
+  if (!w.bodies.get(body)) return {};
+  const ShapeId id = w.shapes.add({nullptr, body});
+  auto realise = [&w, id, body, spec = std::move(spec), def] {
+    detail::ShapeSlot* slot = w.shapes.get(id);
+    b2Body* b = w.body(body);
+    if (!slot) return;
+    if (!b) {
+      w.shapes.remove(id);
+      return;
+    }
+    const std::unique_ptr<b2Shape> shape = build(spec);
+    b2FixtureDef fd;
+    fd.shape = shape.get();
+    fd.density = static_cast<float>(def.density);
+    fd.friction = static_cast<float>(def.friction);
+    fd.restitution = static_cast<float>(def.restitution);
+    fd.isSensor = def.sensor;
+    fd.filter.groupIndex = static_cast<int16>(def.group);
+    fd.userData.pointer = id.slot;
+    slot->fixture = b->CreateFixture(&fd);
+  };
+  if (!w.defer(realise)) realise();
+  return id;
+}
+
+ShapeId refuse(std::string_view what, const std::string& why) {
+  br::log::line("physics: " + std::string(what) + " refused: " + why);
+  return {};
+}
+
+}  // namespace
+
+ShapeId World::add_polygon(BodyId body, std::span<const Vec2> points, const ShapeDef& def) {
+  if (!material_ok(def)) return {};
+  CheckedPoints checked = check_polygon(points);
+  if (!checked.ok()) return refuse("polygon", checked.error);
+  return bind(*impl_, body, {ShapeSpec::Kind::polygon, to_engine(checked.points)}, def);
+}
+
+ShapeId World::add_box(BodyId body, double width, double height, Vec2 centre, double angle, const ShapeDef& def) {
+  if (!detail::finite_or_log("box", {width, height, centre.x, centre.y, angle})) return {};
+  const double a = deg_to_rad(angle);
+  const double c = std::cos(a), s = std::sin(a);
+  const Vec2 corners_local[4] = {{-width / 2, -height / 2}, {width / 2, -height / 2},
+                                 {width / 2, height / 2}, {-width / 2, height / 2}};
+  Vec2 corners[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = corners_local[i];
+    corners[i] = {centre.x + p.x * c - p.y * s, centre.y + p.x * s + p.y * c};
+  }
+  return add_polygon(body, corners, def);
+}
+
+ShapeId World::add_circle(BodyId body, double radius, Vec2 centre, const ShapeDef& def) {
+  if (!material_ok(def)) return {};
+  if (!detail::finite_or_log("circle", {centre.x, centre.y})) return {};
+  if (const std::string why = check_circle(radius); !why.empty()) return refuse("circle", why);
+  ShapeSpec spec{ShapeSpec::Kind::circle, {}, detail::to_b2(centre), static_cast<float>(px_to_m(radius))};
+  return bind(*impl_, body, std::move(spec), def);
+}
+
+ShapeId World::add_chain(BodyId body, std::span<const Vec2> points, bool loop, const ShapeDef& def) {
+  if (!material_ok(def)) return {};
+  CheckedPoints checked = check_chain(points, loop);
+  if (!checked.ok()) return refuse("chain", checked.error);
+  const auto kind = loop ? ShapeSpec::Kind::loop : ShapeSpec::Kind::chain;
+  return bind(*impl_, body, {kind, to_engine(checked.points)}, def);
+}
+
+void World::remove_shape(ShapeId id) {
+  if (impl_->defer([this, id] { remove_shape(id); })) return;
+  detail::ShapeSlot* s = impl_->shapes.get(id);
+  if (!s) return;
+  if (s->fixture) s->fixture->GetBody()->DestroyFixture(s->fixture);
+  impl_->shapes.remove(id);
+}
+
+bool World::exists(ShapeId id) const { return impl_->shapes.get(id) != nullptr; }
+
+BodyId World::body_of(ShapeId id) const {
+  const detail::ShapeSlot* s = impl_->shapes.get(id);
+  return s ? s->body : BodyId{};
+}
+
+void World::set_friction(ShapeId id, double friction) {
+  if (!detail::finite_or_log("friction", {friction})) return;
+  if (friction < 0) {
+    br::log::line("physics: friction refused: negative");
+    return;
+  }
+  if (impl_->defer([=, this] { set_friction(id, friction); })) return;
+  b2Fixture* f = impl_->fixture(id);
+  if (!f) return;
+  f->SetFriction(static_cast<float>(friction));
+  // Contacts mix friction when they begin; refresh the ones already touching.
+  for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) e->contact->ResetFriction();
+}
+
+double World::friction(ShapeId id) const {
+  const b2Fixture* f = impl_->fixture(id);
+  return f ? f->GetFriction() : 0;
+}
+
+}  // namespace br::phys
