@@ -1,0 +1,47 @@
+#pragma once
+// The analytics service: fire-and-forget events, never answered.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace br::sdk {
+
+class Analytics {
+ public:
+  virtual ~Analytics() = default;
+  /// Reports an event by name.
+  virtual void report(const std::string& name) = 0;
+  /// Reports an event by name with one parameter text (a JSON object as text).
+  virtual void report(const std::string& name, const std::string& parameter) = 0;
+};
+
+/// The stand-in: keeps every event and, when given a file, appends each as one JSON line
+/// {"name": ..., "parameter": ...} to it.
+class StandInAnalytics : public Analytics {
+ public:
+  struct Event {
+    std::string name;
+    std::optional<std::string> parameter;
+    bool operator==(const Event&) const = default;
+  };
+
+  /// `log_file` empty: events are only kept in memory.
+  explicit StandInAnalytics(std::filesystem::path log_file = {}) : log_file_(std::move(log_file)) {}
+
+  void report(const std::string& name) override { add({name, std::nullopt}); }
+  void report(const std::string& name, const std::string& parameter) override {
+    add({name, parameter});
+  }
+  /// Every event reported, in order.
+  const std::vector<Event>& events() const { return events_; }
+
+ private:
+  void add(Event e);
+
+  std::filesystem::path log_file_;
+  std::vector<Event> events_;
+  bool write_failed_ = false;
+};
+
+}  // namespace br::sdk

@@ -1,0 +1,35 @@
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/sdk/remote_config.h"
+#include "platform/sdk/report_ids.h"
+
+namespace br::sdk {
+
+void StandInRemoteConfig::start(const std::string&, bool) {
+  ++starts_;
+  const int fetch = script_.fetch_result;
+  reports_.after(script_.delay_frames, br::ReportKind::social,
+                 {{"id", kRemoteConfigReportId}, {"fetch", fetch}});
+}
+
+std::optional<double> StandInRemoteConfig::read_number(const std::string& key) {
+  const auto it = numbers_.find(key);
+  if (it == numbers_.end()) return std::nullopt;
+  return it->second;
+}
+
+void StandInRemoteConfig::load_file(const std::filesystem::path& file) {
+  numbers_.clear();
+  std::ifstream in(file);
+  if (!in) return;  // no file: the service has no numbers
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (!doc.is_object()) {
+    br::log::line("remote config: " + file.string() + " is not a JSON object; no values");
+    return;
+  }
+  for (const auto& [key, value] : doc.items())
+    if (value.is_number()) numbers_[key] = value.get<double>();
+}
+
+}  // namespace br::sdk
