@@ -136,6 +136,9 @@ public:
     std::size_t vertex_buffer_size(VertexBufferId buffer) const;
 
     std::vector<std::uint8_t> read_pixels(int& width, int& height) override;
+    std::vector<std::uint8_t> read_target_pixels(TargetId, int& width, int& height) override {
+        return read_pixels(width, height);
+    }
 
 private:
     DrawRecord& record(DrawKind kind);

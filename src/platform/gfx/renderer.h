@@ -203,6 +203,10 @@ public:
     /// RGBA8 pixels of the current frame's screen, rows top to bottom (empty in the null
     /// backend). Used for `--screenshot`.
     virtual std::vector<std::uint8_t> read_pixels(int& width, int& height) = 0;
+    /// RGBA8 pixels of a target, rows top to bottom (empty when it does not exist or in the
+    /// null backend).
+    virtual std::vector<std::uint8_t> read_target_pixels(TargetId target, int& width,
+                                                         int& height) = 0;
 };
 
 }  // namespace br::gfx

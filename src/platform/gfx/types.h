@@ -41,7 +41,8 @@ enum class BlendMode : std::uint8_t {
     additive,       ///< src·a + dst on colour, alpha kept growing (src·a + dst)
     erase,          ///< dst × (1 − src) on every channel: cuts holes in a target
     normal_separate_alpha,  ///< colour src·a + dst·(1−a); alpha src + dst·(1−a) (into targets)
-    premultiplied,  ///< src + dst·(1−a): draws a target filled with separate-alpha blending
+    premultiplied,  ///< src + dst·(1−a), the draw colour pre-multiplied by its alpha: draws a
+                    ///< target that was filled with separate-alpha blending
     none,           ///< blending off: the source replaces the destination
 };
 

@@ -1,0 +1,14 @@
+#version 300 es
+// The plain vertex stage: positions in layer pixels through the layer's projection.
+in vec2 a_position;
+in vec4 a_colour;
+in vec2 a_texcoord;
+uniform mat4 u_projection;
+out vec4 v_colour;
+out vec2 v_texcoord;
+
+void main() {
+    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+    v_colour = a_colour;
+    v_texcoord = a_texcoord;
+}

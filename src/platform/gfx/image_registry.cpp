@@ -1,0 +1,183 @@
+#include "platform/gfx/image_registry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/gfx/png_file.h"
+
+namespace br::gfx {
+namespace {
+
+constexpr int placeholder_size = 32;
+
+double number_or(const nlohmann::json& j, const char* key, double fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+// Alpha bits of a page rectangle, clipped to the page.
+std::vector<bool> frame_mask(const Pixels& page, const Frame& f) {
+    std::vector<bool> bits(static_cast<std::size_t>(f.w) * f.h, false);
+    for (int y = 0; y < f.h; ++y) {
+        for (int x = 0; x < f.w; ++x) {
+            const int px = f.x + x, py = f.y + y;
+            if (px < 0 || py < 0 || px >= page.width || py >= page.height) continue;
+            bits[static_cast<std::size_t>(y) * f.w + x] =
+                page.rgba[(static_cast<std::size_t>(py) * page.width + px) * 4 + 3] > 0;
+        }
+    }
+    return bits;
+}
+
+}  // namespace
+
+ImageRegistry::ImageRegistry() {
+    ImageInfo p;
+    p.name = "<placeholder>";
+    p.width = p.height = placeholder_size;
+    p.xorigin = p.yorigin = placeholder_size / 2.0;
+    p.bbox_right = p.bbox_bottom = placeholder_size - 1;
+    p.frames.push_back({SourceKind::placeholder, 0, 0, 0, placeholder_size, placeholder_size});
+    placeholder_ = add(std::move(p));
+}
+
+bool ImageRegistry::load_atlas(const std::string& data_root) {
+    const std::string folder = data_root + "/atlas/";
+    std::ifstream in(folder + "index.json");
+    if (!in) {
+        br::log::line("gfx: no atlas index at " + folder + "index.json");
+        return false;
+    }
+    nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+    if (!index.is_object()) {
+        br::log::line("gfx: atlas index " + folder + "index.json is not valid JSON");
+        return false;
+    }
+    scale_ = number_or(index, "scale", 1);
+    if (!(scale_ > 0)) scale_ = 1;
+    pages_.clear();
+    if (auto it = index.find("pages"); it != index.end() && it->is_array()) {
+        for (const auto& page : *it) {
+            pages_.push_back(page.is_string() ? folder + page.get<std::string>() : std::string{});
+        }
+    }
+    if (auto it = index.find("textures"); it != index.end() && it->is_object()) {
+        for (const auto& [name, path] : it->items()) {
+            if (path.is_string()) textures_[name] = data_root + "/" + path.get<std::string>();
+        }
+    }
+    std::vector<std::optional<Pixels>> decoded(pages_.size());  // pages decoded for masks only
+    auto it = index.find("images");
+    if (it == index.end() || !it->is_object()) return true;
+    for (const auto& [name, entry] : it->items()) {
+        if (!entry.is_object()) continue;
+        ImageInfo info;
+        info.name = name;
+        info.width = number_or(entry, "width", 0);
+        info.height = number_or(entry, "height", 0);
+        info.xorigin = number_or(entry, "xorigin", 0);
+        info.yorigin = number_or(entry, "yorigin", 0);
+        info.bbox_right = static_cast<int>(info.width) - 1;
+        info.bbox_bottom = static_cast<int>(info.height) - 1;
+        if (auto bb = entry.find("bbox"); bb != entry.end() && bb->is_array() && bb->size() == 4 &&
+                                          std::all_of(bb->begin(), bb->end(),
+                                                      [](auto& v) { return v.is_number(); })) {
+            info.bbox_left = (*bb)[0].get<int>();
+            info.bbox_top = (*bb)[1].get<int>();
+            info.bbox_right = (*bb)[2].get<int>();
+            info.bbox_bottom = (*bb)[3].get<int>();
+        }
+        if (auto frames = entry.find("frames"); frames != entry.end() && frames->is_array()) {
+            for (const auto& f : *frames) {
+                if (!f.is_object()) continue;
+                const int page = static_cast<int>(number_or(f, "page", -1));
+                if (page < 0 || page >= static_cast<int>(pages_.size())) continue;
+                info.frames.push_back({SourceKind::page, static_cast<std::uint32_t>(page),
+                                       static_cast<int>(number_or(f, "x", 0)),
+                                       static_cast<int>(number_or(f, "y", 0)),
+                                       static_cast<int>(number_or(f, "w", 0)),
+                                       static_cast<int>(number_or(f, "h", 0))});
+            }
+        }
+        if (info.frames.empty() || !(info.width > 0) || !(info.height > 0)) {
+            br::log::line("gfx: atlas image " + name + " has no usable frames; using the placeholder");
+            continue;
+        }
+        std::vector<std::vector<bool>> masks;
+        if (auto m = entry.find("mask"); m != entry.end() && m->is_boolean() && m->get<bool>()) {
+            for (const Frame& f : info.frames) {
+                auto& page = decoded[f.source];
+                if (!page) page = read_png(pages_[f.source]);
+                masks.push_back(page ? frame_mask(*page, f) : std::vector<bool>{});
+            }
+        }
+        by_name_[name] = add(std::move(info), std::move(masks));
+    }
+    return true;
+}
+
+ImageId ImageRegistry::find(std::string_view name) {
+    if (auto it = by_name_.find(name); it != by_name_.end()) return it->second;
+    if (reported_unknown_.emplace(name).second) {
+        br::log::line("gfx: unknown image " + std::string(name) + "; drawing the placeholder");
+    }
+    return placeholder_;
+}
+
+bool ImageRegistry::contains(std::string_view name) const { return by_name_.contains(name); }
+
+bool ImageRegistry::exists(ImageId id) const {
+    return id >= 1 && id <= images_.size() && live_[id - 1];
+}
+
+const ImageInfo& ImageRegistry::info(ImageId id) const {
+    return exists(id) ? images_[id - 1] : images_[placeholder_ - 1];
+}
+
+int ImageRegistry::wrap_frame(ImageId id, int frame) const {
+    const int n = frame_count(id);
+    const int r = frame % n;
+    return r < 0 ? r + n : r;
+}
+
+bool ImageRegistry::pixel_solid(ImageId id, int frame, double x, double y) const {
+    const ImageInfo& im = info(id);
+    if (!exists(id)) id = placeholder_;
+    frame = wrap_frame(id, frame);
+    const auto& masks = masks_[id - 1];
+    if (im.has_mask && frame < static_cast<int>(masks.size()) && !masks[frame].empty()) {
+        const Frame& f = im.frames[frame];
+        const int px = static_cast<int>(std::floor(x / im.width * f.w));
+        const int py = static_cast<int>(std::floor(y / im.height * f.h));
+        if (px < 0 || py < 0 || px >= f.w || py >= f.h) return false;
+        return masks[frame][static_cast<std::size_t>(py) * f.w + px];
+    }
+    return x >= im.bbox_left && x < im.bbox_right + 1 && y >= im.bbox_top && y < im.bbox_bottom + 1;
+}
+
+ImageId ImageRegistry::add(ImageInfo info, std::vector<std::vector<bool>> frame_masks) {
+    if (info.frames.empty()) info.frames.push_back({SourceKind::placeholder, 0, 0, 0, 32, 32});
+    info.has_mask = !frame_masks.empty();
+    images_.push_back(std::move(info));
+    live_.push_back(true);
+    masks_.push_back(std::move(frame_masks));
+    return static_cast<ImageId>(images_.size());
+}
+
+void ImageRegistry::remove(ImageId id) {
+    if (!exists(id) || id == placeholder_) return;
+    if (by_name_.contains(images_[id - 1].name) && by_name_.at(images_[id - 1].name) == id) return;
+    live_[id - 1] = false;
+    masks_[id - 1].clear();
+    images_[id - 1].frames.clear();
+}
+
+std::optional<std::string> ImageRegistry::texture_path(std::string_view name) const {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    return std::nullopt;
+}
+
+}  // namespace br::gfx
