@@ -1,0 +1,42 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes. A missing or unreadable file gives nothing;
+// the caller picks its fallback (often empty text).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/paths.h"
+
+namespace br::storage {
+
+/// The whole file as bytes in a string, line breaks kept; nothing when it cannot be opened.
+std::optional<std::string> read_text(const std::filesystem::path& path);
+
+/// The whole file as bytes; nothing when it cannot be opened.
+std::optional<std::vector<std::uint8_t>> read_binary(const std::filesystem::path& path);
+
+/// The file's first line without its line break (LF, CRLF or CR); nothing when it cannot be opened.
+std::optional<std::string> read_first_line(const std::filesystem::path& path);
+
+/// `read_text` of a relative name inside a root (see `resolve`).
+std::optional<std::string> read_text(Root root, std::string_view name);
+/// `read_binary` of a relative name inside a root.
+std::optional<std::vector<std::uint8_t>> read_binary(Root root, std::string_view name);
+/// `read_first_line` of a relative name inside a root.
+std::optional<std::string> read_first_line(Root root, std::string_view name);
+
+/// Writes `bytes` to `path` and flushes them to the disk (file mode 0600, truncating).
+/// False, with a log line, on any failure.
+bool write_synced(const std::filesystem::path& path, std::string_view bytes);
+
+/// Renames `from` over `to` and flushes the folder entry, so the rename survives a power loss.
+bool rename_synced(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Replaces `path` atomically: a temporary file beside it is written and flushed, then renamed
+/// over it. A reader sees the old or the new content, never a mix. Creates missing folders.
+bool write_atomic(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace br::storage

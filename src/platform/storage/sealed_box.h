@@ -1,0 +1,33 @@
+#pragma once
+// The byte format of a protected save file: a short header, a random nonce and the
+// libsodium secretbox (XSalsa20-Poly1305) of the content. Pure functions, no files.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace br::storage {
+
+/// A secretbox key (32 bytes).
+using SealKey = std::array<std::uint8_t, 32>;
+
+/// A fresh random key.
+SealKey random_seal_key();
+
+/// The protected bytes of `plain`: magic "BRSV", version 1, nonce, then the authenticated cipher text.
+std::string seal(std::string_view plain, const SealKey& key);
+
+/// The content of protected bytes; nothing when they are short, of another format, or fail
+/// authentication (tampered, truncated or sealed with another key).
+std::optional<std::string> unseal(std::string_view sealed, const SealKey& key);
+
+/// The key-value map of a JSON text; nothing when the text is not JSON or not an object.
+std::optional<nlohmann::json> parse_map(std::string_view text);
+
+/// The JSON text of a map as it is stored (compact; invalid UTF-8 replaced, never thrown).
+std::string map_text(const nlohmann::json& map);
+
+}  // namespace br::storage

@@ -1,0 +1,56 @@
+#include "platform/storage/paths.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+
+namespace br::storage {
+namespace {
+
+TEST(Paths, BackslashesBecomeSlashes) {
+  EXPECT_EQ(to_slash_path("maps\\village\\championship\\0_buffer.txt"), "maps/village/championship/0_buffer.txt");
+  EXPECT_EQ(to_slash_path("cars/0.json"), "cars/0.json");
+  EXPECT_EQ(to_slash_path(""), "");
+}
+
+TEST(Paths, NamesStayInsideTheirRoot) {
+  std::vector<std::string> lines;
+  log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  const struct {
+    const char* name;
+    const char* resolved;  // nullptr: rejected
+  } cases[] = {
+      {"maps\\village\\0.txt", "/root/maps/village/0.txt"},
+      {"a/./b.txt", "/root/a/./b.txt"},
+      {"..\\secret", nullptr},
+      {"maps/../../etc/passwd", nullptr},
+      {"/etc/passwd", nullptr},
+      {"\\etc\\passwd", nullptr},
+      {"", nullptr},
+      {"..", nullptr},
+      {"a..b/c..", "/root/a..b/c.."},
+  };
+  for (const auto& c : cases) {
+    lines.clear();
+    const auto path = resolve_in("/root", c.name);
+    if (c.resolved) {
+      ASSERT_TRUE(path) << c.name;
+      EXPECT_EQ(path->string(), c.resolved);
+      EXPECT_TRUE(lines.empty());
+    } else {
+      EXPECT_FALSE(path) << c.name;
+      EXPECT_EQ(lines.size(), 1u) << c.name;
+    }
+  }
+  log::set_sink({});
+}
+
+TEST(Paths, RootsAreKeptApart) {
+  set_root(Root::data, "/data");
+  set_root(Root::save, "/save");
+  EXPECT_EQ(resolve(Root::data, "x")->string(), "/data/x");
+  EXPECT_EQ(resolve(Root::save, "x")->string(), "/save/x");
+}
+
+}  // namespace
+}  // namespace br::storage
