@@ -11,6 +11,8 @@
 //
 // Each step reads the next input snapshot from the scripted source (into input_frame(), where
 // entities read it), then runs one frame; the clock moves one frame's time after each frame.
+// The runtime ends (running every on_clean_up) when the fixture ends, after the test body:
+// callbacks given to entities must not capture the body's locals unless cleared before.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -11,6 +11,7 @@ namespace {
 
 class FrameOrder : public br::test::HeadlessTest {
  protected:
+  void TearDown() override { unhook_all(runtime()); }
   void SetUp() override { journal().clear(); }
 };
 

@@ -91,6 +91,12 @@ class Other : public Entity {
   BR_ENTITY_TYPE(Other, Entity)
 };
 
+/// Drops every probe's hook: fixtures call it in TearDown, since hooks capture the test body's
+/// locals and the runtime's end (after the body) still runs on_clean_up.
+inline void unhook_all(Runtime& rt) {
+  rt.for_each_of<Probe>([](Probe& p) { p.hook = nullptr; });
+}
+
 /// Makes a named probe of type T.
 template <class T = Probe>
 T& make_probe(Runtime& rt, const std::string& name, double depth = 0, double x = 0, double y = 0) {
