@@ -1,0 +1,34 @@
+#include "engine_fixture.h"
+
+namespace br::audio::testing {
+namespace {
+
+struct FactoryCase {
+  const char* what;
+  EngineConfig config;
+  std::string_view backend;
+  std::size_t log_lines;
+};
+
+TEST(MakeEngine, FallsBackToTheNullEngineAfterOneLogLine) {
+  std::vector<std::string> lines;
+  log::set_sink([&](std::string_view line) { lines.emplace_back(line); });
+  const FactoryCase cases[] = {
+      {"default device", {data_root(), 8, "", false}, "OpenAL", 0},
+      {"device that does not exist", {data_root(), 8, "no such audio device", false}, "null", 1},
+      {"null asked for", {data_root(), 8, "", true}, "null", 0},
+  };
+  for (const FactoryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    auto engine = make_engine(c.config);
+    EXPECT_EQ(engine->backend_name(), c.backend);
+    EXPECT_EQ(lines.size(), c.log_lines);
+    // Either way the engine is usable.
+    EXPECT_TRUE(engine->play(engine->sound("snd_short")));
+  }
+  log::set_sink({});
+}
+
+}  // namespace
+}  // namespace br::audio::testing
