@@ -1,0 +1,108 @@
+// The GL-free image catalogue: atlas index, placeholder, masks, frames.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "gl_fixture.h"
+#include "platform/core/log.h"
+#include "platform/gfx/image_registry.h"
+
+namespace br::gfx::testing {
+namespace {
+
+class Registry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = make_test_data_root();
+        br::log::set_sink([this](std::string_view l) { lines_.emplace_back(l); });
+    }
+    void TearDown() override {
+        br::log::set_sink({});
+        std::filesystem::remove_all(root_);
+    }
+    std::filesystem::path root_;
+    std::vector<std::string> lines_;
+    ImageRegistry reg_;
+};
+
+TEST_F(Registry, ReadsSizesOriginsBoxesAndFramesFromTheIndex) {
+    ASSERT_TRUE(reg_.load_atlas(root_.string()));
+    const ImageInfo& red = reg_.info(reg_.find("spr_red"));
+    EXPECT_EQ(red.width, 20);
+    EXPECT_EQ(red.height, 10);
+    EXPECT_EQ(red.xorigin, 0);
+    EXPECT_EQ(red.yorigin, 5);
+    EXPECT_EQ(red.bbox_right, 19);
+    EXPECT_EQ(reg_.frame_count(reg_.find("spr_two")), 2);
+    EXPECT_EQ(reg_.info(reg_.find("spr_two")).frames[1].x, 44);
+    EXPECT_EQ(reg_.pages().size(), 1u);
+    EXPECT_TRUE(reg_.texture_path("tex_white").has_value());
+    EXPECT_FALSE(reg_.texture_path("tex_none").has_value());
+    EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(Registry, UnknownNameGivesPlaceholderWithOneLogLinePerName) {
+    reg_.load_atlas(root_.string());
+    EXPECT_EQ(reg_.find("spr_missing"), reg_.placeholder());
+    EXPECT_EQ(reg_.find("spr_missing"), reg_.placeholder());
+    EXPECT_EQ(reg_.find("spr_other"), reg_.placeholder());
+    EXPECT_EQ(lines_.size(), 2u);
+    EXPECT_EQ(reg_.info(reg_.placeholder()).width, 32);
+    EXPECT_FALSE(reg_.contains("spr_missing"));
+}
+
+TEST_F(Registry, BadIndexFilesFallBackQuietly) {
+    struct Case { const char* text; bool read; };
+    const Case cases[] = {
+        {"{ not json", false},
+        {"[1, 2]", false},
+        {R"({"pages": ["page_0.png"], "images": {"spr_a": {"width": 4, "height": 4,
+            "frames": [{"page": 7, "x": 0, "y": 0, "w": 4, "h": 4}]}, "spr_b": 3}})", true},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(root_ / "atlas" / "index.json") << c.text;
+        ImageRegistry reg;
+        EXPECT_EQ(reg.load_atlas(root_.string()), c.read) << c.text;
+        EXPECT_EQ(reg.find("spr_a"), reg.placeholder()) << c.text;
+    }
+    ImageRegistry none;
+    EXPECT_FALSE(none.load_atlas((root_ / "nowhere").string()));
+}
+
+TEST_F(Registry, PreciseMaskAndBoxHitTests) {
+    reg_.load_atlas(root_.string());
+    const ImageId dot = reg_.find("spr_dot");   // masked: solid only in its top-left 4 × 4
+    const ImageId red = reg_.find("spr_red");   // box 0..19 × 0..9
+    ASSERT_TRUE(reg_.info(dot).has_mask);
+    struct Case { ImageId image; double x, y; bool solid; };
+    const Case cases[] = {
+        {dot, 1, 1, true}, {dot, 3.9, 3.9, true}, {dot, 4, 1, false}, {dot, 6, 6, false},
+        {dot, -1, 1, false}, {red, 0, 0, true}, {red, 19.5, 9.5, true}, {red, 20, 5, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reg_.pixel_solid(c.image, 0, c.x, c.y), c.solid) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Registry, FramesWrapAndFreedImagesFallBack) {
+    reg_.load_atlas(root_.string());
+    const ImageId two = reg_.find("spr_two");
+    struct Case { int frame, wrapped; };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{-1, 1}, Case{7, 1}}) {
+        EXPECT_EQ(reg_.wrap_frame(two, c.frame), c.wrapped) << c.frame;
+    }
+    ImageInfo extra;
+    extra.width = extra.height = 3;
+    extra.frames.push_back({SourceKind::texture, 5, 0, 0, 3, 3});
+    const ImageId id = reg_.add(extra);
+    EXPECT_TRUE(reg_.exists(id));
+    reg_.remove(id);
+    EXPECT_FALSE(reg_.exists(id));
+    EXPECT_EQ(reg_.info(id).width, 32) << "a freed id reads as the placeholder";
+    reg_.remove(two);
+    EXPECT_TRUE(reg_.exists(two)) << "atlas images are never freed";
+}
+
+}  // namespace
+}  // namespace br::gfx::testing
