@@ -7,7 +7,10 @@
 //   dense from 0; 0 is the base "Entity"), a name (the class name) and a table of numeric
 //   variables reachable by name (x, y, depth, image_alpha, draw_scale, ...; subclasses add their
 //   own in a static `entity_vars`). "Every entity of type T" (for_each_of<T>, count_of<T>, ...)
-//   includes the types derived from T.
+//   includes the types derived from T. A type registers itself on first use (static_type(),
+//   create<T>, a walk over T); register_type<T>() registers it up front, which types created
+//   by name (objects read from track files) need. TypeRegistry::global() answers ancestry
+//   (is_a, lineage) for modules that key tables on type ids, such as contact handlers.
 //
 //   Runtime::create<T>(x, y, depth) (or by TypeId or type name, for objects read from files)
 //   makes the entity, sets x/xstart, y/ystart and depth, and runs on_create at once, before

@@ -1,5 +1,8 @@
 #include "platform/engine/entity.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/engine/runtime.h"
 
 namespace br::engine {
@@ -50,7 +53,8 @@ void Entity::event_user(int n) {
 
 void Entity::set_alarm_seconds(int i, double seconds) {
   if (i < 0 || i >= kAlarmCount || !runtime_) return;
-  alarms[static_cast<size_t>(i)] = static_cast<int>(runtime_->frames(seconds));
+  const long long frames = runtime_->frames(seconds);
+  alarms[static_cast<size_t>(i)] = static_cast<int>(std::clamp<long long>(frames, -1, INT_MAX));
 }
 
 const double* Entity::find_extra(std::string_view name) const {

@@ -173,3 +173,25 @@ TEST_F(Walks, AnEntityDestroyedInItsOwnCreateGivesAnEmptyHandleAndIsNeverWalked)
 
 }  // namespace
 }  // namespace br::engine::testing
+
+namespace br::engine::testing {
+namespace {
+
+TEST(Shutdown, EndsEveryLivingEntityWithCleanUpInCreationOrderAndMakesNothingMore) {
+  journal().clear();
+  Handle<Probe> survivor_of_nothing;
+  {
+    Runtime rt;
+    make_probe(rt, "a").persistent = true;
+    make_probe(rt, "b").hook = [&](Probe& self, const std::string& handler) {
+      if (handler == "clean_up") survivor_of_nothing = self.runtime().create<Probe>(0, 0, 0);
+    };
+    make_probe(rt, "c").destroy();
+    journal().clear();
+  }
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.clean_up", "b.clean_up"}));
+  EXPECT_TRUE(survivor_of_nothing.empty());
+}
+
+}  // namespace
+}  // namespace br::engine::testing
