@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace br::text::testing {
+namespace br::text::test_fonts {
 
 /// Path of a shipped font file by name ("DejaVuSans.ttf").
 inline std::string font_path(const std::string& name) {
@@ -22,4 +22,4 @@ inline std::string font_dir() {
   return std::filesystem::path(font_path("DejaVuSans.ttf")).parent_path().string();
 }
 
-}  // namespace br::text::testing
+}  // namespace br::text::test_fonts

@@ -15,8 +15,8 @@
 namespace br::text {
 namespace {
 
-using testing::font_dir;
-using testing::font_path;
+using test_fonts::font_dir;
+using test_fonts::font_path;
 
 constexpr int bold_left = style_bold;
 
