@@ -23,18 +23,24 @@ function(br_module name)
   endif()
 endfunction()
 
+# Headless environment and sanitizer defaults, an object library so it links into every test.
+function(br_test_env)
+  if(NOT TARGET br_test_env)
+    add_library(br_test_env OBJECT ${PROJECT_SOURCE_DIR}/tests/env/headless_env.cpp)
+  endif()
+endfunction()
+
 # br_test(<name> [DEPS <targets...>]): one GoogleTest executable of every .cpp in the calling
 # folder. Tests run headless: offscreen video, silent audio, deterministic frames.
 function(br_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  br_test_env()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${BR_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} br_test_env GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BR_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
