@@ -116,6 +116,25 @@ TEST_F(GlPixels, ColourOnlyMaskKeepsAlpha) {
     EXPECT_TRUE(near(px.at(6, 1), {255, 0, 0, 0})) << px.at(6, 1);
 }
 
+TEST_F(GlPixels, SeparateAlphaFillsTargetsThatComposePremultiplied) {
+    begin();
+    const TargetId t = r_->create_target(8, 8);
+    r_->push_target(t);
+    r_->clear(c_black, 0);
+    r_->set_blend_mode(BlendMode::normal_separate_alpha);
+    r_->draw_rectangle(0, 0, 8, 8, {255, 0, 0, 255}, 0.5);
+    r_->pop_target();
+    EXPECT_TRUE(near(target(t).at(2, 2), {128, 0, 0, 128})) << "alpha not squared";
+    r_->clear({0, 0, 255, 255}, 1);
+    r_->set_blend_mode(BlendMode::premultiplied);
+    r_->draw_target(t, 0, 0, 1, 1, 0, c_white, 1);
+    r_->draw_target(t, 8, 0, 1, 1, 0, c_white, 0.5);  // the tint's alpha scales colour too
+    r_->end_frame();
+    const Readback s = screen();
+    EXPECT_TRUE(near(s.at(2, 2), {128, 0, 127, 255})) << s.at(2, 2);
+    EXPECT_TRUE(near(s.at(10, 2), {64, 0, 191, 255})) << s.at(10, 2);
+}
+
 TEST_F(GlPixels, NineSliceTilesItsCentre) {
     begin();
     // 12 × 12 image, 4-pixel margins: the 4-wide centre (red | blue halves) repeats across a

@@ -4,7 +4,11 @@
 
 #include <cstdlib>
 
+#include <filesystem>
+
 #include "gl_fixture.h"
+#include "platform/gfx/null_renderer.h"
+#include "platform/gfx/screenshot.h"
 
 namespace br::gfx::testing {
 namespace {
@@ -61,6 +65,20 @@ TEST_F(Screenshot, ReadPixelsRowsRunTopToBottom) {
     ASSERT_EQ(px.size(), static_cast<std::size_t>(w * h * 4));
     EXPECT_EQ(px[0], 255);
     EXPECT_EQ(px[(static_cast<std::size_t>(h) - 1) * w * 4], 0);
+}
+
+TEST_F(Screenshot, WritesAnOpaquePngOfTheLastFrame) {
+    begin();
+    r_->clear({10, 20, 30, 255}, 0);  // transparent in the framebuffer, opaque in the file
+    r_->end_frame();
+    const std::string path = (root_ / "shot.png").string();
+    ASSERT_TRUE(write_screenshot(*r_, path));
+    const auto png = read_png(path);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width, width);
+    EXPECT_EQ((Rgba{png->rgba[0], png->rgba[1], png->rgba[2], png->rgba[3]}), (Rgba{10, 20, 30, 255}));
+    NullRenderer null;
+    EXPECT_FALSE(write_screenshot(null, path)) << "the null backend has no pixels";
 }
 
 }  // namespace
