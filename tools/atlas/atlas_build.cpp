@@ -1,0 +1,153 @@
+#include "atlas/atlas_build.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "atlas/packer.h"
+#include "atlas/pixels.h"
+#include "atlas/raster_cache.h"
+#include "atlas/sources.h"
+
+namespace atlas {
+namespace fs = std::filesystem;
+namespace {
+
+struct Built {
+  ImageSource source;
+  std::vector<Pixels> frames;
+  std::size_t first_rect = 0;  // index of frame 0 among the packed rectangles
+};
+
+// Whole numbers are written without a fraction (24, not 24.0).
+nlohmann::json number(double v) {
+  if (v == std::floor(v) && std::abs(v) < 1e15) return static_cast<long long>(v);
+  return v;
+}
+
+// The inclusive box of pixels with any opacity, in design pixels, over every frame;
+// [0, 0, 0, 0] when no pixel is opaque.
+std::array<int, 4> opaque_box(const std::vector<Pixels>& frames, int scale) {
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+  for (const auto& f : frames)
+    for (int y = 0; y < f.height; ++y)
+      for (int x = 0; x < f.width; ++x)
+        if (f.at(x, y)[3] != 0) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+  if (right < 0) return {0, 0, 0, 0};
+  return {left / scale, top / scale, right / scale, bottom / scale};
+}
+
+bool rasterise(RasterCache& cache, Built& image) {
+  for (const auto& svg : image.source.frames) {
+    auto png = cache.png_for(svg);
+    auto pixels = png ? load_png(*png) : std::nullopt;
+    if (!pixels) {
+      std::cerr << "atlas: " << image.source.name << ": cannot rasterise " << svg << "\n";
+      return false;
+    }
+    if (!image.frames.empty() && (pixels->width != image.frames[0].width || pixels->height != image.frames[0].height)) {
+      std::cerr << "atlas: " << image.source.name << ": frame " << svg << " differs in size from frame 0\n";
+      return false;
+    }
+    image.frames.push_back(std::move(*pixels));
+  }
+  return true;
+}
+
+nlohmann::json describe(const Built& image, const Packing& packing, int scale) {
+  const Pixels& f0 = image.frames[0];
+  const int width = (f0.width + scale - 1) / scale;
+  const int height = (f0.height + scale - 1) / scale;
+  const auto box = opaque_box(image.frames, scale);
+  nlohmann::json frames = nlohmann::json::array();
+  for (std::size_t i = 0; i < image.frames.size(); ++i) {
+    const Placement& p = packing.placements[image.first_rect + i];
+    frames.push_back({{"page", p.page}, {"x", p.x}, {"y", p.y}, {"w", f0.width}, {"h", f0.height}});
+  }
+  return {{"width", width},
+          {"height", height},
+          {"xorigin", number(image.source.origin_x.value_or(width / 2.0))},
+          {"yorigin", number(image.source.origin_y.value_or(height / 2.0))},
+          {"bbox", {box[0], box[1], box[2], box[3]}},
+          {"mask", image.source.mask},
+          {"frames", frames}};
+}
+
+}  // namespace
+
+BuildResult build_atlas(const BuildOptions& options) {
+  BuildResult result;
+  result.ok = true;
+  const int max_side = std::clamp(options.max_page_side, 16, 4096);
+  RasterCache cache(options.rsvg, options.cache, options.scale);
+  std::error_code ec;
+  fs::create_directories(options.out / "textures", ec);
+
+  nlohmann::json index = {{"scale", options.scale}, {"pages", nlohmann::json::array()},
+                          {"images", nlohmann::json::object()}, {"textures", nlohmann::json::object()}};
+  std::vector<Built> packed;
+  std::vector<Size> rects;
+  for (auto& source : find_sources(options.source)) {
+    Built image{std::move(source), {}, 0};
+    if (!rasterise(cache, image)) {
+      result.ok = false;
+      continue;
+    }
+    if (image.source.texture) {
+      const std::string file = "textures/" + image.source.name + ".png";
+      if (!save_png(image.frames[0], options.out / file)) result.ok = false;
+      index["textures"][image.source.name] = file;
+      ++result.images;
+      continue;
+    }
+    image.first_rect = rects.size();
+    for (const auto& f : image.frames) rects.push_back({f.width, f.height});
+    packed.push_back(std::move(image));
+  }
+  cache.save_manifest();
+  result.rasterised = cache.rasterised();
+  result.reused = cache.reused();
+
+  const Packing packing = pack(rects, max_side, options.padding);
+  std::vector<Pixels> pages;
+  for (const auto& size : packing.pages) pages.emplace_back(size.width, size.height);
+  for (const auto& image : packed) {
+    bool fits = true;
+    for (std::size_t i = 0; i < image.frames.size(); ++i) fits = fits && packing.placements[image.first_rect + i].page >= 0;
+    if (!fits) {
+      std::cerr << "atlas: " << image.source.name << " is larger than a page (" << max_side << " px); left out\n";
+      result.ok = false;
+      continue;
+    }
+    for (std::size_t i = 0; i < image.frames.size(); ++i) {
+      const Placement& p = packing.placements[image.first_rect + i];
+      Pixels& page = pages[static_cast<std::size_t>(p.page)];
+      blit(image.frames[i], page, p.x, p.y);
+      extrude(page, p.x, p.y, image.frames[i].width, image.frames[i].height, options.padding);
+    }
+    index["images"][image.source.name] = describe(image, packing, options.scale);
+    ++result.images;
+  }
+
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::string file = "page_" + std::to_string(i) + ".png";
+    if (!save_png(pages[i], options.out / file)) result.ok = false;
+    index["pages"].push_back(file);
+  }
+  // Pages left over from a larger earlier build would only confuse a reader of the folder.
+  for (std::size_t i = pages.size(); fs::remove(options.out / ("page_" + std::to_string(i) + ".png"), ec); ++i) {
+  }
+  result.pages = static_cast<int>(pages.size());
+  std::ofstream(options.out / "index.json") << index.dump(1) << "\n";
+  return result;
+}
+
+}  // namespace atlas

@@ -1,0 +1,27 @@
+#pragma once
+// The picture sources under data/images:
+//   <group>/<name>.svg           a one-frame image
+//   <group>/<name>/0.svg, 1.svg  the frames of an animated image, in number order
+//   <group>/images.json          optional settings per image name (see README.md)
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace atlas {
+
+/// One image to build.
+struct ImageSource {
+  std::string name;                          ///< the image name, e.g. "spr_coin_menu"
+  std::vector<std::filesystem::path> frames;  ///< SVG files, frame 0 first
+  std::optional<double> origin_x;            ///< design pixels; centre when not given
+  std::optional<double> origin_y;
+  bool mask = false;     ///< keep an alpha mask for precise hit tests
+  bool texture = false;  ///< a repeat-wrapped texture: a file of its own, not packed
+};
+
+/// Every image below `root`, sorted by name. Problems (a duplicate name, a bad settings file)
+/// are reported on stderr and the offending entry is skipped.
+std::vector<ImageSource> find_sources(const std::filesystem::path& root);
+
+}  // namespace atlas
