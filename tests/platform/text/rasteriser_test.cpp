@@ -251,12 +251,12 @@ TEST(Rasteriser, LatinAndCyrillicDrawWithTheFirstFace) {
 }
 
 TEST(Rasteriser, GlyphNoFontHoldsIsLeftOutWithOneLogLine) {
+  const Picture without = shipped().render("ab", 45, bold_left, 0);  // opens the faces first
   std::vector<std::string> lines;
   br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
   const Picture with = shipped().render("a\U0010FFFDb", 45, bold_left, 0);
   shipped().render("\U0010FFFD", 45, bold_left, 0);
   br::log::set_sink({});
-  const Picture without = shipped().render("ab", 45, bold_left, 0);
   EXPECT_EQ(with.width, without.width);
   EXPECT_EQ(with.rgba, without.rgba);
   ASSERT_EQ(lines.size(), 1u);
