@@ -1,0 +1,277 @@
+// Render targets, vertex buffers and read-back of the GL renderer.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/gfx/gl_renderer_impl.h"
+#include "platform/gfx/png_file.h"
+
+namespace br::gfx::gl {
+
+// --- render targets --------------------------------------------------------------------
+
+TargetId GlRenderer::create_target(int width, int height) {
+    flush();
+    Target t;
+    t.w = std::max(1, width);
+    t.h = std::max(1, height);
+    t.texture = create_texture(t.w, t.h, {});
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           textures_.at(t.texture).gl, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        br::log::line("gfx: render target of " + std::to_string(t.w) + "x" + std::to_string(t.h) +
+                      " is not usable");
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    targets_[next_target_] = t;
+    bind_current_target();
+    return next_target_++;
+}
+
+void GlRenderer::free_target(TargetId target) {
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    flush();
+    if (std::find(stack_.begin(), stack_.end(), target) != stack_.end()) {
+        br::log::line("gfx: freeing a render target that is being drawn into");
+        stack_.clear();
+    }
+    glDeleteFramebuffers(1, &it->second.fbo);
+    free_texture(it->second.texture);
+    targets_.erase(it);
+    bind_current_target();
+}
+
+void GlRenderer::lose_all_targets() {
+    flush();
+    stack_.clear();
+    for (auto& [id, t] : targets_) {
+        glDeleteFramebuffers(1, &t.fbo);
+        free_texture(t.texture);
+    }
+    targets_.clear();
+    bind_current_target();
+}
+
+int GlRenderer::target_width(TargetId target) const {
+    auto it = targets_.find(target);
+    return it == targets_.end() ? 0 : it->second.w;
+}
+
+int GlRenderer::target_height(TargetId target) const {
+    auto it = targets_.find(target);
+    return it == targets_.end() ? 0 : it->second.h;
+}
+
+bool GlRenderer::push_target(TargetId target) {
+    if (!target_exists(target)) return false;
+    flush();
+    stack_.push_back(target);
+    bind_current_target();
+    return true;
+}
+
+void GlRenderer::pop_target() {
+    if (stack_.empty()) {
+        br::log::line("gfx: pop_target without a pushed target");
+        return;
+    }
+    flush();
+    stack_.pop_back();
+    bind_current_target();
+}
+
+TargetId GlRenderer::current_target() const {
+    return stack_.empty() ? screen_target : stack_.back();
+}
+
+void GlRenderer::clear(Colour colour, double alpha) {
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f,
+                 static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::clear_rect(int x, int y, int width, int height, Colour colour, double alpha) {
+    flush();
+    int sx = x, sy = y, sw = width, sh = height;
+    if (stack_.empty()) {
+        // Layer pixels → device pixels, GL's window rows counting from the bottom.
+        const Point a = {(projection_[0] * x + projection_[12] + 1) / 2 * view_.drawable_width,
+                         (projection_[5] * y + projection_[13] + 1) / 2 * view_.drawable_height};
+        const Point b = {(projection_[0] * (x + width) + projection_[12] + 1) / 2 * view_.drawable_width,
+                         (projection_[5] * (y + height) + projection_[13] + 1) / 2 * view_.drawable_height};
+        sx = static_cast<int>(std::lround(std::min(a.x, b.x)));
+        sy = static_cast<int>(std::lround(std::min(a.y, b.y)));
+        sw = static_cast<int>(std::lround(std::abs(b.x - a.x)));
+        sh = static_cast<int>(std::lround(std::abs(b.y - a.y)));
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(sx, sy, std::max(0, sw), std::max(0, sh));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f,
+                 static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::draw_target(TargetId target, double x, double y, double xscale, double yscale,
+                             double angle, Colour colour, double alpha) {
+    draw_target_part(target, 0, 0, target_width(target), target_height(target), x, y, xscale,
+                     yscale, angle, colour, alpha);
+}
+
+void GlRenderer::draw_target_part(TargetId target, double left, double top, double width,
+                                  double height, double x, double y, double xscale,
+                                  double yscale, double angle, Colour colour, double alpha) {
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    if (std::find(stack_.begin(), stack_.end(), target) != stack_.end()) {
+        br::log::line("gfx: a render target cannot be drawn into itself");
+        return;
+    }
+    const Source src = texture_source(it->second.texture);
+    scratch_.clear();
+    append_quad(scratch_, quad_corners(x, y, width, height, 0, 0, xscale, yscale, angle),
+                static_cast<float>(left / src.w), static_cast<float>(top / src.h),
+                static_cast<float>((left + width) / src.w),
+                static_cast<float>((top + height) / src.h), vertex_colour(colour, alpha));
+    add(src.gl, scratch_);
+}
+
+void GlRenderer::capture_screen(TargetId target, int x, int y, int width, int height) {
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    flush();
+    const int screen_h = view_.drawable_height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, it->second.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The screen's rows count from the bottom, a target's from the top: flip while copying.
+    glBlitFramebuffer(x, screen_h - y - height, x + width, screen_h - y, 0, height, width, 0,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    bind_current_target();
+}
+
+ImageId GlRenderer::image_of_target(TargetId target) {
+    ImageInfo info;
+    info.name = "<target>";
+    info.width = std::max(1, target_width(target));
+    info.height = std::max(1, target_height(target));
+    info.bbox_right = static_cast<int>(info.width) - 1;
+    info.bbox_bottom = static_cast<int>(info.height) - 1;
+    info.frames.push_back({SourceKind::target, target, 0, 0, static_cast<int>(info.width),
+                           static_cast<int>(info.height)});
+    return registry_.add(std::move(info));
+}
+
+// --- vertex buffers --------------------------------------------------------------------
+
+VertexBufferId GlRenderer::create_vertex_buffer(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() % sizeof(Vertex) != 0) {
+        br::log::line("gfx: vertex buffer of " + std::to_string(bytes.size()) +
+                      " bytes is not a whole number of vertices; extra bytes dropped");
+    }
+    flush();
+    Buffer b;
+    b.count = static_cast<GLsizei>(bytes.size() / sizeof(Vertex));
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.count * sizeof(Vertex)),
+                 bytes.data(), GL_STATIC_DRAW);
+    setup_vertex_layout();
+    glBindVertexArray(0);
+    buffers_[next_buffer_] = b;
+    return next_buffer_++;
+}
+
+void GlRenderer::draw_vertex_buffer(VertexBufferId buffer, Primitive primitive,
+                                    TextureId texture) {
+    auto it = buffers_.find(buffer);
+    if (it == buffers_.end() || it->second.count == 0) return;
+    const Source src = texture_source(texture ? texture : white_);
+    if (!src.gl) return;
+    flush();
+    prepare_draw(src.gl);
+    glBindVertexArray(it->second.vao);
+    glDrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0,
+                 it->second.count);
+    glBindVertexArray(0);
+    ++draw_calls_;
+}
+
+void GlRenderer::draw_vertex_buffer_image(VertexBufferId buffer, Primitive primitive,
+                                          ImageId image, int frame) {
+    auto it = buffers_.find(buffer);
+    if (it == buffers_.end() || it->second.count == 0) return;
+    const Frame& f = registry_.info(image).frames[registry_.wrap_frame(image, frame)];
+    const Source src = source_of(f);
+    if (!src.gl) return;
+    flush();
+    prepare_draw(src.gl);
+    glBindVertexArray(it->second.vao);
+    glDrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0,
+                 it->second.count);
+    glBindVertexArray(0);
+    ++draw_calls_;
+}
+
+void GlRenderer::free_vertex_buffer(VertexBufferId buffer) {
+    auto it = buffers_.find(buffer);
+    if (it == buffers_.end()) return;
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteVertexArrays(1, &it->second.vao);
+    buffers_.erase(it);
+}
+
+// --- read-back -------------------------------------------------------------------------
+
+std::vector<std::uint8_t> GlRenderer::read_bound(int width, int height, bool flip) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (flip) {
+        const std::size_t row = static_cast<std::size_t>(width) * 4;
+        for (int y = 0; y < height / 2; ++y) {
+            std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                             pixels.begin() + (height - 1 - y) * row);
+        }
+    }
+    return pixels;
+}
+
+std::vector<std::uint8_t> GlRenderer::read_pixels(int& width, int& height) {
+    flush();
+    width = view_.drawable_width;
+    height = view_.drawable_height;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    auto pixels = read_bound(width, height, true);
+    bind_current_target();
+    return pixels;
+}
+
+std::vector<std::uint8_t> GlRenderer::read_target_pixels(TargetId target, int& width,
+                                                         int& height) {
+    auto it = targets_.find(target);
+    width = height = 0;
+    if (it == targets_.end()) return {};
+    flush();
+    width = it->second.w;
+    height = it->second.h;
+    glBindFramebuffer(GL_FRAMEBUFFER, it->second.fbo);
+    auto pixels = read_bound(width, height, false);
+    bind_current_target();
+    return pixels;
+}
+
+}  // namespace br::gfx::gl
