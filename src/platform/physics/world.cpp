@@ -58,6 +58,12 @@ void World::Impl::flush() {
   for (auto& change : pending) change();
 }
 
+void World::Impl::refilter_all() {
+  // Pairs refused before the rule changed are asked again, even if they already overlap.
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
 b2Body* World::Impl::body(BodyId id) const {
   const detail::BodySlot* s = bodies.get(id);
   return s ? s->body : nullptr;
@@ -121,11 +127,13 @@ void World::on_contact(int self_type, int other_type, ContactHandler handler) {
   if (impl_->defer([this, self_type, other_type, handler] { on_contact(self_type, other_type, handler); }))
     return;
   impl_->registry.add(self_type, other_type, std::move(handler));
+  impl_->refilter_all();
 }
 
 void World::set_is_a(IsA is_a) {
   if (impl_->defer([this, is_a] { set_is_a(is_a); })) return;
   impl_->registry.set_is_a(std::move(is_a));
+  impl_->refilter_all();
 }
 
 const ContactRegistry& World::contacts() const { return impl_->registry; }

@@ -43,7 +43,8 @@ class World {
 
   // --- Contacts ---
   /// Registers a handler for contacts between owners of `self_type` and `other_type`
-  /// (subclasses included); see ContactRegistry::add.
+  /// (subclasses included); see ContactRegistry::add. Shapes already overlapping are
+  /// filtered again.
   void on_contact(int self_type, int other_type, ContactHandler handler);
   /// Sets the ancestry lookup of owner types.
   void set_is_a(IsA is_a);
@@ -129,6 +130,7 @@ class World {
 
   // --- Joints ---
   /// A wheel joint (refused with a log line for a missing body, one body twice or a bad number).
+  /// The spring's stiffness comes from the bodies' masses now: set the masses first.
   JointId add_wheel_joint(const WheelJointDef& def);
   /// A weld joint (refused as add_wheel_joint).
   JointId add_weld_joint(const WeldJointDef& def);

@@ -71,6 +71,8 @@ struct World::Impl {
   bool defer(std::function<void()> change);
   /// Runs the queued changes.
   void flush();
+  /// Asks the filter again about every pair of shapes (after the handler table changes).
+  void refilter_all();
   /// Calls the handlers of every touching contact.
   void dispatch_contacts();
 

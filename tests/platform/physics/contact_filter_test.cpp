@@ -108,6 +108,22 @@ TEST(ContactHandlers, SensorReportsWithoutPushing) {
   EXPECT_GT(world.position(crate).y, 200);  // fell straight through
 }
 
+TEST(ContactHandlers, HandlerAddedLaterMeetsShapesThatAlreadyOverlap) {
+  WorldSettings settings;
+  settings.gravity = {0, 0};
+  World world(settings);
+  const BodyId pickup = world.create_body(fixed_at({0, 0}, {kGround, 1}));
+  world.add_circle(pickup, 30, {}, {.sensor = true});
+  const BodyId crate = world.create_body(dynamic_at({0, 0}, {kCrate, 2}));
+  world.add_box(crate, 20, 20, {}, 0, {.density = 1});
+  world.step();  // the pair is refused: no handler yet
+  int reports = 0;
+  world.on_contact(kCrate, kGround, [&](const Contact&) { ++reports; });
+  world.step();
+  world.step();
+  EXPECT_GT(reports, 0);
+}
+
 TEST(ContactHandlers, PausedWorldNeitherMovesNorReports) {
   Drop d(kGround, 1, kCrate, 1);
   int calls = 0;
