@@ -11,38 +11,38 @@ namespace br::phys {
 namespace {
 
 // What to build once the body can take it; kept as points so a chain is built only once.
-struct ShapeSpec {
+struct ShapeRecipe {
   enum class Kind { polygon, circle, chain, loop } kind = Kind::polygon;
   std::vector<b2Vec2> points;
   b2Vec2 centre{0, 0};
   float radius = 0;
 };
 
-std::unique_ptr<b2Shape> build(const ShapeSpec& spec) {
-  const auto n = static_cast<int32>(spec.points.size());
-  switch (spec.kind) {
-    case ShapeSpec::Kind::circle: {
+std::unique_ptr<b2Shape> build(const ShapeRecipe& recipe) {
+  const auto n = static_cast<int32>(recipe.points.size());
+  switch (recipe.kind) {
+    case ShapeRecipe::Kind::circle: {
       auto c = std::make_unique<b2CircleShape>();
-      c->m_p = spec.centre;
-      c->m_radius = spec.radius;
+      c->m_p = recipe.centre;
+      c->m_radius = recipe.radius;
       return c;
     }
-    case ShapeSpec::Kind::chain: {
+    case ShapeRecipe::Kind::chain: {
       // Ghost points continue the chain straight on, so its ends collide like its middle.
       auto c = std::make_unique<b2ChainShape>();
-      const b2Vec2 before = 2.0f * spec.points[0] - spec.points[1];
-      const b2Vec2 after = 2.0f * spec.points[n - 1] - spec.points[n - 2];
-      c->CreateChain(spec.points.data(), n, before, after);
+      const b2Vec2 before = 2.0f * recipe.points[0] - recipe.points[1];
+      const b2Vec2 after = 2.0f * recipe.points[n - 1] - recipe.points[n - 2];
+      c->CreateChain(recipe.points.data(), n, before, after);
       return c;
     }
-    case ShapeSpec::Kind::loop: {
+    case ShapeRecipe::Kind::loop: {
       auto c = std::make_unique<b2ChainShape>();
-      c->CreateLoop(spec.points.data(), n);
+      c->CreateLoop(recipe.points.data(), n);
       return c;
     }
     default: {
       auto p = std::make_unique<b2PolygonShape>();
-      p->Set(spec.points.data(), n);
+      p->Set(recipe.points.data(), n);
       return p;
     }
   }
@@ -68,10 +68,10 @@ std::vector<b2Vec2> to_engine(const std::vector<Vec2>& points) {
   return out;
 }
 
-ShapeId bind(World::Impl& w, BodyId body, ShapeSpec spec, const ShapeDef& def) {
+ShapeId bind(World::Impl& w, BodyId body, ShapeRecipe recipe, const ShapeDef& def) {
   if (!w.bodies.get(body)) return {};
   const ShapeId id = w.shapes.add({nullptr, body});
-  auto realise = [&w, id, body, spec = std::move(spec), def] {
+  auto realise = [&w, id, body, recipe = std::move(recipe), def] {
     detail::ShapeSlot* slot = w.shapes.get(id);
     b2Body* b = w.body(body);
     if (!slot) return;
@@ -79,7 +79,7 @@ ShapeId bind(World::Impl& w, BodyId body, ShapeSpec spec, const ShapeDef& def) {
       w.shapes.remove(id);
       return;
     }
-    const std::unique_ptr<b2Shape> shape = build(spec);
+    const std::unique_ptr<b2Shape> shape = build(recipe);
     b2FixtureDef fd;
     fd.shape = shape.get();
     fd.density = static_cast<float>(def.density);
@@ -105,7 +105,7 @@ ShapeId World::add_polygon(BodyId body, std::span<const Vec2> points, const Shap
   if (!material_ok(def)) return {};
   CheckedPoints checked = check_polygon(points);
   if (!checked.ok()) return refuse("polygon", checked.error);
-  return bind(*impl_, body, {ShapeSpec::Kind::polygon, to_engine(checked.points)}, def);
+  return bind(*impl_, body, {ShapeRecipe::Kind::polygon, to_engine(checked.points)}, def);
 }
 
 ShapeId World::add_box(BodyId body, double width, double height, Vec2 centre, double angle, const ShapeDef& def) {
@@ -126,15 +126,15 @@ ShapeId World::add_circle(BodyId body, double radius, Vec2 centre, const ShapeDe
   if (!material_ok(def)) return {};
   if (!detail::finite_or_log("circle", {centre.x, centre.y})) return {};
   if (const std::string why = check_circle(radius); !why.empty()) return refuse("circle", why);
-  ShapeSpec spec{ShapeSpec::Kind::circle, {}, detail::to_b2(centre), static_cast<float>(px_to_m(radius))};
-  return bind(*impl_, body, std::move(spec), def);
+  ShapeRecipe recipe{ShapeRecipe::Kind::circle, {}, detail::to_b2(centre), static_cast<float>(px_to_m(radius))};
+  return bind(*impl_, body, std::move(recipe), def);
 }
 
 ShapeId World::add_chain(BodyId body, std::span<const Vec2> points, bool loop, const ShapeDef& def) {
   if (!material_ok(def)) return {};
   CheckedPoints checked = check_chain(points, loop);
   if (!checked.ok()) return refuse("chain", checked.error);
-  const auto kind = loop ? ShapeSpec::Kind::loop : ShapeSpec::Kind::chain;
+  const auto kind = loop ? ShapeRecipe::Kind::loop : ShapeRecipe::Kind::chain;
   return bind(*impl_, body, {kind, to_engine(checked.points)}, def);
 }
 
