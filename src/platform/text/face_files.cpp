@@ -9,6 +9,7 @@ std::vector<FaceFiles> default_faces(const std::string& font_dir) {
       {d + "NotoSansArabic-Regular.ttf", d + "NotoSansArabic-Bold.ttf", {"Arab"}},
       {d + "NotoSansDevanagari-Regular.ttf", d + "NotoSansDevanagari-Bold.ttf", {"Deva"}},
       {d + "NotoSansThai-Regular.ttf", d + "NotoSansThai-Bold.ttf", {"Thai"}},
+      {d + "DroidSansFallbackFull.ttf", "", {"Hani"}},
   };
 }
 

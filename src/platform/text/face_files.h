@@ -16,7 +16,8 @@ struct FaceFiles {
 
 /// The shipped chain, read from font_dir ("<data root>/fonts"): DejaVu Sans for Latin,
 /// Cyrillic, symbols and anything else it holds; Noto Sans Arabic for Arabic script; Noto Sans
-/// Devanagari and Noto Sans Thai where the folder has them.
+/// Devanagari, Noto Sans Thai and Droid Sans Fallback (Chinese) where the folder has them (a
+/// missing one costs one log line, and its letters are left out).
 std::vector<FaceFiles> default_faces(const std::string& font_dir);
 
 }  // namespace br::text
