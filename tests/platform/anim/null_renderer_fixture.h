@@ -1,0 +1,27 @@
+#pragma once
+// A recording renderer whose atlas knows a few test images, written to a temporary data root.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/gfx/null_renderer.h"
+
+namespace br::anim::testing {
+
+inline std::unique_ptr<gfx::NullRenderer> renderer_with_images(const nlohmann::json& images) {
+  const std::string root = std::string(BR_BINARY_DIR) + "/anim_test_data";
+  std::filesystem::create_directories(root + "/atlas");
+  nlohmann::json index = {{"scale", 1}, {"pages", {"p0.png"}}, {"images", nlohmann::json::object()}};
+  for (const auto& [name, frames] : images.items()) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < frames.get<int>(); ++i) list.push_back({{"page", 0}, {"x", 0}, {"y", 0}, {"w", 8}, {"h", 8}});
+    index["images"][name] = {{"width", 8}, {"height", 8}, {"xorigin", 4}, {"yorigin", 4}, {"frames", list}};
+  }
+  std::ofstream(root + "/atlas/index.json") << index.dump();
+  return std::make_unique<gfx::NullRenderer>(root);
+}
+
+}  // namespace br::anim::testing
