@@ -1,0 +1,157 @@
+#include "atlas/atlas_build.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "atlas/pixels.h"
+
+namespace atlas {
+namespace {
+namespace fs = std::filesystem;
+
+// A rectangle picture: a `w`×`h` design-pixel SVG with one opaque rectangle.
+std::string rect_svg(int w, int h, int x, int y, int rw, int rh, const char* colour = "#ff8800") {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+         "\"><rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(rw) +
+         "\" height=\"" + std::to_string(rh) + "\" fill=\"" + colour + "\"/></svg>";
+}
+
+class AtlasBuild : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::path(::testing::TempDir()) /
+           ("br_atlas_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(base);
+    options = {base / "images", base / "cache", base / "out", BR_RSVG_CONVERT};
+    put("ui/spr_box.svg", rect_svg(40, 20, 10, 5, 20, 10));
+    put("ui/spr_anim/0.svg", rect_svg(30, 30, 0, 0, 30, 15, "#00aa00"));
+    put("ui/spr_anim/1.svg", rect_svg(30, 30, 5, 20, 10, 5, "#0000aa"));
+    put("ui/images.json", R"({"spr_anim": {"origin": [3, 4.5], "mask": true}})");
+    put("roads/spr_test_road.svg", rect_svg(64, 32, 0, 0, 64, 32));
+    put("roads/images.json", R"({"spr_test_road": {"texture": true}})");
+  }
+  void TearDown() override { fs::remove_all(base); }
+
+  void put(const std::string& name, const std::string& text) {
+    fs::create_directories((options.source / name).parent_path());
+    std::ofstream(options.source / name) << text;
+  }
+  nlohmann::json index() {
+    std::ifstream in(options.out / "index.json");
+    return nlohmann::json::parse(in);
+  }
+
+  fs::path base;
+  BuildOptions options;
+};
+
+TEST_F(AtlasBuild, IndexDescribesSizesOriginsBoxesAndTextures) {
+  const auto result = build_atlas(options);
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.images, 3);
+  const auto idx = index();
+  EXPECT_EQ(idx["scale"], 2);
+  EXPECT_EQ(idx["pages"], nlohmann::json({"page_0.png"}));
+
+  const auto& box = idx["images"]["spr_box"];
+  EXPECT_EQ(box["width"], 40);
+  EXPECT_EQ(box["height"], 20);
+  EXPECT_EQ(box["xorigin"], 20);
+  EXPECT_EQ(box["yorigin"], 10);
+  EXPECT_EQ(box["bbox"], nlohmann::json({10, 5, 29, 14}));
+  EXPECT_EQ(box["mask"], false);
+  ASSERT_EQ(box["frames"].size(), 1u);
+  EXPECT_EQ(box["frames"][0]["w"], 80);
+  EXPECT_EQ(box["frames"][0]["h"], 40);
+
+  const auto& anim = idx["images"]["spr_anim"];
+  EXPECT_EQ(anim["xorigin"], 3);
+  EXPECT_EQ(anim["yorigin"], 4.5);
+  EXPECT_EQ(anim["mask"], true);
+  EXPECT_EQ(anim["bbox"], nlohmann::json({0, 0, 29, 24})) << "union over both frames";
+  EXPECT_EQ(anim["frames"].size(), 2u);
+
+  EXPECT_FALSE(idx["images"].contains("spr_test_road"));
+  EXPECT_EQ(idx["textures"]["spr_test_road"], "textures/spr_test_road.png");
+  const auto road = load_png(options.out / "textures/spr_test_road.png");
+  ASSERT_TRUE(road);
+  EXPECT_EQ(road->width, 128);
+  EXPECT_EQ(road->height, 64);
+}
+
+TEST_F(AtlasBuild, FramesOnThePagesMatchTheirPicturesWithExtrudedGutters) {
+  ASSERT_TRUE(build_atlas(options).ok);
+  const auto idx = index();
+  const auto page = load_png(options.out / idx["pages"][0].get<std::string>());
+  ASSERT_TRUE(page);
+  const struct {
+    const char* image;
+    int frame;
+    std::uint8_t r, g, b;  // colour at the frame's top-left opaque corner
+    int x, y;              // that corner, in page pixels from the frame's corner
+  } cases[] = {{"spr_box", 0, 0xff, 0x88, 0x00, 20, 10}, {"spr_anim", 0, 0x00, 0xaa, 0x00, 0, 0},
+               {"spr_anim", 1, 0x00, 0x00, 0xaa, 10, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.image);
+    const auto& f = idx["images"][c.image]["frames"][c.frame];
+    const int fx = f["x"], fy = f["y"];
+    const std::uint8_t* px = page->at(fx + c.x, fy + c.y);
+    EXPECT_EQ(px[0], c.r);
+    EXPECT_EQ(px[1], c.g);
+    EXPECT_EQ(px[2], c.b);
+    EXPECT_EQ(px[3], 255);
+  }
+  // spr_anim frame 0 is opaque at its top-left corner, so the 2-pixel gutter copies it.
+  const auto& f = idx["images"]["spr_anim"]["frames"][0];
+  EXPECT_EQ(page->at(int(f["x"]) - 2, int(f["y"]) - 2)[3], 255);
+  EXPECT_EQ(std::memcmp(page->at(int(f["x"]) - 1, int(f["y"])), page->at(int(f["x"]), int(f["y"])), 4), 0);
+}
+
+TEST_F(AtlasBuild, RebuildRasterisesOnlyChangedPictures) {
+  const auto first = build_atlas(options);
+  EXPECT_EQ(first.rasterised, 4);
+  EXPECT_EQ(first.reused, 0);
+  const auto second = build_atlas(options);
+  EXPECT_EQ(second.rasterised, 0);
+  EXPECT_EQ(second.reused, 4);
+  put("ui/spr_box.svg", rect_svg(40, 20, 0, 0, 40, 20));
+  const auto third = build_atlas(options);
+  EXPECT_EQ(third.rasterised, 1);
+  EXPECT_EQ(third.reused, 3);
+  EXPECT_EQ(index()["images"]["spr_box"]["bbox"], nlohmann::json({0, 0, 39, 19}));
+}
+
+TEST_F(AtlasBuild, SmallPagesSpillOverAndOversizedPicturesFail) {
+  options.max_page_side = 100;  // frames of 84, 64 and 64 page pixels with gutters: one per page
+  auto result = build_atlas(options);
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.pages, 3);
+  const auto idx = index();
+  for (const auto& name : idx["pages"]) {
+    const auto page = load_png(options.out / name.get<std::string>());
+    ASSERT_TRUE(page);
+    EXPECT_LE(page->width, 100);
+    EXPECT_LE(page->height, 100);
+  }
+  options.max_page_side = 60;
+  result = build_atlas(options);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(fs::exists(options.out / "page_2.png")) << "stale pages are removed";
+}
+
+TEST_F(AtlasBuild, FramesOfDifferentSizesAreRejected) {
+  put("ui/spr_anim/1.svg", rect_svg(31, 30, 0, 0, 10, 10));
+  const auto result = build_atlas(options);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(index()["images"].contains("spr_anim"));
+  EXPECT_TRUE(index()["images"].contains("spr_box"));
+}
+
+}  // namespace
+}  // namespace atlas
