@@ -55,7 +55,8 @@ ParticleSystem::Emitter* ParticleSystem::find(EmitterId emitter) {
 }
 
 bool ParticleSystem::has_emitter(EmitterId emitter) const {
-  return const_cast<ParticleSystem*>(this)->find(emitter) != nullptr;
+  return emitter >= 0 && static_cast<std::size_t>(emitter) < emitters_.size() &&
+         emitters_[static_cast<std::size_t>(emitter)].has_value();
 }
 
 void ParticleSystem::set_emitter_region(EmitterId emitter, const EmitterRegion& region) {
@@ -77,11 +78,24 @@ void ParticleSystem::stream(EmitterId emitter, std::shared_ptr<const ParticleTyp
   }
 }
 
+int ParticleSystem::room_for(int count) {
+  const std::size_t room = kMaxParticles - particles_.size();
+  if (count <= 0) return 0;
+  if (static_cast<std::size_t>(count) <= room) return count;
+  if (!reported_full_) log::line("particles: system full, new particles dropped");
+  reported_full_ = true;
+  return static_cast<int>(room);
+}
+
 void ParticleSystem::create_particles(double x, double y, std::shared_ptr<const ParticleType> type, int count) {
+  if (!type) return;
+  count = room_for(count);
   for (int i = 0; i < count; ++i) emit(x, y, type);
 }
 
 void ParticleSystem::emit_in(const Emitter& emitter, const std::shared_ptr<const ParticleType>& type, int count) {
+  if (!type) return;
+  count = room_for(count);
   for (int i = 0; i < count; ++i) {
     double x = 0, y = 0;
     sample_region(emitter.region, random(), x, y);
@@ -90,12 +104,6 @@ void ParticleSystem::emit_in(const Emitter& emitter, const std::shared_ptr<const
 }
 
 void ParticleSystem::emit(double x, double y, const std::shared_ptr<const ParticleType>& type) {
-  if (!type) return;
-  if (particles_.size() >= kMaxParticles) {
-    if (!reported_full_) log::line("particles: system full, new particles dropped");
-    reported_full_ = true;
-    return;
-  }
   engine::Random& r = random();
   const ParticleType& t = *type;
   Particle p;
@@ -139,7 +147,7 @@ void ParticleSystem::step() {
     if (!slot || !slot->stream_type || slot->stream_count == 0) continue;
     if (slot->stream_count > 0) {
       emit_in(*slot, slot->stream_type, slot->stream_count);
-    } else if (random().irandom(-slot->stream_count - 1) == 0) {
+    } else if (random().irandom(-static_cast<long long>(slot->stream_count) - 1) == 0) {
       emit_in(*slot, slot->stream_type, 1);
     }
   }

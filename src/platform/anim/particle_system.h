@@ -88,7 +88,8 @@ class ParticleSystem {
   /// Whether the id names a live emitter of this system.
   bool has_emitter(EmitterId emitter) const;
 
-  /// Emits `count` particles of `type` at once, spread over the emitter's region.
+  /// Emits `count` particles of `type` at once, spread over the emitter's region. Emissions
+  /// never take a system past kMaxParticles.
   void burst(EmitterId emitter, std::shared_ptr<const ParticleType> type, int count);
   /// Emits on every step: `count` particles when positive; when negative, one particle with
   /// a chance of 1 in -count; 0 or a null type stops the stream.
@@ -122,6 +123,8 @@ class ParticleSystem {
   void emit(double x, double y, const std::shared_ptr<const ParticleType>& type);
   void emit_in(const Emitter& emitter, const std::shared_ptr<const ParticleType>& type, int count);
   Emitter* find(EmitterId emitter);
+  // How many of `count` new particles fit under kMaxParticles (logs once when some do not).
+  int room_for(int count);
 
   engine::Random own_;
   engine::Random* shared_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "platform/anim/particle_system.h"
 
 namespace br::anim {
@@ -136,6 +137,19 @@ TEST(ParticleSystem, StreamsEmitEveryStepOrByChance) {
   system.step();
   system.burst(steady, still_type(), 10);
   EXPECT_EQ(system.count(), before);
+}
+
+TEST(ParticleSystem, NeverHoldsMoreThanItsLimit) {
+  testing::LogCapture log;
+  ParticleSystem system;
+  const EmitterId emitter = system.add_emitter({0, 0, 10, 10});
+  system.burst(emitter, still_type(), static_cast<int>(kMaxParticles) - 5);
+  system.create_particles(0, 0, still_type(), 10);
+  system.stream(emitter, still_type(), -2147483647 - 1);  // the most negative count is safe too
+  system.step();
+  system.burst(emitter, still_type(), 2147483647);
+  EXPECT_EQ(system.count(), kMaxParticles);
+  EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(ParticleSystem, MovesBySpeedDirectionAndGravity) {
