@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -56,9 +57,11 @@ double Curve::evaluate(std::string_view name, double t) const {
   return c ? c->evaluate(t) : t;
 }
 
-std::optional<Curve> Curve::from_json(const nlohmann::json& data) {
-  auto fail = [](const std::string& why) {
-    log::line("anim curve: " + why);
+namespace {
+
+std::optional<Curve> read_curve(const nlohmann::json& data, const std::string& source) {
+  auto fail = [&](const std::string& why) {
+    log::line("anim curve " + source + ": " + why);
     return std::optional<Curve>{};
   };
   if (!data.is_object()) return fail("not an object");
@@ -84,6 +87,27 @@ std::optional<Curve> Curve::from_json(const nlohmann::json& data) {
     curve.add_channel(std::move(channel));
   }
   return curve;
+}
+
+}  // namespace
+
+std::optional<Curve> Curve::from_json(const nlohmann::json& data) { return read_curve(data, "data"); }
+
+std::vector<Curve> Curve::load_file(const std::string& path) {
+  const std::string source = "\"" + path + "\"";
+  std::ifstream in(path, std::ios::binary);
+  const nlohmann::json data = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  if (!in || data.is_discarded() || !data.is_object() || !data.contains("curves") || !data["curves"].is_array()) {
+    log::line("anim curve " + source + ": not a curve file");
+    return {};
+  }
+  std::vector<Curve> curves;
+  for (const auto& c : data["curves"]) {
+    auto curve = read_curve(c, source);
+    if (!curve) return {};
+    curves.push_back(std::move(*curve));
+  }
+  return curves;
 }
 
 }  // namespace br::anim

@@ -59,6 +59,9 @@ class Curve {
   /// Reads {"name": "...", "channels": [{"name": "...", "type": "linear"|"smooth",
   /// "points": [[x, y], ...]}, ...]}. Bad input gives nullopt and one log line.
   static std::optional<Curve> from_json(const nlohmann::json& data);
+  /// Reads a file {"curves": [curve, ...]}: the game's curves in their numbered order. A
+  /// missing or bad file gives an empty list and one log line.
+  static std::vector<Curve> load_file(const std::string& path);
 
  private:
   std::string name_;

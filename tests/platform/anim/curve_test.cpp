@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -73,6 +76,41 @@ TEST(Curve, BadJsonGivesNothingAndOneLogLine) {
     testing::LogCapture log;
     EXPECT_FALSE(Curve::from_json(nlohmann::json::parse(text))) << text;
     EXPECT_EQ(log.lines.size(), 1u) << text;
+  }
+}
+
+}  // namespace
+}  // namespace br::anim
+
+namespace br::anim {
+namespace {
+
+TEST(Curve, LoadsANumberedListFromAFileOrNothing) {
+  const std::string dir = BR_BINARY_DIR;
+  struct Case {
+    const char* file;
+    const char* text;  // nullptr: the file is missing
+    std::size_t curves;
+    std::size_t log_lines;
+  };
+  const Case cases[] = {
+      {"anim_curves_good.json",
+       R"({"curves": [{"name": "a", "channels": []},
+                      {"name": "b", "channels": [{"name": "x", "points": [[0, 1], [1, 0]]}]}]})", 2, 0},
+      {"anim_curves_bad_curve.json", R"({"curves": [{"name": "a", "channels": []}, {"channels": 1}]})", 0, 1},
+      {"anim_curves_not_a_list.json", R"({"curves": {}})", 0, 1},
+      {"anim_curves_corrupt.json", R"({"curves": [)", 0, 1},
+      {"anim_curves_missing.json", nullptr, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir + "/" + c.file;
+    std::remove(path.c_str());
+    if (c.text) std::ofstream(path) << c.text;
+    testing::LogCapture log;
+    const auto curves = Curve::load_file(path);
+    EXPECT_EQ(curves.size(), c.curves) << c.file;
+    EXPECT_EQ(log.lines.size(), c.log_lines) << c.file;
+    std::remove(path.c_str());
   }
 }
 
