@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -6,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "log_capture.h"
+#include "platform/anim/skeleton_library.h"
 #include "platform/anim/skeleton_player.h"
 #include "skeleton_fixture.h"
 
@@ -118,6 +120,23 @@ TEST(SkeletonFormat, LoadFileFallsBackQuietlyOnMissingOrCorruptFiles) {
   }
   std::remove(good.c_str());
   std::remove(corrupt.c_str());
+}
+
+TEST(SkeletonLibrary, LoadsEachNameOnceAndRemembersFailures) {
+  const std::string dir = std::string(BR_BINARY_DIR) + "/anim_test_skeletons";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/spr_chest.json") << testing::swing_json().dump();
+  SkeletonLibrary library(dir);
+  const auto chest = library.get("spr_chest");
+  ASSERT_TRUE(chest);
+  EXPECT_TRUE(library.loaded("spr_chest"));
+  EXPECT_EQ(library.get("spr_chest"), chest);  // the same shared skeleton
+  testing::LogCapture log;
+  EXPECT_FALSE(library.get("spr_missing"));
+  EXPECT_FALSE(library.get("spr_missing"));
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_FALSE(library.loaded("spr_missing"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
