@@ -3,6 +3,7 @@
 //   sound_synth --list                      prints every sound name
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -28,7 +29,13 @@ int main(int argc, char** argv) {
   int rendered = 0;
   for (const Recipe& r : recipes) {
     if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), r.name) == wanted.end()) continue;
-    const Buffer sound = r.render();
+    Buffer sound;
+    try {
+      sound = r.render();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "sound_synth: %s: %s\n", r.name, e.what());
+      return 1;
+    }
     std::string error;
     // Music is long and stereo: a lower quality keeps the data folder small.
     const float quality = sound.channels == 2 ? 0.3f : 0.5f;

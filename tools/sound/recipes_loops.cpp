@@ -3,6 +3,8 @@
 // noise, so that playing it over and over has no seam.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "instruments.h"
@@ -70,6 +72,11 @@ Buffer arrange(const std::vector<Section>& sections, std::size_t beat_frames, bo
   double bar_at = 0;
   for (const Section& s : sections) {
     const auto melody = parse_notes(s.melody, bar_at);
+    const double section_beats = 4.0 * static_cast<double>(words(s.chords).size());
+    if (std::abs(notes_length(s.melody) - section_beats) > 1e-9) {
+      throw std::runtime_error(std::string("melody of chords \"") + s.chords + "\" is not " +
+                               std::to_string(section_beats) + " beats long");
+    }
     song.play(melody, [](double hz, double len) { return lead(hz, len * 0.92); }, 0.55, 0.15);
     song.play(melody, [](double hz, double len) { return mallet(hz / 2, len + 0.2); }, 0.18, -0.1);
     for (std::string_view chord : words(s.chords)) {

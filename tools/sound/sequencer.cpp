@@ -19,24 +19,42 @@ int note_number(std::string_view name) {
   return 12 * (octave + 1) + semis;
 }
 
-std::vector<Note> parse_notes(std::string_view text, double start_beat) {
-  std::vector<Note> notes;
-  double beat = start_beat;
+namespace {
+
+// Calls fn(name, beats) for each "name:beats" token of a note text ("|" and new lines separate
+// like spaces; a token without ":" lasts one beat).
+template <class F>
+void for_each_token(std::string_view text, F&& fn) {
   std::size_t at = 0;
   while (at < text.size()) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '|')) ++at;
-    if (at >= text.size()) break;
+    at = text.find_first_not_of(" \n|", at);
+    if (at == std::string_view::npos) break;
     std::size_t end = text.find_first_of(" \n|", at);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view token = text.substr(at, end - at);
     const std::size_t colon = token.find(':');
     const double beats = colon == std::string_view::npos ? 1.0 : std::atof(std::string(token.substr(colon + 1)).c_str());
-    const int midi = note_number(token.substr(0, colon));
-    if (midi >= 0) notes.push_back({beat, beats, midi});
-    beat += beats;
+    fn(token.substr(0, colon), beats);
     at = end;
   }
+}
+
+}  // namespace
+
+std::vector<Note> parse_notes(std::string_view text, double start_beat) {
+  std::vector<Note> notes;
+  double beat = start_beat;
+  for_each_token(text, [&](std::string_view name, double beats) {
+    if (const int midi = note_number(name); midi >= 0) notes.push_back({beat, beats, midi});
+    beat += beats;
+  });
   return notes;
+}
+
+double notes_length(std::string_view text) {
+  double beats = 0;
+  for_each_token(text, [&](std::string_view, double b) { beats += b; });
+  return beats;
 }
 
 std::vector<int> chord_notes(std::string_view name, int octave) {

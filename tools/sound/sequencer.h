@@ -24,6 +24,9 @@ int note_number(std::string_view name);
 /// Parses "E5:1 G5:0.5 r:0.5 ..." (name:beats) into notes laid end to end from `start_beat`.
 std::vector<Note> parse_notes(std::string_view text, double start_beat = 0);
 
+/// Total length in beats of a note text (rests included).
+double notes_length(std::string_view text);
+
 /// MIDI numbers of a triad named like "C", "Am", "F#m", rooted in the given octave.
 std::vector<int> chord_notes(std::string_view name, int octave);
 
