@@ -74,9 +74,11 @@ class ParticleSystem {
 
   /// Draw order for an owner that draws systems at a depth (larger is further back).
   double depth = 0;
-  /// true: drawn at `depth` by the scene's particle pass; false: the owner draws it itself.
+  /// true: whoever draws the scene's systems draws this one at `depth`; false: its owner
+  /// draws it (a car behind its body, a card after the screen layer).
   bool draws_itself = true;
-  /// true: stepped by the scene's particle pass; false: the owner steps it.
+  /// true: whoever steps the scene's systems steps this one once per frame; false: its owner
+  /// calls step() (the winter snow is advanced by its controller).
   bool steps_itself = true;
 
   /// Adds an emitter with a region; returns its id.
