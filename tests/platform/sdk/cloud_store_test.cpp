@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/sdk/cloud_store.h"
@@ -30,7 +32,7 @@ struct CloudTest : ::testing::TestWithParam<bool> {  // param: backed by a folde
   fs::path folder;
   void SetUp() override {
     if (GetParam()) {
-      folder = fs::temp_directory_path() / ("br_cloud_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+      folder = fs::temp_directory_path() / ("br_cloud_" + std::to_string(::getpid()));
       fs::remove_all(folder);
     }
   }

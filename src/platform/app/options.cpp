@@ -1,0 +1,93 @@
+#include "platform/app/options.h"
+
+#include <charconv>
+
+namespace br::app {
+
+namespace {
+
+bool parse_whole(const std::string& text, long long& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string usage_text() {
+  return "usage: bumpyroad [--os android|ios|desktop] [--save-dir DIR] [--fps 30|60|90|120]\n"
+         "                 [--frames N] [--screenshot FILE.png]\n"
+         "  --frames N         run N frames as fast as possible, then quit\n"
+         "  --screenshot FILE  with --frames: write the last frame as a PNG\n"
+         "  headless: SDL_VIDEODRIVER=offscreen bumpyroad --frames 30 --screenshot shot.png\n";
+}
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+  ParsedOptions out;
+  Options& o = out.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    if (name == "--help" || name == "-h") {
+      o.help = true;
+      continue;
+    }
+    const bool takes_value =
+        name == "--os" || name == "--save-dir" || name == "--frames" || name == "--screenshot" || name == "--fps";
+    if (!takes_value) {
+      out.error = "unknown argument: " + args[i];
+      return out;
+    }
+    if (!value) {
+      if (i + 1 >= args.size()) {
+        out.error = name + " needs a value";
+        return out;
+      }
+      value = args[++i];
+    }
+    const std::string& v = *value;
+    if (name == "--os") {
+      const auto os = sdk::parse_os(v);
+      if (!os) {
+        out.error = "--os must be android, ios or desktop, not \"" + v + "\"";
+        return out;
+      }
+      o.os = *os;
+    } else if (name == "--save-dir") {
+      if (v.empty()) {
+        out.error = "--save-dir needs a folder";
+        return out;
+      }
+      o.save_dir = v;
+    } else if (name == "--frames") {
+      long long n = 0;
+      if (!parse_whole(v, n) || n < 1) {
+        out.error = "--frames needs a whole number of at least 1, not \"" + v + "\"";
+        return out;
+      }
+      o.frames = n;
+    } else if (name == "--screenshot") {
+      if (v.empty()) {
+        out.error = "--screenshot needs a file name";
+        return out;
+      }
+      o.screenshot = v;
+    } else {  // --fps
+      long long n = 0;
+      if (!parse_whole(v, n) || (n != 30 && n != 60 && n != 90 && n != 120)) {
+        out.error = "--fps must be 30, 60, 90 or 120, not \"" + v + "\"";
+        return out;
+      }
+      o.fps = static_cast<double>(n);
+    }
+  }
+  // The last frame is known only when the run has a length.
+  if (o.screenshot && !o.frames) out.error = "--screenshot needs --frames N";
+  return out;
+}
+
+}  // namespace br::app

@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/os.h"
+
+namespace br::app {
+
+/// What the command line asks for.
+struct Options {
+  sdk::Os os = sdk::Os::android;          ///< --os android|ios|desktop
+  std::optional<std::string> save_dir;    ///< --save-dir DIR: the writable save root
+  std::optional<long long> frames;        ///< --frames N: run N frames (unpaced), then quit
+  std::optional<std::string> screenshot;  ///< --screenshot FILE: the last frame as PNG (needs --frames)
+  double fps = 60;                        ///< --fps 30|60|90|120: frames per second
+  bool help = false;                      ///< --help / -h
+};
+
+/// The result of parsing: the options, or an error text naming the bad argument.
+struct ParsedOptions {
+  Options options;
+  std::string error;  ///< empty when the command line is good
+};
+
+/// Parses the arguments after the program name. Each option takes its value as the next
+/// argument or after "=" (--os=desktop).
+ParsedOptions parse_options(const std::vector<std::string>& args);
+
+/// The usage text printed for --help and after a bad command line.
+std::string usage_text();
+
+}  // namespace br::app

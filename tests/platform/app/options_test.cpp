@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/options.h"
+
+namespace br::app {
+namespace {
+
+TEST(Options, Defaults) {
+  const ParsedOptions p = parse_options({});
+  EXPECT_TRUE(p.error.empty());
+  EXPECT_EQ(p.options.os, sdk::Os::android);
+  EXPECT_EQ(p.options.fps, 60);
+  EXPECT_FALSE(p.options.frames);
+  EXPECT_FALSE(p.options.screenshot);
+  EXPECT_FALSE(p.options.save_dir);
+}
+
+TEST(Options, GoodCommandLines) {
+  const ParsedOptions p = parse_options(
+      {"--os", "desktop", "--save-dir", "/tmp/s", "--frames", "30", "--screenshot", "a.png", "--fps=120"});
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  EXPECT_EQ(p.options.os, sdk::Os::desktop);
+  EXPECT_EQ(p.options.save_dir, "/tmp/s");
+  EXPECT_EQ(p.options.frames, 30);
+  EXPECT_EQ(p.options.screenshot, "a.png");
+  EXPECT_EQ(p.options.fps, 120);
+  EXPECT_EQ(parse_options({"--os=ios"}).options.os, sdk::Os::ios);
+  EXPECT_TRUE(parse_options({"-h"}).options.help);
+  for (const char* fps : {"30", "60", "90", "120"})
+    EXPECT_TRUE(parse_options({"--fps", fps}).error.empty()) << fps;
+}
+
+TEST(Options, BadCommandLinesNameTheirFault) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error_names;
+  };
+  const Case cases[] = {
+      {{"--os", "windows"}, "--os"},
+      {{"--os"}, "--os needs a value"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "-3"}, "--frames"},
+      {{"--frames", "12x"}, "--frames"},
+      {{"--frames="}, "--frames"},
+      {{"--fps", "50"}, "--fps"},
+      {{"--fps", "sixty"}, "--fps"},
+      {{"--save-dir="}, "--save-dir"},
+      {{"--screenshot", ""}, "--screenshot"},
+      {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
+      {{"--fullscreen"}, "unknown argument: --fullscreen"},
+      {{"game.map"}, "unknown argument: game.map"},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions p = parse_options(c.args);
+    EXPECT_NE(p.error.find(c.error_names), std::string::npos) << c.args[0] << ": " << p.error;
+  }
+}
+
+}  // namespace
+}  // namespace br::app
