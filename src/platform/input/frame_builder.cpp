@@ -41,12 +41,13 @@ void FrameBuilder::finger_up(int finger, Point at) {
   if (finger == 0) finger0_by_touch_ = false;
 }
 
+// Code 0 is "no key": keys the game has no code for never count as pressed.
 void FrameBuilder::key_down(int code) {
-  if (code >= 0 && code < kKeyCount) keys_[code].push(true, {});
+  if (code > 0 && code < kKeyCount) keys_[code].push(true, {});
 }
 
 void FrameBuilder::key_up(int code) {
-  if (code >= 0 && code < kKeyCount) keys_[code].push(false, {});
+  if (code > 0 && code < kKeyCount) keys_[code].push(false, {});
 }
 
 void FrameBuilder::mouse_down(MouseButton button, Point at) {

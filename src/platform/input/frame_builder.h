@@ -15,7 +15,8 @@ class FrameBuilder {
   void finger_down(int finger, Point at);
   void finger_move(int finger, Point at);
   void finger_up(int finger, Point at);
-  /// A key code 0-255 went down or up (others are ignored). Repeats of a held key are ignored.
+  /// A key code 1-255 went down or up (0, "no key", and others are ignored). A down while the
+  /// key is down, or an up while it is up, changes nothing.
   void key_down(int code);
   void key_up(int code);
   /// A mouse button went down or up at the pointer; the left button is also finger 0.

@@ -50,8 +50,9 @@ TEST(Frame, KeyCodesOutsideTheTableAreNeverDown) {
   ScriptedInput in;
   in.key_down(static_cast<Key>(300));
   in.key_down(static_cast<Key>(-1));
+  in.key_down(Key::none);  // keys the game has no code for
   const Frame f = in.next_frame();
-  for (int code : {-1, 256, 300}) {
+  for (int code : {-1, 0, 256, 300}) {
     EXPECT_FALSE(f.pressed(code));
     EXPECT_FALSE(f.held(code));
   }

@@ -62,13 +62,43 @@ TEST(SdlInput, FifthFingerAndUnknownLiftsAreIgnored) {
 }
 
 TEST(SdlInput, MousePixelsScaleToTheScreenLayer) {
+  struct Case {
+    const char* name;
+    bool by_resize_event;  // else set_window_size
+    double layer_w, layer_h;
+    Point expected;  // of window pixel (1024, 575) in a 2048 x 1150 window
+  };
+  const Case cases[] = {
+      {"set size", false, 1024, 575, {512, 287.5}},
+      {"resize event", true, 1024, 575, {512, 287.5}},
+      {"wider screen layer", false, 1280, 575, {640, 287.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlInput in;
+    in.set_screen_layer_size(c.layer_w, c.layer_h);
+    if (c.by_resize_event) {
+      SDL_Event resized{};
+      resized.type = SDL_WINDOWEVENT;
+      resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+      resized.window.data1 = 2048;
+      resized.window.data2 = 1150;
+      in.handle(resized);
+    } else {
+      in.set_window_size(2048, 1150);
+    }
+    in.handle(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1024, 575));
+    const Frame f = in.next_frame();
+    EXPECT_TRUE(f.fingers[0].pressed);
+    EXPECT_TRUE(f.pressed(MouseButton::left));
+    EXPECT_EQ(f.fingers[0].screen, c.expected);
+  }
+}
+
+TEST(SdlInput, KeysWithoutACodeAreNotPresses) {
   SdlInput in;
-  in.set_window_size(2048, 1150);
-  in.handle(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1024, 575));
-  const Frame f = in.next_frame();
-  EXPECT_TRUE(f.fingers[0].pressed);
-  EXPECT_DOUBLE_EQ(f.fingers[0].screen.x, 512);
-  EXPECT_DOUBLE_EQ(f.fingers[0].screen.y, 287.5);
+  in.handle(key(SDL_KEYDOWN, SDLK_CAPSLOCK));
+  EXPECT_TRUE(in.next_frame().keys_pressed.none());
 }
 
 TEST(SdlInput, MouseEventsSynthesisedFromTouchAreDropped) {
