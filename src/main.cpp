@@ -14,6 +14,7 @@
 #include "platform/gfx/gl_renderer.h"
 #include "platform/gfx/renderer.h"
 #include "platform/input/input.h"
+#include "platform/sdk/services.h"
 #include "platform/text/rasteriser.h"
 
 namespace {
@@ -84,13 +85,24 @@ int main(int argc, char** argv) {
   }
   FrameCounter counter(host->data_root().string());
 
+  br::sdk::StandInOptions service_options;
+  service_options.os = options.os;
+  service_options.save_root = host->save_root();
+  service_options.remote_config_file = host->data_root() / "remote_config.json";
+  service_options.open_web_pages = !options.frames;  // timed runs are scripted: no browser
+  br::sdk::StandIns services(runtime.reports(), service_options);
+
   br::input::Frame input;
   runtime.set_key_check([&] { return input.keys_pressed.any(); });
 
   br::app::HostCallbacks callbacks;
   callbacks.frame_rate = [&] { return runtime.frame_rate(); };
+  callbacks.on_background = [&](bool background) {
+    if (!background) services.report_resume();
+  };
   callbacks.frame = [&](const br::input::Frame& frame, bool drawn, br::app::Size drawable) {
     input = frame;
+    services.advance_frame();
     if (!drawn) {
       runtime.step_frame(false);
       return;
