@@ -1,7 +1,7 @@
 #pragma once
 // The SDL host: the window with its OpenGL ES 3.0 context, the fixed-step main loop, the
 // device's language, display and window sizes, the data and save roots, and the app's quit
-// and background events. It knows nothing of the game: the caller gives it step and draw.
+// and background events. It knows nothing of the game: the caller gives it a frame callback.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
