@@ -9,12 +9,12 @@
 
 #include "platform/app/host.h"
 #include "platform/app/options.h"
+#include "platform/app/platform.h"
+#include "platform/app/session.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
-#include "platform/gfx/gl_renderer.h"
 #include "platform/gfx/renderer.h"
 #include "platform/input/input.h"
-#include "platform/sdk/services.h"
 #include "platform/text/rasteriser.h"
 
 namespace {
@@ -32,14 +32,17 @@ void stamp_log_lines() {
   });
 }
 
-// Draws "frame N" in the screen layer's top-left corner.
-class FrameCounter {
+// Until the game's scenes exist: a sky-coloured screen with "frame N" in its top-left corner.
+class frame_counter : public br::engine::Entity {
  public:
-  explicit FrameCounter(const std::string& data_root)
-      : text_(br::text::default_faces(data_root + "/fonts")) {}
+  BR_ENTITY_TYPE(frame_counter, br::engine::Entity)
 
-  void draw(br::gfx::Renderer& r, std::uint64_t frame) {
-    const br::text::Picture picture = text_.render("frame " + std::to_string(frame), 28, 0, 0);
+  void on_draw_gui() override {
+    br::app::Platform& p = br::app::platform();
+    br::gfx::Renderer& r = *p.renderer;
+    r.clear(kSky, 1);
+    const br::text::Picture picture =
+        p.rasteriser->render("frame " + std::to_string(p.runtime->frame() + 1), 28, 0, 0);
     const br::gfx::TextureId texture = r.create_texture(picture.width, picture.height, picture.rgba);
     if (texture == 0) return;
     const br::gfx::ImageId image = r.image_from_texture(texture, 0, 0, picture.width, picture.height, 0, 0);
@@ -47,9 +50,6 @@ class FrameCounter {
     r.free_image(image);
     r.free_texture(texture);
   }
-
- private:
-  br::text::Rasteriser text_;
 };
 
 }  // namespace
@@ -74,52 +74,34 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  br::engine::RuntimeOptions runtime_options;
-  runtime_options.frame_rate = options.fps;
-  runtime_options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  br::engine::Runtime runtime(runtime_options);
-  std::unique_ptr<br::gfx::Renderer> renderer = br::gfx::make_gl_renderer(host->data_root().string());
-  if (!renderer) {
+  br::app::SessionOptions session_options;
+  session_options.os = options.os;
+  session_options.data_root = host->data_root();
+  session_options.save_root = host->save_root();
+  session_options.frame_rate = options.fps;
+  session_options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  session_options.gl = true;
+  session_options.audio_device = true;
+  session_options.device_language = host->language();
+  session_options.display = host->display_size();
+  session_options.window = host->window_size();
+  session_options.open_web_pages = !options.frames;  // timed runs are scripted: no browser
+  br::app::Session session(session_options);
+  if (!session.ready()) {
     std::fprintf(stderr, "bumpyroad: the renderer could not start on this GL context\n");
     return 1;
   }
-  FrameCounter counter(host->data_root().string());
-
-  br::sdk::StandInOptions service_options;
-  service_options.os = options.os;
-  service_options.save_root = host->save_root();
-  service_options.remote_config_file = host->data_root() / "remote_config.json";
-  service_options.open_web_pages = !options.frames;  // timed runs are scripted: no browser
-  br::sdk::StandIns services(runtime.reports(), service_options);
-
-  br::input::Frame input;
-  runtime.set_key_check([&] { return input.keys_pressed.any(); });
+  br::app::platform().quit = [&] { host->request_quit(); };
+  br::app::platform().set_window_size = [&](int width, int height) { host->set_window_size({width, height}); };
+  session.runtime().create<frame_counter>(0, 0, 0);
 
   br::app::HostCallbacks callbacks;
-  callbacks.frame_rate = [&] { return runtime.frame_rate(); };
+  callbacks.frame_rate = [&] { return session.runtime().frame_rate(); };
   callbacks.on_background = [&](bool background) {
-    if (!background) services.report_resume();
+    if (!background) session.stand_ins().report_resume();
   };
   callbacks.frame = [&](const br::input::Frame& frame, bool drawn, br::app::Size drawable) {
-    input = frame;
-    services.advance_frame();
-    if (!drawn) {
-      runtime.step_frame(false);
-      return;
-    }
-    renderer->begin_frame(drawable.width, drawable.height);
-    br::gfx::View view;
-    view.drawable_width = drawable.width;
-    view.drawable_height = drawable.height;
-    renderer->set_view(view);
-    renderer->set_layer(br::gfx::Layer::screen);
-    renderer->clear(kSky, 1);
-    runtime.step_logic();
-    runtime.draw_frame();
-    renderer->set_layer(br::gfx::Layer::screen);
-    counter.draw(*renderer, runtime.frame() + 1);
-    renderer->end_frame();
-    runtime.end_frame();
+    session.frame(frame, drawn, drawable);
   };
   return host->run(callbacks);
 }

@@ -14,6 +14,7 @@
 // The runtime ends (running every on_clean_up) when the fixture ends, after the test body:
 // callbacks given to entities must not capture the body's locals unless cleared before.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/session.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
@@ -36,6 +38,10 @@ struct HeadlessOptions {
   std::int64_t start_us = 0;     ///< the clock at the first frame, microseconds
   double view_width = 1024;      ///< screen layer (design view) size, pixels
   double view_height = 575;
+  br::sdk::Os os = br::sdk::Os::android;  ///< the OS flavour the game behaves as
+  /// The built data folder (default: the build's data folder); the save root is a fresh
+  /// temporary folder, removed when the harness ends.
+  std::string data_root;
 };
 
 class Headless {
@@ -46,7 +52,11 @@ class Headless {
   Headless& operator=(const Headless&) = delete;
 
   /// The runtime under test.
-  br::engine::Runtime& runtime() { return *runtime_; }
+  br::engine::Runtime& runtime() { return session_->runtime(); }
+  /// The platform parts: null renderer (it records draws), silent audio, stand-in services.
+  br::app::Session& session() { return *session_; }
+  /// The temporary save folder of this run.
+  const std::filesystem::path& save_root() const { return save_root_; }
 
   // ---- frames and time ----
   /// Runs `frames` whole frames (with the draw phases unless `draw` is false).
@@ -61,7 +71,7 @@ class Headless {
   /// Moves the clock on (it also moves one frame's time after every frame).
   void advance_clock(std::int64_t microseconds);
   /// Frames completed.
-  std::uint64_t frame() const { return runtime_->frame(); }
+  std::uint64_t frame() const { return session_->runtime().frame(); }
 
   // ---- input (screen-layer coordinates: the design view) ----
   void press(int finger, double x, double y) { input_.press(finger, x, y); }
@@ -77,7 +87,7 @@ class Headless {
   /// The scripted source itself (mouse, wheel, ...).
   br::input::ScriptedInput& input() { return input_; }
   /// The snapshot of the frame being run (or last run); entities read and consume it.
-  br::input::Frame& input_frame() { return frame_; }
+  br::input::Frame& input_frame() { return session_->input(); }
   /// The camera used to give fingers their scene positions (default: the view itself).
   void set_camera(const br::input::CameraRect& camera) { camera_ = camera; }
   /// Called with every new snapshot before its frame runs (the game's touch dispatcher hooks
@@ -91,31 +101,31 @@ class Headless {
   // ---- entities ----
   /// The first living T (subclasses included), or nullptr.
   template <class T>
-  T* find() const { return runtime_->first_of<T>(); }
+  T* find() const { return session_->runtime().first_of<T>(); }
   /// Every living T, in creation order.
   template <class T>
   std::vector<T*> find_all() const {
     std::vector<T*> out;
-    runtime_->for_each_of<T>([&](T& e) { out.push_back(&e); });
+    session_->runtime().for_each_of<T>([&](T& e) { out.push_back(&e); });
     return out;
   }
   /// Number of living T.
   template <class T>
-  int count() const { return runtime_->count_of<T>(); }
+  int count() const { return session_->runtime().count_of<T>(); }
   /// Every living entity whose type has that name (exactly, not subclasses).
   std::vector<br::engine::Entity*> find_named(std::string_view type_name) const;
 
  private:
-  void begin_frame();
+  br::input::Frame next_input();
 
   HeadlessOptions options_;
   std::int64_t clock_us_ = 0;
   double clock_exact_us_ = 0;
   br::input::ScriptedInput input_;
-  br::input::Frame frame_;
   br::input::CameraRect camera_;
   std::function<void(br::input::Frame&)> frame_hook_;
-  std::unique_ptr<br::engine::Runtime> runtime_;  // last: ends before the input it reads
+  std::filesystem::path save_root_;
+  std::unique_ptr<br::app::Session> session_;  // last: ends before the input it reads
 };
 
 /// GoogleTest fixture giving each test a fresh Headless.

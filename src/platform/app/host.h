@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/app/options.h"
+#include "platform/app/size.h"
 #include "platform/input/input.h"
 
 struct SDL_Window;
@@ -17,13 +18,6 @@ class SdlInput;
 }
 
 namespace br::app {
-
-/// A size in pixels.
-struct Size {
-  int width = 0;
-  int height = 0;
-  bool operator==(const Size&) const = default;
-};
 
 /// What the loop calls.
 struct HostCallbacks {

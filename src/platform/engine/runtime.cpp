@@ -170,7 +170,8 @@ void Runtime::run_phase(void (Entity::*handler)()) {
   collect();
 }
 
-void Runtime::run_draw_phase(void (Entity::*handler)()) {
+void Runtime::run_draw_phase(DrawPass pass, void (Entity::*handler)()) {
+  if (draw_pass_hook_) draw_pass_hook_(pass);
   {
     WalkGuard guard(*this);
     for (Entity* e : draw_order(true)) {
@@ -227,10 +228,10 @@ void Runtime::step_logic() {
 
 void Runtime::draw_frame() {
   in_frame_ = true;
-  run_draw_phase(&Entity::on_draw);
-  run_draw_phase(&Entity::on_draw_end);
-  run_draw_phase(&Entity::on_draw_gui);
-  run_draw_phase(&Entity::on_draw_gui_end);
+  run_draw_phase(DrawPass::draw, &Entity::on_draw);
+  run_draw_phase(DrawPass::late_draw, &Entity::on_draw_end);
+  run_draw_phase(DrawPass::screen, &Entity::on_draw_gui);
+  run_draw_phase(DrawPass::screen_last, &Entity::on_draw_gui_end);
 }
 
 void Runtime::end_frame() {

@@ -24,6 +24,9 @@ struct RuntimeOptions {
   std::function<std::int64_t()> clock_us;
 };
 
+/// The four draw phases of a frame, in order.
+enum class DrawPass { draw, late_draw, screen, screen_last };
+
 /// A scene: its name, its size in pixels and the code run when it starts.
 struct Scene {
   std::string name;
@@ -127,6 +130,9 @@ class Runtime {
   /// Called at the physics point of every frame (between update and late update); the physics
   /// glue steps the world and runs its contact handlers there.
   void set_physics_step(std::function<void()> step) { physics_step_ = std::move(step); }
+  /// Called at the start of each draw phase, so the host can switch the renderer to the scene
+  /// layer (draw, late draw) or the screen layer (screen-layer draw, last screen pass).
+  void set_draw_pass_hook(std::function<void(DrawPass)> hook) { draw_pass_hook_ = std::move(hook); }
   /// Asked once per frame: whether a key went down this frame (and was not consumed); the key
   /// phase runs only then. Empty: no key phase.
   void set_key_check(std::function<bool()> any_key_pressed) { key_check_ = std::move(any_key_pressed); }
@@ -191,7 +197,7 @@ class Runtime {
   Entity* resolve(std::uint32_t slot, std::uint32_t generation) const;
   const Scene* find_scene(std::string_view name) const;
   void run_phase(void (Entity::*handler)());
-  void run_draw_phase(void (Entity::*handler)());
+  void run_draw_phase(DrawPass pass, void (Entity::*handler)());
   void run_alarms();
   void advance_animations();
   void deliver_reports();
@@ -215,6 +221,7 @@ class Runtime {
   double frame_rate_ = 60;
   std::function<std::int64_t()> clock_;
   std::function<void()> physics_step_;
+  std::function<void(DrawPass)> draw_pass_hook_;
   std::function<bool()> key_check_;
   br::ReportQueue reports_;
   Random random_;

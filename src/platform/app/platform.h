@@ -1,0 +1,58 @@
+#pragma once
+// The platform as game code sees it: one record, filled once by the host (or by a test
+// harness with null backends), reached through platform(). Game code asks it for the
+// renderer in draw handlers, the audio engine, this frame's input snapshot, the phone-service
+// stand-ins, the file roots and the window.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/app/size.h"
+#include "platform/sdk/os.h"
+#include "platform/sdk/services.h"
+
+namespace br::engine { class Runtime; }
+namespace br::gfx { class Renderer; }
+namespace br::audio { class Engine; }
+namespace br::text { class Rasteriser; }
+namespace br::input { struct Frame; class InputSource; }
+
+namespace br::app {
+
+struct Platform {
+  /// The OS flavour the game behaves as (--os).
+  sdk::Os os = sdk::Os::android;
+  /// The entity runtime.
+  engine::Runtime* runtime = nullptr;
+  /// The renderer: GL in the game, the recording null renderer in logic tests.
+  gfx::Renderer* renderer = nullptr;
+  /// The audio engine (OpenAL or silent).
+  audio::Engine* audio = nullptr;
+  /// The native text rasteriser with the shipped face chain.
+  text::Rasteriser* rasteriser = nullptr;
+  /// The phone services (stand-ins here).
+  sdk::Services services{};
+  /// The stand-ins themselves, for code that injects reports (tests script them through it).
+  sdk::StandIns* stand_ins = nullptr;
+  /// This frame's input snapshot; touch code may consume presses from it.
+  input::Frame* input = nullptr;
+  /// The input source, told the screen layer's size when the view changes.
+  input::InputSource* input_source = nullptr;
+  /// Read-only shipped data and the writable save folder.
+  std::filesystem::path data_root;
+  std::filesystem::path save_root;
+  /// The device language as the platform reports it ("en", "pt", ...).
+  std::string device_language = "en";
+  /// Display and window sizes in pixels.
+  Size display;
+  Size window;
+  /// Resizes the window (desktop); absent where the platform cannot.
+  std::function<void(int width, int height)> set_window_size;
+  /// Ends the game after the current frame.
+  std::function<void()> quit;
+};
+
+/// The platform record of this process.
+Platform& platform();
+
+}  // namespace br::app

@@ -1,0 +1,74 @@
+#pragma once
+// A running game's platform parts, built together and installed in platform(): the entity
+// runtime, a renderer (GL on a current context, or the recording null renderer), the audio
+// engine (OpenAL, or silent), the text rasteriser, the phone-service stand-ins and the file
+// roots. main.cpp drives one from the SDL host; tests drive one headless, frame by frame.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/platform.h"
+#include "platform/app/size.h"
+#include "platform/engine/runtime.h"
+#include "platform/input/input.h"
+#include "platform/sdk/services.h"
+
+namespace br::audio { class Engine; }
+namespace br::gfx { class Renderer; }
+namespace br::text { class Rasteriser; }
+
+namespace br::app {
+
+struct SessionOptions {
+  sdk::Os os = sdk::Os::android;
+  std::filesystem::path data_root;  ///< the built data folder
+  std::filesystem::path save_root;  ///< writable; created when missing
+  double frame_rate = 60;
+  std::uint64_t seed = 0;
+  /// Microseconds since start; empty: a steady clock.
+  std::function<std::int64_t()> clock_us;
+  /// GL renderer on the current context; false: the recording null renderer.
+  bool gl = false;
+  /// Open the audio device; false: the silent engine.
+  bool audio_device = false;
+  std::string device_language = "en";
+  Size display{1024, 575};
+  Size window{1024, 575};
+  /// Hand web pages to the system browser.
+  bool open_web_pages = false;
+};
+
+class Session {
+ public:
+  /// Builds every part and installs them in platform(). `error` says why when renderer() is null.
+  explicit Session(const SessionOptions& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  /// False when the renderer could not start (no GL context).
+  bool ready() const { return renderer_ != nullptr; }
+
+  /// One frame: takes the input snapshot, moves the stand-ins' clocks, runs the runtime's
+  /// logic phases, draws (when `drawn`, into `drawable` device pixels) and ends the frame
+  /// (reports, scene change), then advances the audio engine.
+  void frame(const input::Frame& input, bool drawn, Size drawable);
+
+  engine::Runtime& runtime() { return *runtime_; }
+  gfx::Renderer& renderer() { return *renderer_; }
+  audio::Engine& audio() { return *audio_; }
+  sdk::StandIns& stand_ins() { return *stand_ins_; }
+  input::Frame& input() { return input_; }
+
+ private:
+  std::unique_ptr<engine::Runtime> runtime_;  // ended first: entities may free GPU and audio parts
+  std::unique_ptr<gfx::Renderer> renderer_;
+  std::unique_ptr<audio::Engine> audio_;
+  std::unique_ptr<text::Rasteriser> rasteriser_;
+  std::unique_ptr<sdk::StandIns> stand_ins_;
+  input::Frame input_;
+};
+
+}  // namespace br::app

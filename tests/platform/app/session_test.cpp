@@ -1,0 +1,78 @@
+#include "platform/app/session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/app/platform.h"
+#include "platform/engine/engine.h"
+#include "platform/gfx/null_renderer.h"
+
+namespace br::app {
+namespace {
+
+// Draws one rectangle in each of the four draw phases, so the test sees which layer each used.
+class phase_painter : public engine::Entity {
+ public:
+  BR_ENTITY_TYPE(phase_painter, engine::Entity)
+  void on_draw() override { paint(); }
+  void on_draw_end() override { paint(); }
+  void on_draw_gui() override { paint(); }
+  void on_draw_gui_end() override { paint(); }
+
+ private:
+  static void paint() { platform().renderer->draw_rectangle(0, 0, 4, 4, gfx::c_white, 1, false); }
+};
+
+SessionOptions headless_options(const std::filesystem::path& save_root) {
+  SessionOptions options;
+  options.save_root = save_root;
+  return options;
+}
+
+TEST(Session, InstallsItsPartsInThePlatformAndRemovesThemAtTheEnd) {
+  const auto save_root = std::filesystem::temp_directory_path() / "bumpyroad-session-test";
+  {
+    Session session(headless_options(save_root));
+    ASSERT_TRUE(session.ready());
+    EXPECT_EQ(platform().runtime, &session.runtime());
+    EXPECT_EQ(platform().renderer, &session.renderer());
+    EXPECT_EQ(platform().audio, &session.audio());
+    EXPECT_NE(platform().rasteriser, nullptr);
+    EXPECT_NE(platform().services.adverts, nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(save_root));
+  }
+  EXPECT_EQ(platform().runtime, nullptr);
+  EXPECT_EQ(platform().renderer, nullptr);
+  std::filesystem::remove_all(save_root);
+}
+
+TEST(Session, SceneHandlersDrawThroughTheCameraAndScreenHandlersOverTheView) {
+  const auto save_root = std::filesystem::temp_directory_path() / "bumpyroad-session-layers";
+  Session session(headless_options(save_root));
+  session.runtime().create<phase_painter>(0, 0, 0);
+  session.frame(input::Frame{}, true, Size{1024, 575});
+
+  auto& recorder = dynamic_cast<gfx::NullRenderer&>(session.renderer());
+  std::vector<gfx::Layer> layers;
+  for (const gfx::DrawRecord& r : recorder.records()) {
+    if (r.kind == gfx::DrawKind::rectangle) layers.push_back(r.layer);
+  }
+  const std::vector<gfx::Layer> expected{gfx::Layer::scene, gfx::Layer::scene, gfx::Layer::screen,
+                                         gfx::Layer::screen};
+  EXPECT_EQ(layers, expected);
+  std::filesystem::remove_all(save_root);
+}
+
+TEST(Session, UndrawnFramesRunLogicOnly) {
+  const auto save_root = std::filesystem::temp_directory_path() / "bumpyroad-session-undrawn";
+  Session session(headless_options(save_root));
+  session.runtime().create<phase_painter>(0, 0, 0);
+  session.frame(input::Frame{}, false, Size{1024, 575});
+  EXPECT_EQ(session.runtime().frame(), 1u);
+  EXPECT_TRUE(dynamic_cast<gfx::NullRenderer&>(session.renderer()).records().empty());
+  std::filesystem::remove_all(save_root);
+}
+
+}  // namespace
+}  // namespace br::app
