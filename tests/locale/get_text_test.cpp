@@ -82,6 +82,17 @@ TEST(TextTable, EmbeddedFilesAreTheSourceFilesAndParseCleanly) {
   EXPECT_EQ(embedded, source);
 }
 
+TEST(GetText, ServesEveryTextOfEveryLocaleFileAndEnglishForTheRest) {
+  const auto files = testing::read_text_files();
+  const auto& english = files.at("en");
+  for (const auto& [code, doc] : files) {
+    for (const auto& [key, text] : english.items()) {
+      const auto& expected = doc.contains(key) ? doc.at(key) : text;
+      EXPECT_EQ(get_text(key, code), expected.get<std::string>()) << key << " in " << code;
+    }
+  }
+}
+
 TEST(TextTable, BadFilesFallBackQuietlyWithALogLine) {
   const LocaleFile files[] = {
       {"en", R"({"a": "A", "b": "B", "n": 1})"},
