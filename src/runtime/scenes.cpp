@@ -1,0 +1,41 @@
+#include "runtime/scenes.h"
+
+#include "runtime/boot.h"
+#include "runtime/startup_splash.h"
+#include "runtime/view.h"
+
+namespace br::runtime {
+
+namespace {
+
+// Wider desktop displays get a window 1.8 times larger before the view is fitted.
+constexpr int kLargeDisplayWidth = 1920;
+constexpr double kLargeWindowFactor = 1.8;
+
+void start_rm_start(engine::Runtime& rt) {
+  const BootOptions& options = boot_options();
+  if (options.os == sdk::Os::desktop && options.display_size && options.set_window_size) {
+    if (options.display_size().width > kLargeDisplayWidth) {
+      const PixelSize window = options.window_size ? options.window_size() : PixelSize{1024, 575};
+      options.set_window_size({static_cast<int>(window.width * kLargeWindowFactor),
+                               static_cast<int>(window.height * kLargeWindowFactor)});
+    }
+  }
+  setup_view();
+  rt.create<startup_splash>(rt.scene_width() / 2, rt.scene_height() / 2, 0);
+}
+
+void start_menu_scene(engine::Runtime&) { create_first_instances_in_room(); }
+
+}  // namespace
+
+void register_scenes(engine::Runtime& runtime) {
+  runtime.add_scene("rm_start", kSceneWidth, kSceneHeight, start_rm_start);
+  runtime.add_scene("rm_free_res", kSceneWidth, kSceneHeight, [](engine::Runtime&) { setup_view(); });
+  for (const char* name : {"rm_main_menu", "rm_championship_race_menu", "rm_distance_race_menu", "rm_garage",
+                           "rm_skin_change", "rm_select_language", "rm_shop", "terrain_room"}) {
+    runtime.add_scene(name, kSceneWidth, kSceneHeight, start_menu_scene);
+  }
+}
+
+}  // namespace br::runtime

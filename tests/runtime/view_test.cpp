@@ -1,0 +1,34 @@
+// Fitting the view around a 1024 x 575 scene.
+#include <gtest/gtest.h>
+
+#include "runtime/view.h"
+
+namespace br::runtime {
+namespace {
+
+TEST(FitView, SceneStaysWholeAndCentred) {
+  struct Case { double dw, dh, w, h, delta_w, delta_h; };
+  const Case cases[] = {
+      {1024, 575, 1024, 575, 0, 0},
+      {1920, 1080, 1024, 576, 0, -0.5},
+      {2340, 1080, 1245.83, 575, -110.92, 0},
+      {1024, 768, 1024, 768, 0, -96.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dw << "x" << c.dh);
+    const FittedView v = fit_view(c.dw, c.dh, 1024, 575);
+    EXPECT_NEAR(v.width, c.w, 0.005);
+    EXPECT_NEAR(v.height, c.h, 0.005);
+    EXPECT_NEAR(v.delta_w, c.delta_w, 0.005);
+    EXPECT_NEAR(v.delta_h, c.delta_h, 0.005);
+  }
+}
+
+TEST(FitView, DegenerateDisplayKeepsTheScene) {
+  const FittedView v = fit_view(0, 0, 1024, 575);
+  EXPECT_EQ(v.width, 1024);
+  EXPECT_EQ(v.height, 575);
+}
+
+}  // namespace
+}  // namespace br::runtime
