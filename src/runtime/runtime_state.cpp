@@ -7,4 +7,6 @@ RuntimeState& runtime_state() {
   return state;
 }
 
+void reset_runtime_state() { runtime_state() = RuntimeState{}; }
+
 }  // namespace br::runtime

@@ -1,21 +1,163 @@
 #pragma once
 // The globals the runtime subsystem owns, one struct reached through runtime_state().
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/particle_type.h"
+#include "platform/engine/engine.h"
+#include "platform/gfx/types.h"
+
 namespace br::runtime {
 
+/// Calls into later subsystems and platform answers, installed at start-up. An empty hook
+/// does nothing (or answers as noted).
+struct RuntimeHooks {
+  /// Refreshes the money counters on screen after a balance changed.
+  std::function<void()> refresh_gold_and_diamond_fields;
+  /// Makes the first free-upgrade offer of the run.
+  std::function<void()> create_free_reward;
+  /// Pauses and resumes the race's physics world (installed while a race world exists).
+  std::function<void()> pause_physics_world;
+  std::function<void()> resume_physics_world;
+  /// The device's language code; empty: "en".
+  std::function<std::string()> device_language;
+  /// Wall-clock date-time in days since 1970-01-01 UTC (with a fraction); empty: system clock.
+  std::function<double()> now_days;
+};
+
+/// A tournament: its location (0 village, 1 aquapark) and its three races' track numbers.
+struct tournament_data_constructor {
+  int location_type = 0;
+  std::array<int, 3> load_maps_array{};
+  bool operator==(const tournament_data_constructor&) const = default;
+};
+
+/// How a car unlocks: `type_unlock` 0 by cup score, 1 by rewarded videos; `value_unlock` needed.
+struct unlock_car_rule_struct {
+  int type_unlock = 0;
+  double value_unlock = 0;
+  bool operator==(const unlock_car_rule_struct&) const = default;
+};
+
 struct RuntimeState {
+  RuntimeHooks hooks;
+
   // --- progress map and save files ---
   /// The player's progress: every key of the progress map with its value.
   nlohmann::json gameProgress = nlohmann::json::object();
+  /// The older progress record of "progress.map" (kept; nothing else reads it).
+  nlohmann::json progress_map = nlohmann::json::object();
+  /// The UI locale in use (copied from the progress map).
+  std::string locale = "en";
+  /// True once the progress map has been loaded this run (saves before that would lose it).
+  bool progress_loaded = false;
+
+  // --- start-up tables ---
+  std::vector<std::string> locals_list_support;  ///< selectable locales
+  std::vector<std::string> support_draw_text;    ///< locales drawn with the game's own fonts
+  /// Track file names by location (0 village, 1 aquapark, 2 winter), then race kind
+  /// (0 championship, 1 distance race), in number order.
+  std::map<int, std::map<int, std::vector<std::string>>> type_maps_map;
+  std::vector<tournament_data_constructor> levels_championship_num;  ///< the 15 tournaments
+  std::vector<std::string> drivers_arr;          ///< emotion animation image per driver
+  std::vector<std::string> drivers_profile_arr;  ///< profile animation image per driver
+  std::map<int, nlohmann::json> cars_configs_map;  ///< car index to its configuration record
+  int cars_count = 14;                             ///< car configurations found
+  std::map<std::string, unlock_car_rule_struct> car_unlock_rules_map;  ///< car id to its rule
+  std::vector<std::string> upgrade_parts_name_array;  ///< text keys of the four part names
+  nlohmann::json price_csv_array = nlohmann::json::array();    ///< rows of the price table
+  nlohmann::json upgrade_csv_array = nlohmann::json::array();  ///< rows of the tuning table
+  std::vector<std::string> list_nicknames;  ///< first names of the computer-driven rivals
+  br::anim::ParticleType pt_car_nitro;
+  br::anim::ParticleType pt_plus_upgrade_particles;
+  br::anim::ParticleType pt_up_arrow_upgrade_particles;
+  br::anim::ParticleType pt_new_car_unlock;
+
+  // --- race, money and shop globals ---
+  br::engine::TypeId car_active = 0;  ///< entity type of the player's car (set by the race)
+  bool free_cam_in_car_redactor = false;
+  double cur_skin = 0;
+  br::engine::Handle<br::engine::Entity> player_car_id;
+  int types_map_locations_count = 3;
+  int types_map_count = 2;
+  /// Number of the tournament in play; -1: none.
+  int current_structure_chempionship = -1;
+  double car_race_scale = 0.6;
+  double paralax_style = 0;
+  double approximate_location_road_y = 0;
+  double cam0_x = 0, cam0_y = 0, cam0_width = 0, cam0_height = 0, cam0_right = 0, cam0_bottom = 0;
+  double car_pos_x = 0;
+  bool now_paused = false;
+  bool debug = false;
+  int championship_level_count = 15;
+  int player_entered_type_race = 0;
+  std::string load_map_path;
+  int cur_lap_championship = -1;
+  double last_generated_road_point_x = 0;
+  double last_road_end_points_y_diff = 0;
+  double distance_medals_generated_count = 0;
+  double autogenerate_road_offset_x = -601;
+  double next_distance_medal_x = 25601;
+  /// Car entry waiting for its unlock video (its car id); null: none.
+  nlohmann::json car_reward_view;
+  br::engine::Handle<br::engine::Entity> coins_field_id;
+  br::engine::Handle<br::engine::Entity> diamonds_filed_id;
+  double earnings_coins = 0;
+  double clean_earnings_coins = 0;
+  std::vector<br::engine::Handle<br::engine::Entity>> list_finnalist;
+  double laps_championship_score = 0;
+  nlohmann::json tourament_data_score_map = nlohmann::json::object();
+  nlohmann::json tourament_enemies_data_map = nlohmann::json::object();
+  double now_shop_page = 0;
+  std::string shop_return_to_room = "rm_main_menu";
+  bool reward_is_loaded = false;
+  bool network_exists = false;
 
   // --- scene changes, view, tasks and tweens ---
+  /// An image made at run time (a loaded picture or a screen capture) with what it owns.
+  struct RunTimeImage {
+    gfx::ImageId image = 0;      ///< the image
+    gfx::TextureId texture = 0;  ///< its own texture (0: none)
+  };
+  /// The platform services are ready (true from the start).
+  bool initialize = true;
+  /// The remote configuration has been fetched.
+  bool remote_init = false;
+  /// Adverts on (1) or off (0).
+  double ad = 1;
+  /// Folder of a desktop development run; empty otherwise.
+  std::string project_directory;
+  /// Target scene of the last room_goto_ext ("" while none).
+  std::string room_next_;
+  /// Images made at run time, freed by the purge of the next scene change.
+  std::vector<RunTimeImage> load_res;
+  /// Picture cache of loadSprite: global name to image (spr_gear after a failed load).
+  std::map<std::string, gfx::ImageId, std::less<>> sprite_globals;
+  /// 30 / frame rate: per-frame steps tuned for 30 frames per second are multiplied by it.
+  double coef_framerate = 1;
+  /// The view fitted around the scene by setup_view, in scene pixels.
+  double view_delta_w = 0;
+  double view_delta_h = 0;
+  double view_width = 1024;
+  double view_height = 575;
+  double view_right = 1024;
+  double view_bottom = 575;
+  /// Builds a scene's screen at its start (installed by the menus); empty: nothing is built.
+  std::function<void()> create_screen_builder;
+  /// Reports an analytics event with a path of values (installed by the services); empty:
+  /// a plain report through the analytics service.
+  std::function<void(const std::string& name, const std::vector<std::string>& values)> send_event;
 };
 
 /// The one runtime state of the game.
 RuntimeState& runtime_state();
+
+/// Puts every field back to its start value (a new run; tests).
+void reset_runtime_state();
 
 }  // namespace br::runtime
