@@ -94,7 +94,7 @@ CARS = [
               "Q 200 -10 176 -12 L 112 -18 L 84 -80 Q 78 -94 60 -94 L -18 -94 Q -38 -94 -38 -74 "
               "L -40 -24 L -190 -24 Q -200 -24 -200 -8 Z",
          windows=["M -24 -80 L 56 -80 Q 66 -80 70 -70 L 92 -26 L -24 -26 Z"],
-         wheels=[(-124, 64, 44), (128, 64, 44)], seat=(30, 14), shade_y=40,
+         wheels=[(-124, 64, 44), (128, 64, 44)], seat=(30, 20), shade_y=40,
          back='<rect x="-170" y="-74" width="64" height="56" rx="5" fill="#E0A060" stroke="#1F2440" stroke-width="3"/>'
               '<path d="M -170 -46 L -106 -46 M -138 -74 L -138 -18" stroke="#A0632E" stroke-width="4"/>'
               '<rect x="-166" y="-70" width="56" height="5" rx="2" fill="#F6C48A"/>',
@@ -152,7 +152,7 @@ CARS = [
               "Q 54 -108 60 -96 L 86 -44 L 170 -38 Q 192 -36 192 -14 L 192 4 Q 192 20 174 20 L -170 20 "
               "Q -186 20 -186 4 Z",
          windows=["M -32 -94 L 38 -94 Q 46 -94 50 -86 L 70 -46 L -44 -46 Z"],
-         wheels=[(-124, 60, 60), (128, 60, 60)], seat=(14, -8), shade_y=0, wheels_in_front=True,
+         wheels=[(-124, 60, 60), (128, 60, 60)], seat=(14, -2), shade_y=0, wheels_in_front=True,
          back=line("M -150 16 L -124 60 M -98 16 L -124 60 M 100 16 L 128 60 M 154 16 L 128 60", 9) +
               line("M -150 16 L -124 60 M -98 16 L -124 60 M 100 16 L 128 60 M 154 16 L 128 60", 4, "#FFB000") +
               '<rect x="-140" y="16" width="270" height="16" rx="8" fill="#3A3F5C" stroke="#1F2440" stroke-width="3"/>',
@@ -227,7 +227,7 @@ def body_paint(i, car):
         f'</g>',
     ]
     if car["windows"]:
-        parts.append(f'<path d="{windows}" fill="#CFEFFF" fill-opacity="0.38"/>')
+        parts.append(f'<path d="{windows}" fill="#CFEFFF" fill-opacity="0.22"/>')
         for w in car["windows"]:
             parts.append(f'<path d="{w}" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-opacity="0.5" '
                          f'transform="translate(4 4) scale(0.97)"/>')
