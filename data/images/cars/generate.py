@@ -302,6 +302,29 @@ def garage_picture(i, car):
     return gw, gh, inner
 
 
+def hull8(path):
+    """A convex outline of at most eight points around a body path (for the physics shape)."""
+    nums = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", path)]
+    pts = sorted(set(zip(nums[0::2], nums[1::2])))
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    hull = lower[:-1] + upper[:-1]
+    while len(hull) > 8:  # drop the point whose removal loses the least area
+        areas = [abs(cross(hull[k - 1], hull[k], hull[(k + 1) % len(hull)])) for k in range(len(hull))]
+        hull.pop(areas.index(min(areas)))
+    return hull
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -334,6 +357,7 @@ def main():
         sx, sy = car["seat"]
         import math
         geometry[i] = {
+            "shape": [[round(x * RACE_SCALE, 1), round(y * RACE_SCALE, 1)] for x, y in hull8(car["body"])],
             "wheels": [{"pos": [round(x * RACE_SCALE, 1), round(y * RACE_SCALE, 1)], "radius": round((r - 2) * RACE_SCALE, 1)}
                        for x, y, r in car["wheels"]],
             "seat": {"len": round(math.hypot(sx, sy) * RACE_SCALE, 1),

@@ -274,6 +274,13 @@ def clips(k, legs):
             "head": {"rotation": loop_track(40, [4, -4])},
             "arm_front": {"rotation": loop_track(40, [100, 80])}})},
     }
+    if not legs:
+        # Seated, the arms rest pointing forward: a raised front arm goes up and forward, clear
+        # of the face; the back arm goes up behind the head.
+        for clip in out.values():
+            for bone, scale in (("arm_front", 0.45), ("arm_back", -0.77)):
+                for k_ in clip["tracks"].get(bone, {}).get("rotation", []):
+                    k_["value"] = round(abs(k_["value"]) * abs(scale) if scale < 0 else k_["value"] * scale, 1)
     if legs:
         out["first_place"]["tracks"]["leg_front"] = {"rotation": loop_track(20 * 2, [0, 10, 0, 10])}
         out["first_place"]["tracks"]["leg_back"] = {"rotation": loop_track(20 * 2, [0, -10, 0, -10])}
@@ -302,7 +309,7 @@ def skeleton(name, p, standing):
     bones.append({"name": "arm_back", "parent": "torso", "x": round(-shoulder_x * s * (1 if standing else 0.4), 1),
                   "y": round(-(TORSO_H - 18) * s, 1), "rotation": arm_rest, "order": 1,
                   "part": {"image": f"spr_{name}_arm{suffix}"}})
-    bones.append({"name": "arm_front", "parent": "torso", "x": round(shoulder_x * s * (1 if standing else 0.5), 1),
+    bones.append({"name": "arm_front", "parent": "torso", "x": round(shoulder_x * s, 1),
                   "y": round(-(TORSO_H - 18) * s, 1), "rotation": arm_rest, "order": 6,
                   "part": {"image": f"spr_{name}_arm{suffix}"}})
     return {"bones": bones, "clips": clips(s, standing)}
