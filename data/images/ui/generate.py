@@ -370,7 +370,7 @@ LEAGUES = {
 def emblem(kind, size, detail):
     face, dark, light, ribbon = LEAGUES[kind]
     s = size / 128
-    sw = 4 if detail else 3
+    sw = 4 if detail else 2.4 / s   # about 2.4 px once shrunk
     cx, cy = 64, 60
     out = []
     # ribbon tails under the medal
@@ -381,7 +381,10 @@ def emblem(kind, size, detail):
         out.append(path(d, ribbon, INK, sw))
     n = {"wood": 0, "bronze": 8, "silver": 10, "gold": 12, "platinum": 14}[kind]
     if n:
-        out.append(path(burst(cx, cy, 52, 44, n), dark, INK, sw))
+        if detail:
+            out.append(path(burst(cx, cy, 52, 44, n), dark, INK, sw))
+        else:   # fewer, bigger points stay readable at the small size
+            out.append(path(burst(cx, cy, 55, 42, n - 4), dark, INK, sw * 0.7))
     out.append(circle(cx, cy, 42, face, INK, sw))
     out.append(circle(cx, cy + 3, 32, dark))
     out.append(circle(cx, cy, 32, face))
@@ -392,7 +395,7 @@ def emblem(kind, size, detail):
     out.append(f'<ellipse cx="{f(cx - 12)}" cy="{f(cy - 24)}" rx="14" ry="6" fill="{light}" '
                f'transform="rotate(-25 {f(cx - 12)} {f(cy - 24)})"/>')
     out.append(path(star(cx, cy + 2, 22, 9.5), light if kind != "wood" else "#F4C890", INK, sw * 0.8))
-    if kind == "platinum":
+    if kind == "platinum" and detail:
         out.append(path(star(cx - 30, cy - 34, 9, 3, 4), WHITE, INK, 2))
     body = "".join(out)
     return svg(size, size, f'<g transform="scale({f(s)})">{body}</g>')
@@ -605,8 +608,8 @@ def needle(length, width, hub, pivot_x):
     cy = h / 2
     px = pivot_x
     tip = px + length
-    d = (f"M{f(px - hub * 1.3)} {f(cy - width * 0.35)} L{f(tip - 4)} {f(cy - 2)} "
-         f"Q{f(tip)} {f(cy)} {f(tip - 4)} {f(cy + 2)} L{f(px - hub * 1.3)} {f(cy + width * 0.35)} Z")
+    d = (f"M{f(px - hub * 0.5)} {f(cy - width * 0.35)} L{f(tip - 4)} {f(cy - 2)} "
+         f"Q{f(tip)} {f(cy)} {f(tip - 4)} {f(cy + 2)} L{f(px - hub * 0.5)} {f(cy + width * 0.35)} Z")
     out = path(d, "#F0473C", INK, 3)
     out += path(f"M{f(px)} {f(cy - width * 0.15)} L{f(tip - 10)} {f(cy - 1.2)}", "none", "#FF9A90", 2)
     out += circle(px, cy, hub, "#FFB000", INK, 3)
