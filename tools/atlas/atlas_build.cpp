@@ -47,7 +47,7 @@ std::array<int, 4> opaque_box(const std::vector<Pixels>& frames, int scale) {
 
 bool rasterise(RasterCache& cache, Built& image) {
   for (const auto& svg : image.source.frames) {
-    auto png = cache.png_for(svg);
+    auto png = cache.png_for(svg, image.source.scale);
     auto pixels = png ? load_png(*png) : std::nullopt;
     if (!pixels) {
       std::cerr << "atlas: " << image.source.name << ": cannot rasterise " << svg << "\n";
@@ -133,7 +133,7 @@ BuildResult build_atlas(const BuildOptions& options) {
       blit(image.frames[i], page, p.x, p.y);
       extrude(page, p.x, p.y, image.frames[i].width, image.frames[i].height, options.padding);
     }
-    index["images"][image.source.name] = describe(image, packing, options.scale);
+    index["images"][image.source.name] = describe(image, packing, image.source.scale.value_or(options.scale));
     ++result.images;
   }
 

@@ -57,11 +57,12 @@ RasterCache::RasterCache(fs::path rsvg, fs::path folder, int scale)
     if (hash.is_string()) hashes_[png] = hash.get<std::string>();
 }
 
-std::optional<fs::path> RasterCache::png_for(const fs::path& svg) {
+std::optional<fs::path> RasterCache::png_for(const fs::path& svg, std::optional<int> scale) {
+  const int zoom = scale.value_or(scale_);
   const fs::path absolute = fs::absolute(svg);
   const std::string name = cache_name(absolute);
   const fs::path png = folder_ / name;
-  const std::string hash = content_hash(absolute, scale_);
+  const std::string hash = content_hash(absolute, zoom);
   std::error_code ec;
   if (hashes_.count(name) && hashes_[name] == hash && fs::exists(png, ec)) {
     ++reused_;
@@ -69,7 +70,7 @@ std::optional<fs::path> RasterCache::png_for(const fs::path& svg) {
   }
   fs::create_directories(folder_, ec);
   hashes_.erase(name);
-  if (!run({rsvg_.string(), "--zoom", std::to_string(scale_), "--format", "png", "--output", png.string(),
+  if (!run({rsvg_.string(), "--zoom", std::to_string(zoom), "--format", "png", "--output", png.string(),
             absolute.string()})) {
     std::cerr << "atlas: rsvg-convert failed on " << svg << "\n";
     return std::nullopt;

@@ -13,8 +13,9 @@ class RasterCache {
   /// `rsvg` is the rsvg-convert executable; `folder` holds the PNGs and "manifest.json".
   RasterCache(std::filesystem::path rsvg, std::filesystem::path folder, int scale);
 
-  /// The PNG of `svg` at the cache's scale; nothing when rsvg-convert fails (reported on stderr).
-  std::optional<std::filesystem::path> png_for(const std::filesystem::path& svg);
+  /// The PNG of `svg` at the cache's scale, or at `scale` when given; nothing when
+  /// rsvg-convert fails (reported on stderr).
+  std::optional<std::filesystem::path> png_for(const std::filesystem::path& svg, std::optional<int> scale = {});
 
   /// Writes the manifest so the next run can reuse this run's PNGs.
   void save_manifest() const;

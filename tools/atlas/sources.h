@@ -18,6 +18,9 @@ struct ImageSource {
   std::optional<double> origin_y;
   bool mask = false;     ///< keep an alpha mask for precise hit tests
   bool texture = false;  ///< a repeat-wrapped texture: a file of its own, not packed
+  /// Rasterisation zoom of this image (1 or 2); empty: the build's scale. Soft, screen-wide
+  /// backgrounds look the same at 1 and cost a quarter of the atlas space.
+  std::optional<int> scale;
 };
 
 /// Every image below `root`, sorted by name. Problems (a duplicate name, a bad settings file)

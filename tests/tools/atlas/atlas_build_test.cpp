@@ -153,5 +153,19 @@ TEST_F(AtlasBuild, FramesOfDifferentSizesAreRejected) {
   EXPECT_TRUE(index()["images"].contains("spr_box"));
 }
 
+TEST_F(AtlasBuild, AnImageAtScaleOneKeepsItsDesignSizeWithSmallerFrames) {
+  put("sky/spr_far_hills.svg", rect_svg(40, 20, 10, 5, 20, 10));
+  put("sky/images.json", R"({"spr_far_hills": {"scale": 1}})");
+  ASSERT_TRUE(build_atlas(options).ok);
+  const auto idx = index();
+  const auto& hills = idx["images"]["spr_far_hills"];
+  EXPECT_EQ(hills["width"], 40);
+  EXPECT_EQ(hills["height"], 20);
+  EXPECT_EQ(hills["bbox"], nlohmann::json({10, 5, 29, 14}));
+  EXPECT_EQ(hills["frames"][0]["w"], 40);
+  EXPECT_EQ(hills["frames"][0]["h"], 20);
+  EXPECT_EQ(idx["images"]["spr_box"]["frames"][0]["w"], 80) << "others keep the build's scale";
+}
+
 }  // namespace
 }  // namespace atlas
