@@ -1,0 +1,40 @@
+#pragma once
+// The road texture table: what a road's texture name decides (grass colour for the road
+// shader, physics height, friction, orientation, start and end strips), and the size of every
+// road picture. The track builder and the game read the same table, so a prebuilt road and a
+// rebuilt one agree.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace br::race {
+
+/// One row of the table.
+struct RoadTexture {
+  /// Grass colour, 0..255 per channel.
+  double grass_r = 0, grass_g = 0, grass_b = 0;
+  /// Physics height that replaces the entry's, when the row fixes one.
+  std::optional<double> phy_height;
+  /// Friction of the road's chain.
+  double friction = 3;
+  /// True for ceilings: the chain's end walls rise instead of dropping.
+  bool upside_down = false;
+  /// Pictures of the start and end strips (empty for roads without them).
+  std::string start_strip, end_strip;
+};
+
+/// The row of a texture name (the last row for any other name).
+RoadTexture road_texture(std::string_view name);
+
+/// True for the four roads with start and end strips.
+bool is_complex_road(std::string_view name);
+
+/// Width and height of a road picture in design pixels.
+struct PictureSize {
+  double width = 0, height = 0;
+};
+/// The size road strips are built with: strip height is the picture's height, u repeats once
+/// per picture width.
+PictureSize road_picture_size(std::string_view name);
+
+}  // namespace br::race
