@@ -5,11 +5,11 @@ def wave(y, amp, n, w=TW):
     return " ".join(f"{f1(w*i/64)} {f1(y + amp*math.sin(2*math.pi*n*i/64))}" for i in range(65))
 def band(y0, y1, fill, amp=0, n=4):
     return f'<path d="M0 {y0} L{wave(y0, amp, n)} L{TW} {y1} L0 {y1} Z" fill="{fill}"/>\n'
-def dots(spec, fill):
-    return "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{fill}"/>\n' for x, y, rx, ry in spec)
-def stones(spec, fill, hl):
+def dots(items, fill):
+    return "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{fill}"/>\n' for x, y, rx, ry in items)
+def stones(items, fill, hl):
     s = ""
-    for x, y, r in spec:
+    for x, y, r in items:
         s += f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{f1(r*0.75)}" fill="{fill}" stroke="{O}" stroke-width="2"/>'
         s += f'<ellipse cx="{f1(x-r*0.25)}" cy="{f1(y-r*0.25)}" rx="{f1(r*0.35)}" ry="{f1(r*0.22)}" fill="{hl}"/>\n'
     return s
