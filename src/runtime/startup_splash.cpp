@@ -9,6 +9,7 @@
 #include "platform/storage/files.h"
 #include "runtime/boot.h"
 #include "runtime/controllers.h"
+#include "runtime/main_controller.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scene_change.h"
 #include "runtime/tweens.h"
@@ -71,9 +72,7 @@ void set_room_speed(double frames_per_second) {
 
 void create_persistent_controllers() {
   engine::Runtime* rt = engine::Runtime::active();
-  if (!rt) return;
-  const engine::TypeId main_type = engine::TypeRegistry::global().find("main_controller");
-  if (main_type != engine::kNoType && rt->count_of_type(main_type) > 0) return;
+  if (!rt || rt->count_of<main_controller>() > 0) return;
   rt->create<app_store_controller>(0, 0, 0);
   rt->create<remote_vars>(0, 0, 0);
   rt->create<mtPool>(0, 0, 0);
@@ -81,7 +80,7 @@ void create_persistent_controllers() {
   rt->create<surfaces_controller>(0, 0, 0);
   rt->create<tween_manager>(0, 0, 0);
   rt->create<debug_gesture_activator>(0, 0, 0);
-  rt->create("main_controller", 0, 0, 0);
+  rt->create<main_controller>(0, 0, 0);
   rt->create<analytics>(0, 0, 0);
   rt->create<User_Login_>(0, 0, 0);
 }
@@ -104,11 +103,11 @@ void startup_splash::on_create() {
   image_xscale = image_yscale = 0.5;
 
   logo.set_skeleton(load_logo());
-  if (!logo.skeleton() || logo.skeleton()->clips.empty()) {
-    log::line("start: no logo animation \"" + std::string(kStartLogo) + "\"; the logo ends at once");
-  } else {
+  if (logo.skeleton() && !logo.skeleton()->clips.empty()) {
     logo.set_clip(logo.skeleton()->clips.front().name);
     logo.set_game_fps(runtime().frame_rate());
+  } else if (options.os != sdk::Os::desktop) {
+    log::line("start: no logo animation \"" + std::string(kStartLogo) + "\"; the logo ends at once");
   }
 
   startupset();
@@ -124,7 +123,8 @@ void startup_splash::on_create() {
 }
 
 void startup_splash::on_step() {
-  if (logo_stopped) return;
+  // Desktop leaves after its first frame; its logo never gets to end.
+  if (logo_stopped || boot_options().os == sdk::Os::desktop) return;
   if (!logo.clip()) {
     on_animation_end();
     return;

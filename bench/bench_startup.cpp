@@ -1,0 +1,107 @@
+// Start-up time: from process start to the first drawn frame of rm_main_menu in the desktop
+// flavour, with the real window, GL renderer and null audio, printed in milliseconds.
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/app/host.h"
+#include "platform/audio/engine.h"
+#include "platform/engine/engine.h"
+#include "platform/gfx/gl_renderer.h"
+#include "platform/gfx/renderer.h"
+#include "platform/storage/paths.h"
+#include "runtime/boot.h"
+
+namespace {
+
+// Seconds since boot at which this process started (from /proc), and now on the same clock.
+double process_start_seconds() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+    if (i == 22) return std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  return -1;
+}
+
+double boot_clock_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_BOOTTIME, &ts);
+  return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+}  // namespace
+
+int main() {
+  const auto main_entered = std::chrono::steady_clock::now();
+  const std::filesystem::path save = std::filesystem::temp_directory_path() / "br-bench-startup";
+  std::filesystem::remove_all(save);
+
+  br::app::Options options;
+  options.os = br::sdk::Os::desktop;
+  options.save_dir = save.string();
+  std::string error;
+  auto host = br::app::Host::open(options, error);
+  if (!host) {
+    std::fprintf(stderr, "bench_startup: %s\n", error.c_str());
+    return 1;
+  }
+  br::storage::set_root(br::storage::Root::data, host->data_root());
+  br::storage::set_root(br::storage::Root::save, host->save_root());
+  auto renderer = br::gfx::make_gl_renderer(host->data_root().string());
+  br::audio::EngineConfig audio_config;
+  audio_config.data_root = host->data_root();
+  audio_config.force_null = true;
+  auto audio = br::audio::make_engine(audio_config);
+
+  br::engine::Runtime runtime;
+  br::runtime::BootOptions boot;
+  boot.os = br::sdk::Os::desktop;
+  boot.renderer = renderer.get();
+  boot.audio = audio.get();
+  boot.data_root = host->data_root().string();
+  boot.display_size = [&] { return br::runtime::PixelSize{host->display_size().width, host->display_size().height}; };
+  boot.window_size = [&] { return br::runtime::PixelSize{host->window_size().width, host->window_size().height}; };
+  boot.quit = [&] { host->request_quit(); };
+  br::runtime::boot(runtime, boot);
+
+  bool reached = false;
+  br::app::HostCallbacks callbacks;
+  callbacks.frame = [&](const br::input::Frame&, bool drawn, br::app::Size drawable) {
+    const bool in_menu = runtime.scene_name() == "rm_main_menu";
+    if (!drawn) {
+      runtime.step_frame(false);
+      return;
+    }
+    renderer->begin_frame(drawable.width, drawable.height);
+    runtime.step_frame(true);
+    renderer->end_frame();
+    if (in_menu && !reached) {
+      reached = true;
+      host->request_quit();
+    }
+  };
+  host->run(callbacks);
+  if (!reached) {
+    std::fprintf(stderr, "bench_startup: rm_main_menu was never drawn\n");
+    return 1;
+  }
+  const double since_main = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - main_entered).count();
+  const double start = process_start_seconds();
+  const double since_process = start >= 0 ? (boot_clock_seconds() - start) * 1000 : since_main;
+  std::printf("startup to first rm_main_menu frame (desktop): %.1f ms since process start, %.1f ms since main (goal: at most 500 ms)\n",
+              since_process, since_main);
+  std::filesystem::remove_all(save);
+  return 0;
+}
