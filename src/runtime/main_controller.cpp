@@ -1,0 +1,169 @@
+#include "runtime/main_controller.h"
+
+#include "platform/audio/engine.h"
+#include "platform/core/log.h"
+#include "platform/sdk/services.h"
+#include "runtime/boot.h"
+#include "runtime/debug_log.h"
+#include "runtime/progress_map.h"
+#include "runtime/start_tables.h"
+#include "runtime/startup_splash.h"
+
+namespace br::runtime {
+
+namespace {
+
+constexpr const char* kRaceScene = "terrain_room";
+
+bool in_race_scene() {
+  const auto* rt = br::engine::Runtime::active();
+  return rt != nullptr && rt->scene_name() == kRaceScene;
+}
+
+// The start values of the race globals (the last step of set_prefs).
+void reset_race_globals() {
+  RuntimeState& st = runtime_state();
+  st.car_race_scale = 0.6;
+  st.paralax_style = 0;
+  st.approximate_location_road_y = 0;
+  st.cam0_x = 0;
+  st.cam0_y = 0;
+  st.cam0_width = st.view_width;
+  st.cam0_height = st.view_height;
+  st.cam0_right = st.view_width;
+  st.cam0_bottom = st.view_height;
+  st.car_pos_x = 0;
+  st.now_paused = false;
+  st.coef_framerate = 1;
+  st.debug = false;
+  st.championship_level_count = 15;
+  st.player_entered_type_race = 0;
+  st.load_map_path.clear();
+  st.cur_lap_championship = -1;
+  st.last_generated_road_point_x = 0;
+  st.last_road_end_points_y_diff = 0;
+  st.distance_medals_generated_count = 0;
+  st.autogenerate_road_offset_x = -601;
+  st.next_distance_medal_x = 25000 - st.autogenerate_road_offset_x;
+}
+
+// The start values of the money, race and shop globals set after the tables.
+void reset_money_and_shop_globals() {
+  RuntimeState& st = runtime_state();
+  st.coins_field_id = {};
+  st.diamonds_filed_id = {};
+  st.earnings_coins = 0;
+  st.clean_earnings_coins = 0;
+  st.list_finnalist.clear();
+  st.laps_championship_score = 0;
+  st.tourament_data_score_map = nlohmann::json::object();
+  st.tourament_enemies_data_map = nlohmann::json::object();
+  st.now_shop_page = 0;
+  st.shop_return_to_room = "rm_main_menu";
+}
+
+}  // namespace
+
+void set_prefs() {
+  RuntimeState& st = runtime_state();
+  st.cars_count = 14;
+  load_progress();
+
+  // Sounds fall off linearly with distance; the listener looks into the screen, up is -y.
+  if (auto* audio = boot_options().audio) audio->set_listener_orientation({0, 0, 1}, {0, -1, 0});
+
+  st.car_active = br::engine::TypeRegistry::global().find("car_universal");
+  st.free_cam_in_car_redactor = false;
+  st.cur_skin = 0;
+  st.player_car_id = {};
+  st.types_map_locations_count = 3;
+  st.types_map_count = 2;
+
+  complete_location_entries();
+  build_type_maps_map();
+
+  st.levels_championship_num = build_tournaments();
+  st.current_structure_chempionship = -1;
+  build_drivers();
+  load_car_configs();
+  reset_race_globals();
+}
+
+void poll_reward_and_network() {
+  RuntimeState& st = runtime_state();
+  const auto& services = boot_options().services;
+  st.reward_is_loaded = services && services->adverts && services->adverts->reward_ready();
+  st.network_exists = services && services->network && services->network->connected();
+}
+
+void stop_physics(bool silent) {
+  br::log::line("aaa stop!!!!!");
+  if (!in_race_scene()) return;
+  RuntimeState& st = runtime_state();
+  if (!st.now_paused) {
+    st.now_paused = true;
+    if (st.hooks.pause_physics_world) st.hooks.pause_physics_world();
+  } else if (!silent) {
+    sd(nlohmann::json::array({"Now physics paused!", st.now_paused}));
+  }
+}
+
+void resume_physics(bool silent) {
+  if (!in_race_scene()) return;
+  RuntimeState& st = runtime_state();
+  if (st.now_paused) {
+    st.now_paused = false;
+    if (st.hooks.resume_physics_world) st.hooks.resume_physics_world();
+  } else if (!silent) {
+    sd(nlohmann::json::array({"Physics has already been resumed!", st.now_paused}));
+  }
+}
+
+void main_controller::on_create() {
+  persistent_controller::on_create();
+  RuntimeState& st = runtime_state();
+  auto& rt = runtime();
+  rt.random().set_seed(rt.random().seed() + static_cast<std::uint64_t>(rt.now_us()));
+  make_locale_lists();
+  load_setting();
+  set_prefs();
+  set_room_speed(60);
+  event_user(0);
+  event_user(1);
+  // Double taps and the shaders' corner index need nothing here: the platform gives both.
+
+  st.gameProgress["run_count"] = progress_number("run_count") + 1;
+  save_setting();
+
+  st.upgrade_parts_name_array = {"power_garage_CAPS", "wheels_garage_CAPS", "suspension_garage_CAPS",
+                                 "nitro_garage_CAPS"};
+  build_car_unlock_rules();
+  st.car_reward_view = nullptr;
+  // The new entries reach "game.data" with the next save.
+  complete_car_entries();
+  if (st.hooks.create_free_reward) st.hooks.create_free_reward();
+  load_upgrade_tables();
+  reset_money_and_shop_globals();
+
+  poll_reward_and_network();
+  alarms[0] = static_cast<int>(rt.frames(1));
+  st.list_nicknames = nickname_list();
+}
+
+void main_controller::on_alarm(int index) {
+  if (index != 0) return;
+  poll_reward_and_network();
+  alarms[0] = static_cast<int>(runtime().frames(1));
+}
+
+void main_controller::on_user_event(int n) {
+  if (n == 0) {
+    runtime_state().now_paused = false;
+  } else if (n == 1) {
+    build_particle_types(runtime_state().coef_framerate);
+  }
+}
+
+void main_controller::on_scene_end() { runtime_state().now_paused = false; }
+
+}  // namespace br::runtime

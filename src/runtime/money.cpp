@@ -1,0 +1,26 @@
+#include "runtime/money.h"
+
+#include <string_view>
+
+#include "runtime/progress_map.h"
+#include "runtime/runtime_state.h"
+
+namespace br::runtime {
+
+namespace {
+
+void change_balance(std::string_view key, double amount) {
+  RuntimeState& st = runtime_state();
+  if (!st.gameProgress.is_object()) st.gameProgress = nlohmann::json::object();
+  st.gameProgress[std::string(key)] = progress_number(key) + amount;
+  if (st.hooks.refresh_gold_and_diamond_fields) st.hooks.refresh_gold_and_diamond_fields();
+}
+
+}  // namespace
+
+void add_coins(double amount) { change_balance("coins", amount); }
+void spend_coins(double amount) { change_balance("coins", -amount); }
+void add_diamonds(double amount) { change_balance("diamonds", amount); }
+void spend_diamonds(double amount) { change_balance("diamonds", -amount); }
+
+}  // namespace br::runtime

@@ -1,0 +1,375 @@
+#include "runtime/progress_map.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "locale/locale_lists.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "platform/storage/protected_file.h"
+#include "platform/storage/sealed_box.h"
+#include "runtime/boot.h"
+#include "runtime/debug_log.h"
+#include "runtime/runtime_state.h"
+#include "runtime/start_tables.h"
+
+namespace br::runtime {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kMinutesPerDay = 24 * 60;
+constexpr double kChestHeadStartMinutes = 175;
+constexpr double kLargestCloudSaveId = 99999999999.0;
+
+// Keys that take a fresh empty nested map or list whatever default is given.
+bool takes_empty_map(std::string_view key) { return key == "car_upgrade_map" || key == "unlock_distance_race_maps"; }
+bool takes_empty_list(std::string_view key) {
+  return key == "endless_race_progress" || key == "championship_levels_progress";
+}
+
+std::string device_language() {
+  const auto& hook = runtime_state().hooks.device_language;
+  std::string code = hook ? hook() : "en";
+  for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (code.size() > 2) code.resize(2);
+  return code;
+}
+
+bool is_selectable_locale(std::string_view code) {
+  const auto& list = runtime_state().locals_list_support;
+  if (list.empty()) return br::locale::is_selectable(code);
+  for (const auto& l : list) {
+    if (l == code) return true;
+  }
+  return false;
+}
+
+// The locale of a new map: the device language when selectable, else "en" (and the event).
+std::string first_start_locale() {
+  const std::string code = device_language();
+  if (is_selectable_locale(code)) return code;
+  send_event("other", {"local_not_support", code});
+  return "en";
+}
+
+// A random whole number from libsodium's generator, so two installs started in the same
+// second never share a save identity.
+double random_cloud_save_id() {
+  const auto bytes = br::storage::random_seal_key();
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, bytes.data(), sizeof bits);
+  return static_cast<double>(bits % static_cast<std::uint64_t>(kLargestCloudSaveId)) + 1;
+}
+
+double random_nickname_number() {
+  if (auto* rt = br::engine::Runtime::active()) return static_cast<double>(rt->random().irandom_range(100000, 999999));
+  br::engine::Random random(std::random_device{}());
+  return static_cast<double>(random.irandom_range(100000, 999999));
+}
+
+// ---- value checks ----
+
+bool is_number(const json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+bool is_whole(const json& v) { return is_number(v) && v.get<double>() == std::floor(v.get<double>()); }
+bool in_range(const json& v, double lo, double hi) {
+  return is_number(v) && v.get<double>() >= lo && v.get<double>() <= hi;
+}
+bool whole_in_range(const json& v, double lo, double hi) { return is_whole(v) && in_range(v, lo, hi); }
+// Booleans and numbers read interchangeably (1 means true).
+bool is_flag(const json& v) { return v.is_boolean() || is_number(v); }
+
+using Check = bool (*)(const json&);
+
+struct KeyRule {
+  const char* key;
+  Check valid;
+};
+
+bool valid_number_list(const json& v) {
+  if (!v.is_array()) return false;
+  for (const auto& e : v) {
+    if (!is_number(e)) return false;
+  }
+  return true;
+}
+
+bool valid_new_chars(const json& v) {
+  if (is_number(v)) return v.get<double>() == -1;
+  if (!v.is_array()) return false;
+  for (const auto& e : v) {
+    if (!whole_in_range(e, 0, 6)) return false;
+  }
+  return true;
+}
+
+bool valid_car_id(const json& v) {
+  if (!v.is_string() || v.get_ref<const std::string&>().empty()) return false;
+  for (char c : v.get_ref<const std::string&>()) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool valid_locale(const json& v) { return v.is_string() && is_selectable_locale(v.get_ref<const std::string&>()); }
+
+const std::array<KeyRule, 24> kRules = {{
+    {"run_count", [](const json& v) { return whole_in_range(v, 0, 1e15); }},
+    {"effect_gain", [](const json& v) { return in_range(v, 0, 1); }},
+    {"music_gain", [](const json& v) { return in_range(v, 0, 1); }},
+    {"effect_on", is_flag},
+    {"music_on", is_flag},
+    {"coins", is_number},
+    {"diamonds", is_number},
+    {"locale", valid_locale},
+    {"car_upgrade_map", [](const json& v) { return v.is_object(); }},
+    {"cup_score", [](const json& v) { return in_range(v, 0, 1e15); }},
+    {"current_tournament_level", [](const json& v) { return whole_in_range(v, 0, 14); }},
+    {"chest_timer_set_in", is_number},
+    {"user_nickname", [](const json& v) { return v.is_string(); }},
+    {"user_skin", [](const json& v) { return whole_in_range(v, 0, 6); }},
+    {"championship_levels_progress", valid_number_list},
+    {"endless_race_progress", valid_number_list},
+    {"select_player_car", valid_car_id},
+    {"show_char_change_help_circle", is_flag},
+    {"unlock_distance_race_maps", [](const json& v) { return v.is_object(); }},
+    {"last_distance_race_map_selected", [](const json& v) { return whole_in_range(v, 0, 2); }},
+    {"cloud_save_id", [](const json& v) { return whole_in_range(v, 1, kLargestCloudSaveId); }},
+    {"cloud_last_save_date", is_number},
+    {"total_distance", [](const json& v) { return in_range(v, 0, 1e15); }},
+    {"championship_races_won", [](const json& v) { return in_range(v, 0, 1e15); }},
+}};
+
+// Resets the bad fields of one car entry; false when the entry is no map at all.
+int repair_car_entry(const std::string& id, json& entry) {
+  if (!entry.is_object()) return -1;
+  int fixed = 0;
+  if (!is_flag(entry.value("is_unlocked", json()))) {
+    entry["is_unlocked"] = id == "0";
+    ++fixed;
+  }
+  if (!in_range(entry.value("viewed_rewards_num", json()), 0, 1e9)) {
+    entry["viewed_rewards_num"] = 0;
+    ++fixed;
+  }
+  for (const char* level : {"0", "1", "2", "3"}) {
+    if (!whole_in_range(entry.value(level, json()), 1, 20)) {
+      entry[level] = 1;
+      ++fixed;
+    }
+  }
+  return fixed;
+}
+
+void log_map() {
+  const std::string line(36, '=');
+  sd(line);
+  sd(runtime_state().gameProgress, true);
+  sd(line);
+}
+
+}  // namespace
+
+double date_current_datetime() {
+  const auto& hook = runtime_state().hooks.now_days;
+  if (hook) return hook();
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(now).count() / 86400.0;
+}
+
+void send_event(const std::string& name, const std::vector<std::string>& values) {
+  const RuntimeState& st = runtime_state();
+  if (st.send_event) {
+    st.send_event(name, values);
+    return;
+  }
+  const auto& services = boot_options().services;
+  if (!services || !services->analytics) return;
+  if (values.empty()) {
+    services->analytics->report(name);
+    return;
+  }
+  // The values form a path of nested maps: {"a": {"b": "c"}}.
+  json parameter = values.back();
+  for (auto it = values.rbegin() + 1; it != values.rend(); ++it) parameter = json{{*it, parameter}};
+  services->analytics->report(name, values.size() == 1 ? json(values.front()).dump() : parameter.dump());
+}
+
+double progress_number(std::string_view key, double fallback) {
+  const json& map = runtime_state().gameProgress;
+  if (!map.is_object()) return fallback;
+  auto it = map.find(key);
+  if (it == map.end()) return fallback;
+  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+  return is_number(*it) ? it->get<double>() : fallback;
+}
+
+void init_setting(const std::string& key, const json& value, json& map) {
+  if (!map.is_object()) map = json::object();
+  if (map.contains(key)) return;
+  if (takes_empty_map(key)) {
+    map[key] = json::object();
+  } else if (takes_empty_list(key)) {
+    map[key] = json::array();
+  } else if (key == "locale") {
+    map[key] = first_start_locale();
+  } else if (key == "new_distance_race_track") {
+    map[key] = progress_number("run_count") > 0 ? 2 : -1;
+  } else if (key == "new_chars") {
+    map[key] = progress_number("run_count") > 0 ? json::array({3, 4, 5, 6}) : json(-1);
+  } else {
+    map[key] = value;
+  }
+}
+
+void init_setting(const std::string& key, const json& value) { init_setting(key, value, runtime_state().gameProgress); }
+
+void default_setting() {
+  RuntimeState& st = runtime_state();
+  json& map = st.gameProgress;
+  const double now = date_current_datetime();
+  init_setting("run_count", 0, map);
+  init_setting("effect_gain", 1, map);
+  init_setting("music_gain", 1, map);
+  init_setting("effect_on", true, map);
+  init_setting("music_on", true, map);
+  init_setting("coins", 0, map);
+  init_setting("diamonds", 0, map);
+  init_setting("locale", "en", map);
+  init_setting("car_upgrade_map", json::object(), map);
+  init_setting("cup_score", 0, map);
+  init_setting("current_tournament_level", 0, map);
+  init_setting("chest_timer_set_in", now - kChestHeadStartMinutes / kMinutesPerDay, map);
+  if (!map.contains("user_nickname")) init_setting("user_nickname", "user_" + br::to_text(random_nickname_number()), map);
+  init_setting("user_skin", 0, map);
+  init_setting("championship_levels_progress", json::array(), map);
+  init_setting("endless_race_progress", json::array(), map);
+  init_setting("select_player_car", "0", map);
+  init_setting("show_char_change_help_circle", 1, map);
+  init_setting("unlock_distance_race_maps", json::object(), map);
+  init_setting("last_distance_race_map_selected", 0, map);
+  if (!map.contains("cloud_save_id")) init_setting("cloud_save_id", random_cloud_save_id(), map);
+  init_setting("cloud_last_save_date", now, map);
+  init_setting("total_distance", 0, map);
+  init_setting("championship_races_won", 0, map);
+  init_setting("new_distance_race_track", -1, map);
+  init_setting("new_chars", -1, map);
+  st.locale = map["locale"].get<std::string>();
+  save_setting();
+}
+
+int repair_progress(json& map) {
+  if (!map.is_object()) {
+    map = json::object();
+    return 1;
+  }
+  int fixed = 0;
+  for (const auto& rule : kRules) {
+    auto it = map.find(rule.key);
+    if (it != map.end() && !rule.valid(*it)) {
+      br::log::line(std::string("progress: \"") + rule.key + "\" held " + it->dump() + "; its default is used");
+      map.erase(it);
+      ++fixed;
+    }
+  }
+  for (const char* key : {"new_distance_race_track"}) {
+    auto it = map.find(key);
+    if (it != map.end() && !whole_in_range(*it, -1, 2)) {
+      map.erase(it);
+      ++fixed;
+    }
+  }
+  if (auto it = map.find("new_chars"); it != map.end() && !valid_new_chars(*it)) {
+    map.erase(it);
+    ++fixed;
+  }
+  if (auto it = map.find("unlock_distance_race_maps"); it != map.end()) {
+    for (auto entry = it->begin(); entry != it->end();) {
+      if (is_flag(*entry)) {
+        ++entry;
+      } else {
+        entry = it->erase(entry);
+        ++fixed;
+      }
+    }
+  }
+  if (auto it = map.find("car_upgrade_map"); it != map.end()) {
+    for (auto entry = it->begin(); entry != it->end();) {
+      const int n = repair_car_entry(entry.key(), entry.value());
+      if (n < 0) {
+        br::log::line("progress: car entry \"" + entry.key() + "\" is no map; a fresh one is made");
+        entry = it->erase(entry);
+        ++fixed;
+      } else {
+        fixed += n;
+        ++entry;
+      }
+    }
+  }
+  return fixed;
+}
+
+void save_setting() {
+  RuntimeState& st = runtime_state();
+  if (!st.progress_loaded) {
+    br::log::line("save_setting: the progress map is not loaded yet; nothing written");
+    return;
+  }
+  br::storage::save_protected(kGameDataFile, st.gameProgress);
+}
+
+void load_setting() {
+  RuntimeState& st = runtime_state();
+  if (!br::storage::save_file_exists(kGameDataFile) && !br::storage::save_file_exists(std::string(kGameDataFile) + ".bak")) {
+    st.gameProgress = json::object();
+    br::storage::save_protected(kGameDataFile, st.gameProgress);
+  } else {
+    auto loaded = br::storage::load_protected(kGameDataFile);
+    if (loaded.source == br::storage::LoadSource::backup) br::log::line("progress: \"game.data\" unreadable; its backup is used");
+    st.gameProgress = loaded.map ? *loaded.map : json::object();
+  }
+  st.progress_loaded = true;
+  repair_progress(st.gameProgress);
+  default_setting();
+  st.locale = st.gameProgress["locale"].get<std::string>();
+  log_map();
+}
+
+void complete_progress() {
+  RuntimeState& st = runtime_state();
+  st.progress_loaded = true;
+  repair_progress(st.gameProgress);
+  default_setting();
+  complete_location_entries();
+  complete_car_entries();
+  save_setting();
+}
+
+void load_progress() {
+  RuntimeState& st = runtime_state();
+  auto loaded = br::storage::load_protected(kProgressMapFile);
+  if (loaded.map && loaded.map->is_object() && !loaded.map->empty()) {
+    st.progress_map = *loaded.map;
+    return;
+  }
+  create_progress();
+}
+
+void create_progress() {
+  RuntimeState& st = runtime_state();
+  json cars = json::array();
+  for (int i = 0; i < st.cars_count; ++i) cars.push_back(i >= 2);
+  st.progress_map = json{{"cars_progress", cars},          {"money", 0},         {"cur_car_ind", 0},
+                         {"cur_map_ind", 0},               {"cur_season_ind", 0}, {"maps_progress", {{"season", 0}, {"map", 0}}}};
+  save_progress();
+  auto loaded = br::storage::load_protected(kProgressMapFile);
+  if (loaded.map) st.progress_map = *loaded.map;
+}
+
+void save_progress() { br::storage::save_protected(kProgressMapFile, runtime_state().progress_map); }
+
+}  // namespace br::runtime

@@ -1,0 +1,217 @@
+#include "runtime/progress_map.h"
+
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/protected_file.h"
+#include "runtime/money.h"
+#include "runtime/runtime_state.h"
+#include "runtime/temp_roots.h"
+#include "support/headless.h"
+
+namespace {
+
+using br::runtime::runtime_state;
+using nlohmann::json;
+
+constexpr double kNow = 20000.25;  // days since 1970
+
+class ProgressMap : public ::testing::Test {
+ protected:
+  ProgressMap() {
+    br::runtime::reset_runtime_state();
+    runtime_state().hooks.now_days = [] { return kNow; };
+    runtime_state().hooks.device_language = [this] { return device_language; };
+    runtime_state().send_event = [this](const std::string& name, const std::vector<std::string>& values) {
+      events.push_back(name);
+      for (const auto& v : values) events.push_back(v);
+    };
+  }
+  ~ProgressMap() override { br::runtime::reset_runtime_state(); }
+
+  json saved() { return br::storage::load_protected("game.data").map.value_or(json()); }
+
+  br::runtime::test::TempRoots roots;
+  std::string device_language = "de";
+  std::vector<std::string> events;
+};
+
+TEST_F(ProgressMap, FirstStartFillsTheDefaultsAndSaves) {
+  br::runtime::load_setting();
+  const json& p = runtime_state().gameProgress;
+  const std::vector<std::pair<std::string, json>> expected = {
+      {"run_count", 0},
+      {"effect_gain", 1},
+      {"music_gain", 1},
+      {"effect_on", true},
+      {"music_on", true},
+      {"coins", 0},
+      {"diamonds", 0},
+      {"locale", "de"},
+      {"car_upgrade_map", json::object()},
+      {"cup_score", 0},
+      {"current_tournament_level", 0},
+      {"user_skin", 0},
+      {"championship_levels_progress", json::array()},
+      {"endless_race_progress", json::array()},
+      {"select_player_car", "0"},
+      {"show_char_change_help_circle", 1},
+      {"unlock_distance_race_maps", json::object()},
+      {"last_distance_race_map_selected", 0},
+      {"cloud_last_save_date", kNow},
+      {"total_distance", 0},
+      {"championship_races_won", 0},
+      {"new_distance_race_track", -1},
+      {"new_chars", -1},
+  };
+  for (const auto& [key, value] : expected) EXPECT_EQ(p.value(key, json()), value) << key;
+  EXPECT_EQ(p.size(), 26u);
+  EXPECT_TRUE(std::regex_match(p["user_nickname"].get<std::string>(), std::regex("^user_[1-9]\\d{5}$")));
+  EXPECT_NEAR(p["chest_timer_set_in"].get<double>(), kNow - 175.0 / 1440, 1e-9);
+  const double id = p["cloud_save_id"].get<double>();
+  EXPECT_TRUE(id >= 1 && id <= 99999999999.0 && id == std::floor(id));
+  EXPECT_EQ(runtime_state().locale, "de");
+  EXPECT_EQ(saved(), p);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ProgressMap, UnsupportedDeviceLanguageGivesEnglishAndAnEvent) {
+  device_language = "ja";
+  br::runtime::load_setting();
+  EXPECT_EQ(runtime_state().gameProgress["locale"], "en");
+  EXPECT_EQ(events, (std::vector<std::string>{"other", "local_not_support", "ja"}));
+}
+
+TEST_F(ProgressMap, OlderMapGainsTheNewKeysAndKeepsTheRest) {
+  const json older = {{"run_count", 4}, {"coins", 0},         {"effect_on", false}, {"user_nickname", ""},
+                      {"locale", "fr"}, {"cup_score", 600},   {"user_skin", 3},     {"endless_race_progress", {5}}};
+  br::storage::save_protected("game.data", older);
+  br::runtime::load_setting();
+  const json& p = runtime_state().gameProgress;
+  EXPECT_EQ(p["new_chars"], json::array({3, 4, 5, 6}));
+  EXPECT_EQ(p["new_distance_race_track"], 2);
+  EXPECT_EQ(p["total_distance"], 0);
+  for (const auto& [key, value] : older.items()) EXPECT_EQ(p[key], value) << key;  // 0, false and "" stay
+  EXPECT_EQ(saved(), p);
+}
+
+TEST_F(ProgressMap, WrongTypesAndRangesGetTheirDefaults) {
+  const json tampered = {
+      {"run_count", "many"},          {"effect_gain", 3},        {"music_gain", -0.5},      {"effect_on", "yes"},
+      {"coins", json::array()},       {"locale", "xx"},          {"car_upgrade_map", 5},    {"user_skin", 9},
+      {"current_tournament_level", 15}, {"user_nickname", 12},  {"select_player_car", "a"}, {"endless_race_progress", {1, "x"}},
+      {"last_distance_race_map_selected", 1.5}, {"cloud_save_id", 0}, {"new_chars", {3, 12}}, {"new_distance_race_track", 7},
+      {"unlock_distance_race_maps", {{"0", true}, {"1", "no"}}},
+  };
+  br::storage::save_protected("game.data", tampered);
+  br::runtime::load_setting();
+  const json& p = runtime_state().gameProgress;
+  const std::vector<std::pair<std::string, json>> expected = {
+      {"run_count", 0},       {"effect_gain", 1},     {"music_gain", 1},           {"effect_on", true},
+      {"coins", 0},           {"locale", "de"},       {"car_upgrade_map", json::object()}, {"user_skin", 0},
+      {"current_tournament_level", 0}, {"select_player_car", "0"}, {"endless_race_progress", json::array()},
+      {"last_distance_race_map_selected", 0}, {"new_chars", -1}, {"new_distance_race_track", -1},
+      {"unlock_distance_race_maps", {{"0", true}}},
+  };
+  for (const auto& [key, value] : expected) EXPECT_EQ(p[key], value) << key;
+  EXPECT_TRUE(p["user_nickname"].is_string());
+  EXPECT_GE(p["cloud_save_id"].get<double>(), 1);
+}
+
+TEST_F(ProgressMap, BadCarEntriesAreRepairedFieldByField) {
+  json map = {{"car_upgrade_map",
+               {{"0", {{"is_unlocked", true}, {"viewed_rewards_num", 2}, {"0", 7}, {"1", 25}, {"2", "x"}, {"3", 1}}},
+                {"3", "broken"}}}};
+  EXPECT_GT(br::runtime::repair_progress(map), 0);
+  EXPECT_EQ(map["car_upgrade_map"]["0"],
+            json({{"is_unlocked", true}, {"viewed_rewards_num", 2}, {"0", 7}, {"1", 1}, {"2", 1}, {"3", 1}}));
+  EXPECT_FALSE(map["car_upgrade_map"].contains("3"));
+}
+
+TEST_F(ProgressMap, CorruptSaveUsesTheBackupAndIsMovedAside) {
+  br::runtime::load_setting();  // first start: writes game.data
+  runtime_state().gameProgress["coins"] = 120;
+  br::runtime::save_setting();  // the file of the first start becomes the backup
+  runtime_state().gameProgress["coins"] = 250;
+  br::runtime::save_setting();
+  roots.write_save("game.data", "garbage, not a sealed file");
+
+  br::runtime::reset_runtime_state();
+  runtime_state().hooks.device_language = [] { return "en"; };
+  br::runtime::load_setting();
+  EXPECT_EQ(runtime_state().gameProgress["coins"], 120);
+  bool moved_aside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(roots.save())) {
+    moved_aside = moved_aside || entry.path().filename().string().starts_with("game.data.unreadable");
+  }
+  EXPECT_TRUE(moved_aside);
+}
+
+TEST_F(ProgressMap, UnreadableSaveWithoutBackupIsKeptAsideNotOverwritten) {
+  roots.write_save("game.data", "garbage");
+  br::runtime::load_setting();
+  EXPECT_EQ(runtime_state().gameProgress["run_count"], 0);
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(roots.save())) {
+    if (entry.path().filename().string().starts_with("game.data.unreadable")) {
+      ++aside;
+      EXPECT_EQ(br::storage::read_text(entry.path()), "garbage");
+    }
+  }
+  EXPECT_EQ(aside, 1);
+}
+
+TEST_F(ProgressMap, SaveBeforeLoadWritesNothing) {
+  br::test::LogCapture log;
+  runtime_state().gameProgress = {{"coins", 5}};
+  br::runtime::save_setting();
+  EXPECT_FALSE(br::storage::save_file_exists("game.data"));
+  EXPECT_TRUE(log.contains("not loaded"));
+}
+
+TEST_F(ProgressMap, CompletionAfterReplacementFillsEntries) {
+  runtime_state().cars_count = 2;
+  runtime_state().gameProgress = {{"run_count", 3}, {"user_skin", 9}, {"endless_race_progress", {5}}};
+  br::runtime::complete_progress();
+  const json& p = runtime_state().gameProgress;
+  EXPECT_EQ(p["user_skin"], 0);
+  EXPECT_EQ(p["endless_race_progress"], json::array({5, 0, 0}));
+  EXPECT_EQ(p["unlock_distance_race_maps"], json({{"0", true}, {"1", true}, {"2", false}}));
+  EXPECT_EQ(p["car_upgrade_map"].size(), 2u);
+  EXPECT_EQ(saved(), p);
+}
+
+TEST_F(ProgressMap, OlderRecordIsCreatedOnceWithTheCarCount) {
+  runtime_state().cars_count = 14;
+  br::runtime::load_progress();
+  json cars = json::array({false, false});
+  for (int i = 2; i < 14; ++i) cars.push_back(true);
+  const json expected = {{"cars_progress", cars}, {"money", 0},          {"cur_car_ind", 0},
+                         {"cur_map_ind", 0},      {"cur_season_ind", 0}, {"maps_progress", {{"season", 0}, {"map", 0}}}};
+  EXPECT_EQ(runtime_state().progress_map, expected);
+  EXPECT_EQ(br::storage::load_protected("progress.map").map, expected);
+  br::storage::save_protected("progress.map", json{{"money", 9}});
+  br::runtime::load_progress();
+  EXPECT_EQ(runtime_state().progress_map, json({{"money", 9}}));
+}
+
+TEST_F(ProgressMap, MoneyChangesBalancesRefreshesAndWritesNothing) {
+  br::runtime::load_setting();
+  const auto before = std::filesystem::last_write_time(roots.save() / "game.data");
+  int refreshes = 0;
+  runtime_state().hooks.refresh_gold_and_diamond_fields = [&] { ++refreshes; };
+  br::runtime::add_coins(5);
+  EXPECT_EQ(runtime_state().gameProgress["coins"], 5);
+  br::runtime::spend_coins(5);
+  br::runtime::add_diamonds(3);
+  br::runtime::spend_diamonds(1);
+  EXPECT_EQ(runtime_state().gameProgress["coins"], 0);
+  EXPECT_EQ(runtime_state().gameProgress["diamonds"], 2);
+  EXPECT_EQ(refreshes, 4);
+  EXPECT_EQ(saved()["coins"], 0);
+  EXPECT_EQ(saved()["diamonds"], 0);
+  EXPECT_EQ(std::filesystem::last_write_time(roots.save() / "game.data"), before);
+}
+
+}  // namespace
