@@ -1,6 +1,7 @@
 #include "runtime/boot.h"
 
 #include "platform/core/log.h"
+#include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scenes.h"
 
@@ -15,8 +16,9 @@ BootOptions& kept_options() {
 
 // Saves the progress map when it has been loaded this run (an earlier save would write the
 // defaults over the player's file).
-void save_progress() {
+void save_loaded_progress() {
   if (!runtime_state().progress_loaded) return;
+  save_setting();
 }
 
 }  // namespace
@@ -43,9 +45,9 @@ PixelSize fitting_size() {
 }
 
 void app_background(bool background) {
-  if (background) save_progress();
+  if (background) save_loaded_progress();
 }
 
-void app_quit() { save_progress(); }
+void app_quit() { save_loaded_progress(); }
 
 }  // namespace br::runtime

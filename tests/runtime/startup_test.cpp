@@ -1,5 +1,6 @@
 // Start-up from rm_start to rm_main_menu, by OS flavour: the frames of the controllers, of
 // mediation and of the change to the main menu, and the controllers' order.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,6 +164,20 @@ TEST_F(StartupTest, RoomSpeedLineAndFactor) {
   EXPECT_TRUE(log.contains("================= room_speed changed from 30 to 60"));
   EXPECT_EQ(runtime().frame_rate(), 60);
   EXPECT_EQ(runtime_state().coef_framerate, 0.5);
+}
+
+TEST_F(StartupTest, QuitAndBackgroundSaveOnlyALoadedProgressMap) {
+  app_quit();  // before start-up loaded the map: nothing may be written over the player's file
+  EXPECT_FALSE(std::filesystem::exists(roots.save() / "game.data"));
+  start(sdk::Os::desktop);
+  ASSERT_TRUE(runtime_state().progress_loaded);
+  std::filesystem::remove(roots.save() / "game.data");
+  runtime_state().gameProgress["coins"] = 77;  // coins waiting for the next save
+  app_background(true);
+  ASSERT_TRUE(std::filesystem::exists(roots.save() / "game.data"));
+  std::filesystem::remove(roots.save() / "game.data");
+  app_quit();
+  EXPECT_TRUE(std::filesystem::exists(roots.save() / "game.data"));
 }
 
 TEST(StartupWindow, DesktopWindowGrowsOnlyAboveFullHdWidth) {
