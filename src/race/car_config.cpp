@@ -1,5 +1,6 @@
 #include "race/car_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

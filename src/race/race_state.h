@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/handle.h"
 #include "platform/engine/entity.h"
 
@@ -41,6 +43,33 @@ struct RaceState {
   /// The endless generator's stretch builder, run by a distance-race road in its init (it sets
   /// new points and rebuilds the road); empty: the road rebuilds from its stored points.
   std::function<void(sp_road&)> generate_road_segment;
+
+  // --- cars ---
+  /// The car record the next car_universal is built from; null: the car keeps its own.
+  nlohmann::json car_data_struct;
+  /// The driver (0..6) of the next car.
+  int driver_ind = 0;
+  /// True while the player's car is made, false for rivals.
+  bool spawn_player_car = true;
+  /// The player's car y, published with car_pos_x.
+  double car_pos_y = 0;
+  /// x of the finish arch (championship) and the player's start x (distance race), px.
+  double finish_arch_x = 0;
+  double player_start_x = 0;
+  /// The HUD needles the player's car drives, degrees; the HUD draws them.
+  double speedometer_angle = 207;
+  double tachometer_angle = 180;
+  double fuel_indicator_angle = 110;
+  /// False once the player's car stopped: the low-fuel alarm stays silent.
+  bool allow_fuel_sound = true;
+  /// Hand-overs of the car's race endings to the standings, HUD and windows (empty: nothing).
+  std::function<void()> write_car_places;
+  /// After the player's wreck: the end of the race (fade-out, results window).
+  std::function<void()> player_wrecked;
+  /// At the player's empty tank once the car stands: the out-of-fuel window.
+  std::function<void()> open_no_fuel_window;
+  /// Draws the place label of a race place (0..3) centred at (x, y) in scene space.
+  std::function<void(int race_place, double x, double y)> draw_place_label;
 };
 
 /// The one race state of the game.
