@@ -47,7 +47,7 @@ std::array<int, 4> opaque_box(const std::vector<Pixels>& frames, int scale) {
 
 bool rasterise(RasterCache& cache, Built& image) {
   for (const auto& svg : image.source.frames) {
-    auto png = cache.png_for(svg, image.source.scale);
+    auto png = cache.png_for(svg, image.source.file.empty() ? image.source.scale : std::optional<int>(1));
     auto pixels = png ? load_png(*png) : std::nullopt;
     if (!pixels) {
       std::cerr << "atlas: " << image.source.name << ": cannot rasterise " << svg << "\n";
@@ -99,6 +99,19 @@ BuildResult build_atlas(const BuildOptions& options) {
     Built image{std::move(source), {}, 0};
     if (!rasterise(cache, image)) {
       result.ok = false;
+      continue;
+    }
+    if (!image.source.file.empty()) {
+      // Loaded by path, drawn at its pixel size: one design pixel per pixel.
+      const fs::path file = fs::path(image.source.file).lexically_normal();
+      if (file.is_absolute() || file.empty() || *file.begin() == "..") {
+        std::cerr << "atlas: " << image.source.name << ": file " << image.source.file << " leaves the data folder\n";
+        result.ok = false;
+        continue;
+      }
+      fs::create_directories((options.out.parent_path() / file).parent_path(), ec);
+      if (!save_png(image.frames[0], options.out.parent_path() / file)) result.ok = false;
+      ++result.images;
       continue;
     }
     if (image.source.texture) {

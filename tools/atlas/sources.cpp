@@ -36,6 +36,7 @@ void apply_settings(ImageSource& image, const nlohmann::json& settings) {
   }
   if (auto m = s.find("mask"); m != s.end() && m->is_boolean()) image.mask = m->get<bool>();
   if (auto t = s.find("texture"); t != s.end() && t->is_boolean()) image.texture = t->get<bool>();
+  if (auto f = s.find("file"); f != s.end() && f->is_string()) image.file = f->get<std::string>();
   if (auto z = s.find("scale"); z != s.end() && z->is_number_integer() && (*z == 1 || *z == 2)) image.scale = z->get<int>();
 }
 

@@ -21,6 +21,9 @@ struct ImageSource {
   /// Rasterisation zoom of this image (1 or 2); empty: the build's scale. Soft, screen-wide
   /// backgrounds look the same at 1 and cost a quarter of the atlas space.
   std::optional<int> scale;
+  /// A picture the game loads by path at run time ("race/village/bush_1.png"): frame 0 is
+  /// written there, relative to the data folder, at design size, and not packed.
+  std::string file;
 };
 
 /// Every image below `root`, sorted by name. Problems (a duplicate name, a bad settings file)

@@ -167,5 +167,23 @@ TEST_F(AtlasBuild, AnImageAtScaleOneKeepsItsDesignSizeWithSmallerFrames) {
   EXPECT_EQ(idx["images"]["spr_box"]["frames"][0]["w"], 80) << "others keep the build's scale";
 }
 
+TEST_F(AtlasBuild, APictureLoadedByPathIsWrittenAtDesignSizeBesideTheAtlasNotPacked) {
+  put("decor/race_village_bush.svg", rect_svg(40, 20, 0, 0, 40, 20));
+  put("decor/images.json", R"({"race_village_bush": {"file": "race/village/bush.png"}})");
+  ASSERT_TRUE(build_atlas(options).ok);
+  const auto picture = load_png(options.out.parent_path() / "race/village/bush.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 40);
+  EXPECT_EQ(picture->height, 20);
+  EXPECT_FALSE(index()["images"].contains("race_village_bush"));
+}
+
+TEST_F(AtlasBuild, APictureFileOutsideTheDataFolderIsRefused) {
+  put("decor/race_bad.svg", rect_svg(8, 8, 0, 0, 8, 8));
+  put("decor/images.json", R"({"race_bad": {"file": "../../escape.png"}})");
+  EXPECT_FALSE(build_atlas(options).ok);
+  EXPECT_FALSE(fs::exists(options.out.parent_path() / "../../escape.png"));
+}
+
 }  // namespace
 }  // namespace atlas

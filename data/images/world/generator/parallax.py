@@ -252,5 +252,6 @@ def main():
         out("world", name, W, h, body, "Background layer: copies stand side by side, so both edges meet at the same height.")
         oy = h
         if "mountains" in name: oy = h - 80   # their foot hides behind the far sea
-        settings[name] = {"origin": [0, oy]}
+        # Soft, screen-wide layers: rasterised at 1x they look the same and take a quarter of the atlas.
+        settings[name] = {"origin": [0, oy], "scale": 1}
     return settings
