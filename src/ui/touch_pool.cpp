@@ -1,0 +1,199 @@
+#include "ui/touch_pool.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "platform/app/platform.h"
+#include "platform/gfx/renderer.h"
+#include "ui/ui_state.h"
+
+namespace br::ui {
+namespace {
+
+using Fingers = std::array<input::Finger, input::kFingerCount>;
+
+// This frame's fingers as the elements see them: a lift that came with its press waits one
+// frame, so the press is delivered first and the finger never sticks.
+Fingers fingers_of(const input::Frame& frame) {
+  UiState& state = ui_state();
+  Fingers fingers = frame.fingers;
+  for (int i = 0; i < input::kFingerCount; ++i) {
+    input::Finger& f = fingers[i];
+    if (state.deferred_release[i]) {
+      state.deferred_release[i] = false;
+      if (!f.pressed && !f.held) {
+        f = state.deferred_finger[i];
+        f.pressed = false;
+        f.held = false;
+        f.released = true;
+        continue;
+      }
+    }
+    if (f.pressed && f.released) {
+      state.deferred_release[i] = true;
+      state.deferred_finger[i] = f;
+      f.released = false;
+      f.held = true;
+    }
+  }
+  return fingers;
+}
+
+void route_back_key(engine::Runtime& rt, input::Frame& frame) {
+  if (!frame.back_pressed) return;
+  // Everyone who hears this key is chosen now: an answer that opens a window must not let the
+  // window's own buttons hear the same key and close it again.
+  const std::vector<engine::Handle<mtObj>> listeners = rt.all_of<mtObj>();
+  const UiHooks hooks = ui_state().hooks;
+  if (hooks.exit_prompt_back_key) hooks.exit_prompt_back_key();
+  if (hooks.screen_builder_back_key) hooks.screen_builder_back_key();
+  for (const auto& handle : listeners) {
+    mtObj* element = handle.get();
+    if (element && element->takes_back_key()) element->on_back_key();
+  }
+  frame.consume_back();
+}
+
+input::Point layer_point(const mtObj& e, const input::Finger& f) { return e.mt_gui ? f.screen : f.scene; }
+
+void move_holder(mtObj& e, input::Point p) {
+  e.mt_mouse_xprev = e.mt_mouse_x;
+  e.mt_mouse_yprev = e.mt_mouse_y;
+  e.mt_mouse_x = p.x;
+  e.mt_mouse_y = p.y;
+}
+
+struct PressCandidate {
+  engine::Handle<mtObj> element;
+  int finger = -1;
+  double depth = std::numeric_limits<double>::infinity();
+};
+
+// The global pass: a global element hears every press and lift. False when the element ended.
+bool global_pass(mtObj& e, const Fingers& fingers) {
+  for (int i = 0; i < input::kFingerCount; ++i) {
+    const input::Finger& f = fingers[i];
+    const input::Point p = layer_point(e, f);
+    if (f.pressed) {
+      e.mt_mouse_x = p.x;
+      e.mt_mouse_y = p.y;
+      e.mt_devId_p = i;
+      e.on_mt_global_press();
+      if (!e.alive()) return false;
+    }
+    if (e.mt_devId_p == i) {
+      e.mt_mouse_x = p.x;
+      e.mt_mouse_y = p.y;
+    }
+    if (f.released) {
+      e.mt_mouse_x = p.x;
+      e.mt_mouse_y = p.y;
+      e.mt_devId_r = i;
+      e.on_mt_global_release();
+      if (!e.alive()) return false;
+    }
+  }
+  return true;
+}
+
+void visit(mtObj& e, const Fingers& fingers, PressCandidate& candidate) {
+  if (!e.mt_enable || !e.visible || e.image_alpha < 0.1) {
+    e.mt_devId_p = -1;
+    e.mt_over = false;
+    return;
+  }
+  if (e.mt_global && !global_pass(e, fingers)) return;
+  for (int i = 0; i < input::kFingerCount; ++i) {
+    const input::Finger& f = fingers[i];
+    if (!(e.mt_devId_p == i || f.pressed || f.released || e.mt_every_check)) continue;
+    const input::Point p = layer_point(e, f);
+    const bool over = e.hit_test(p.x, p.y);
+    if (e.mt_every_check && over && f.held) e.mt_devId_p = i;
+    if (e.mt_devId_p == i) {
+      move_holder(e, p);
+      e.mt_over = over;
+    }
+    if (f.pressed && over && !e.mt_every_check && e.depth < candidate.depth) {
+      candidate = {e.handle_as<mtObj>(), i, e.depth};
+    }
+    if (e.mt_devId_p == i && f.released) {
+      if (over) {
+        e.on_mt_release_over();
+        if (!e.alive()) return;
+      }
+      if (!e.mt_global) {
+        e.on_mt_global_release();
+        if (!e.alive()) return;
+      }
+      e.mt_over = false;
+      e.mt_devId_p = -1;
+    }
+  }
+}
+
+}  // namespace
+
+bool mtObj::hit_test(double px, double py) const {
+  if (sprite_index == 0) return false;
+  const app::Platform& platform = app::platform();
+  if (!platform.renderer) return false;
+  gfx::ImageRegistry& images = platform.renderer->images();
+  if (!images.exists(sprite_index)) return false;
+  if (image_xscale == 0 || image_yscale == 0) return false;
+  const gfx::ImageInfo& info = images.info(sprite_index);
+  // Into the image's own pixels: undo the position, the turn (counter-clockwise on screen,
+  // y down) and the scales, then add the origin.
+  const double dx = px - x;
+  const double dy = py - y;
+  const double a = image_angle * std::numbers::pi / 180.0;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  const double lx = (dx * c - dy * s) / image_xscale + info.xorigin;
+  const double ly = (dx * s + dy * c) / image_yscale + info.yorigin;
+  if (mt_prec) return images.pixel_solid(sprite_index, static_cast<int>(image_index), lx, ly);
+  return lx >= info.bbox_left && lx < info.bbox_right + 1 && ly >= info.bbox_top &&
+         ly < info.bbox_bottom + 1;
+}
+
+void mt_pool_step(input::Frame& frame, bool enable) {
+  if (!enable) {
+    frame.clear_left_button();
+    return;
+  }
+  engine::Runtime* rt = engine::Runtime::active();
+  if (!rt) return;
+  const Fingers fingers = fingers_of(frame);
+  route_back_key(*rt, frame);
+
+  PressCandidate candidate;
+  rt->for_each_of<mtObj>([&](mtObj& e) { visit(e, fingers, candidate); });
+
+  if (mtObj* e = candidate.element.get()) {
+    const input::Point p = layer_point(*e, fingers[candidate.finger]);
+    e->mt_devId_p = candidate.finger;
+    move_holder(*e, p);
+    e->mt_over = true;
+    e->on_mt_press();
+  }
+  frame.clear_left_button();
+}
+
+bool another_element_holds_a_finger(const mtObj* except) {
+  engine::Runtime* rt = engine::Runtime::active();
+  if (!rt) return false;
+  bool held = false;
+  rt->for_each_of<mtObj>([&](mtObj& e) {
+    if (&e != except && !e.mt_global && e.mt_devId_p != -1) held = true;
+    return !held;
+  });
+  return held;
+}
+
+void touch_pool::on_begin_step() {
+  input::Frame* frame = app::platform().input;
+  if (frame) mt_pool_step(*frame, enable);
+}
+
+}  // namespace br::ui

@@ -1,0 +1,42 @@
+#pragma once
+// The UI toolkit's globals, one struct reached through ui_state(): the calls it makes into
+// other parts of the game (installed at start-up) and the touch pool's memory between frames.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/input/input.h"
+
+namespace br::ui {
+
+/// Calls out of the toolkit. An empty hook does nothing.
+struct UiHooks {
+  /// The exit prompt's answer to the back key (runs first of the back-key receivers).
+  std::function<void()> exit_prompt_back_key;
+  /// The screen builder's answer to the back key (runs after the exit prompt's).
+  std::function<void()> screen_builder_back_key;
+  /// Makes the text label of a labelled button at (x, y, depth) in the given layer and returns
+  /// it; installed by the text elements. Empty: buttons get no label.
+  std::function<engine::Handle<engine::Entity>(const std::string& text, double x, double y,
+                                               double depth, bool draw_in_gui)>
+      make_button_label;
+  /// Sets the owner scale of an element type the toolkit does not know (text elements);
+  /// returns false when it is not such an element.
+  std::function<bool(engine::Entity& element, double scale)> set_element_scale;
+};
+
+struct UiState {
+  UiHooks hooks;
+  /// Lifts that came in the same frame as their press, per finger: the pool gives them to the
+  /// elements one frame later, so the press is seen first.
+  std::array<bool, input::kFingerCount> deferred_release{};
+  std::array<input::Finger, input::kFingerCount> deferred_finger{};
+};
+
+/// The one UI state of the game.
+UiState& ui_state();
+/// Puts every field back to its start value (a new run; tests).
+void reset_ui_state();
+
+}  // namespace br::ui
