@@ -111,7 +111,7 @@ void castomize_button::on_draw() {
 void castomize_button::on_draw_gui() {
   if (draw_gui_handler) {
     run(draw_gui_handler, *this);
-  } else if (draw_in_gui) {
+  } else if (draw_in_gui && !draw_handler) {  // a draw hook takes over the drawing
     standard_draw();
   }
 }
@@ -166,7 +166,7 @@ void castomize_decoration::on_draw() {
 void castomize_decoration::on_draw_gui() {
   if (draw_gui_handler) {
     run(draw_gui_handler, *this);
-  } else if (draw_in_gui) {
+  } else if (draw_in_gui && !draw_handler) {
     draw_self();
   }
 }

@@ -84,7 +84,8 @@ class castomize_button : public mtObj {
 
   Hook step_handler;          ///< every per-frame update, after the press animation
   Hook draw_handler;          ///< replaces the scene-layer drawing
-  Hook draw_gui_handler;      ///< replaces the screen-layer drawing
+  Hook draw_gui_handler;      ///< replaces the screen-layer drawing (with a draw hook set and
+                              ///< no screen-layer hook, nothing is drawn in the screen layer)
   Hook left_pressed_handler;  ///< the button got a press; unset: the click sound
   Hook left_released_handler; ///< the finger that pressed it was lifted over it: the click
   Hook back_key_handler;      ///< every back-key press, whatever the touch state
