@@ -1,8 +1,7 @@
 // Bumpy Road: parses the command line, opens the host and runs the game's frames in it.
-// Until the game's scenes exist the window shows a sky-coloured screen with a frame counter.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,48 +10,8 @@
 #include "platform/app/options.h"
 #include "platform/app/platform.h"
 #include "platform/app/session.h"
-#include "platform/core/log.h"
-#include "platform/engine/engine.h"
-#include "platform/gfx/renderer.h"
 #include "platform/input/input.h"
-#include "platform/text/rasteriser.h"
-
-namespace {
-
-constexpr br::gfx::Colour kSky{135, 206, 250, 255};
-constexpr br::gfx::Colour kOutline{31, 36, 64, 255};
-
-// The desktop build stamps every log line with the wall-clock time.
-void stamp_log_lines() {
-  br::log::set_sink([](std::string_view text) {
-    const std::time_t now = std::time(nullptr);
-    char stamp[16];
-    std::strftime(stamp, sizeof stamp, "%H:%M:%S", std::localtime(&now));
-    std::fprintf(stderr, "%s %.*s\n", stamp, static_cast<int>(text.size()), text.data());
-  });
-}
-
-// Until the game's scenes exist: a sky-coloured screen with "frame N" in its top-left corner.
-class frame_counter : public br::engine::Entity {
- public:
-  BR_ENTITY_TYPE(frame_counter, br::engine::Entity)
-
-  void on_draw_gui() override {
-    br::app::Platform& p = br::app::platform();
-    br::gfx::Renderer& r = *p.renderer;
-    r.clear(kSky, 1);
-    const br::text::Picture picture =
-        p.rasteriser->render("frame " + std::to_string(p.runtime->frame() + 1), 28, 0, 0);
-    const br::gfx::TextureId texture = r.create_texture(picture.width, picture.height, picture.rgba);
-    if (texture == 0) return;
-    const br::gfx::ImageId image = r.image_from_texture(texture, 0, 0, picture.width, picture.height, 0, 0);
-    r.draw_image_ext(image, 0, 20, 16, 1, 1, 0, kOutline, 1);
-    r.free_image(image);
-    r.free_texture(texture);
-  }
-};
-
-}  // namespace
+#include "runtime/boot.h"
 
 int main(int argc, char** argv) {
   const br::app::ParsedOptions parsed = br::app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -65,7 +24,6 @@ int main(int argc, char** argv) {
     std::fputs(br::app::usage_text().c_str(), stdout);
     return 0;
   }
-  if (options.os == br::sdk::Os::desktop) stamp_log_lines();
 
   std::string error;
   std::unique_ptr<br::app::Host> host = br::app::Host::open(options, error);
@@ -91,17 +49,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bumpyroad: the renderer could not start on this GL context\n");
     return 1;
   }
-  br::app::platform().quit = [&] { host->request_quit(); };
-  br::app::platform().set_window_size = [&](int width, int height) { host->set_window_size({width, height}); };
-  session.runtime().create<frame_counter>(0, 0, 0);
+
+  br::app::Platform& platform = br::app::platform();
+  platform.input_source = &host->input();
+  platform.quit = [&] { host->request_quit(); };
+  platform.set_window_size = [&](int width, int height) { host->set_window_size({width, height}); };
+  br::runtime::boot(session.runtime(), br::runtime::boot_options_from_platform());
 
   br::app::HostCallbacks callbacks;
   callbacks.frame_rate = [&] { return session.runtime().frame_rate(); };
   callbacks.on_background = [&](bool background) {
+    br::runtime::app_background(background);
     if (!background) session.stand_ins().report_resume();
   };
   callbacks.frame = [&](const br::input::Frame& frame, bool drawn, br::app::Size drawable) {
+    platform.window = host->window_size();
     session.frame(frame, drawn, drawable);
   };
-  return host->run(callbacks);
+  const int status = host->run(callbacks);
+  br::runtime::app_quit();
+  return status;
 }

@@ -1,6 +1,9 @@
 #include "runtime/boot.h"
 
+#include "platform/app/platform.h"
 #include "platform/core/log.h"
+#include "platform/gfx/view.h"
+#include "platform/input/input.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scenes.h"
@@ -31,6 +34,32 @@ void boot(engine::Runtime& runtime, const BootOptions& options) {
     runtime.reports().push(ReportKind::social, {{"id", "assets_copy"}});
   }
   runtime.start_scene("rm_start");
+}
+
+BootOptions boot_options_from_platform() {
+  app::Platform& p = app::platform();
+  BootOptions options;
+  options.os = p.os;
+  options.renderer = p.renderer;
+  options.audio = p.audio;
+  options.services = p.services;
+  options.data_root = p.data_root.string();
+  options.display_size = [] { return PixelSize{app::platform().display.width, app::platform().display.height}; };
+  options.window_size = [] { return PixelSize{app::platform().window.width, app::platform().window.height}; };
+  if (p.set_window_size) {
+    options.set_window_size = [](PixelSize size) {
+      if (app::platform().set_window_size) app::platform().set_window_size(size.width, size.height);
+    };
+  }
+  options.view_changed = [](const gfx::View& view) {
+    if (app::platform().input_source) {
+      app::platform().input_source->set_screen_layer_size(view.screen_width, view.screen_height);
+    }
+  };
+  options.quit = [] {
+    if (app::platform().quit) app::platform().quit();
+  };
+  return options;
 }
 
 const BootOptions& boot_options() { return kept_options(); }

@@ -49,6 +49,10 @@ struct BootOptions {
   bool report_assets_copy = true;
 };
 
+/// The options of a game running on the platform record (renderer, audio, services, roots,
+/// display and window from app::platform()).
+BootOptions boot_options_from_platform();
+
 /// Keeps the options, registers the game's scenes with the runtime and starts rm_start (its
 /// start code runs at once, before the first frame).
 void boot(engine::Runtime& runtime, const BootOptions& options);
