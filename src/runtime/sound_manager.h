@@ -12,15 +12,17 @@
 // Sounds are audio-engine instance handles, which are never handed out twice: a record kept
 // after its sound ended can never reach a newer sound.
 //
-// The persistent controller `sound_manager` drives the record: its on-create calls
-// reset_sound_state(), every per-frame update sm().step_fades(), every scene start
-// sm().switch_background_music(scene name) and every scene end sm().stop_all().
+// The persistent controller drives the record (sound_manager_controller below, a
+// `sound_manager`): its on-create calls reset_sound_state(), every per-frame update
+// sm().step_fades(), every scene start sm().switch_background_music(scene name) and every
+// scene end sm().stop_all().
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/audio/handles.h"
+#include "runtime/controllers.h"
 
 namespace br::audio { class Engine; }
 
@@ -93,5 +95,18 @@ void reset_sound_state();
 
 /// The audio engine sounds play on; nullptr when the platform has none (nothing plays).
 audio::Engine* sound_engine();
+
+/// The persistent sound manager with its behaviour: made once at start-up in place of a bare
+/// `sound_manager`.
+class sound_manager_controller : public sound_manager {
+  BR_ENTITY_TYPE(sound_manager_controller, sound_manager)
+  void on_create() override {
+    sound_manager::on_create();
+    reset_sound_state();
+  }
+  void on_step() override { sm().step_fades(); }
+  void on_scene_start() override { sm().switch_background_music(runtime().scene_name()); }
+  void on_scene_end() override { sm().stop_all(); }
+};
 
 }  // namespace br::runtime

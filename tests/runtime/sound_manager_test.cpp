@@ -14,18 +14,6 @@
 namespace br::runtime {
 namespace {
 
-// Drives the record the way the persistent sound manager does.
-class sound_manager_driver : public engine::Entity {
-  BR_ENTITY_TYPE(sound_manager_driver, engine::Entity)
-  void on_create() override {
-    persistent = true;
-    reset_sound_state();
-  }
-  void on_step() override { sm().step_fades(); }
-  void on_scene_start() override { sm().switch_background_music(runtime().scene_name()); }
-  void on_scene_end() override { sm().stop_all(); }
-};
-
 class SoundManagerTest : public test::HeadlessTest {
  protected:
   SoundManagerTest() {
@@ -33,7 +21,7 @@ class SoundManagerTest : public test::HeadlessTest {
     for (const char* scene : {"rm_start", "rm_main_menu", "rm_free_res", "terrain_room", "rm_garage"}) {
       runtime().add_scene(scene, 1024, 575, {});
     }
-    runtime().create<sound_manager_driver>(0, 0, 0);
+    runtime().create<sound_manager_controller>(0, 0, 0);
   }
   ~SoundManagerTest() override { reset_sound_state(); }
 
