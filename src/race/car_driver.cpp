@@ -30,7 +30,7 @@ void car_driver::set_figure(std::string_view name) {
 
 void car_driver::play(std::string_view clip) {
   animation = std::string(clip);
-  player.set_clip(clip);
+  if (player.skeleton()) player.set_clip(clip);
   player.set_speed(1);
 }
 
