@@ -156,7 +156,12 @@ Corner examine(const std::vector<double>& points, std::size_t k, double* triangl
   if (turn / 2 < kMinTriangleArea || close_points) return Corner::degenerate;
   for (std::size_t j = 0; j < n; ++j) {
     if (j == i[0] || j == i[1] || j == i[2]) continue;
-    if (strictly_inside(points[2 * j], points[2 * j + 1], triangle)) return Corner::not_ear;
+    const double px = points[2 * j], py = points[2 * j + 1];
+    // A second copy of a corner (a spike's base) would let the ear reach outside the polygon.
+    for (int c = 0; c < 3; ++c) {
+      if (std::hypot(px - triangle[2 * c], py - triangle[2 * c + 1]) < 0.125) return Corner::not_ear;
+    }
+    if (strictly_inside(px, py, triangle)) return Corner::not_ear;
   }
   return Corner::ear;
 }
