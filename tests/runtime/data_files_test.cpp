@@ -1,0 +1,79 @@
+// The shipped car files and tables, read through the game's own loaders.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/paths.h"
+#include "runtime/csv_tables.h"
+#include "runtime/runtime_state.h"
+#include "runtime/start_tables.h"
+
+namespace {
+
+using br::runtime::runtime_state;
+
+class ShippedData : public ::testing::Test {
+ protected:
+  ShippedData() {
+    br::runtime::reset_runtime_state();
+    br::storage::set_root(br::storage::Root::data, std::filesystem::path(BR_SOURCE_DIR) / "data");
+  }
+  ~ShippedData() override { br::runtime::reset_runtime_state(); }
+};
+
+TEST_F(ShippedData, EightCarFilesWithOneLineRecordsAndRaceImages) {
+  br::runtime::load_car_configs();
+  ASSERT_EQ(runtime_state().cars_count, 8);
+  for (const auto& [index, car] : runtime_state().cars_configs_map) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(car.value("car_level_body", -1), index);
+    ASSERT_TRUE(car.contains("fixture") && car["fixture"].contains("shape"));
+    ASSERT_EQ(car.value("whells", nlohmann::json::array()).size(), 2u);
+    EXPECT_EQ(car.value("driver_pos", nlohmann::json::array()).size(), 7u);
+    bool driven = false;
+    for (const auto& wheel : car["whells"]) driven = driven || wheel.value("active", false);
+    EXPECT_TRUE(driven);
+    // Every car needs its race picture, or its garage entry would be missing.
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BR_SOURCE_DIR) / "data/images/cars" /
+                                        ("spr_car_race_" + std::to_string(index))));
+  }
+}
+
+TEST_F(ShippedData, PriceTableHasTwentyLevelsForEveryCar) {
+  const auto prices = br::runtime::load_csv_table("price_details.csv");
+  ASSERT_EQ(prices.size(), 20u);
+  for (std::size_t level = 1; level < prices.size(); ++level) {
+    for (int car = 0; car < 8; ++car) {
+      EXPECT_GT(prices[level].value(std::to_string(car), -1.0), 0) << "level " << level << " car " << car;
+    }
+  }
+}
+
+TEST_F(ShippedData, TuningTableHasARowOfEveryColumnPerModel) {
+  const auto rows = br::runtime::load_csv_table("upgrade_details.csv");
+  ASSERT_EQ(rows.size(), 8u);
+  for (const char* column :
+       {"accelerate_start", "accelerate_upgrade_step", "max_speed_start_full_throttle", "max_speed_step_full_throttle",
+        "max_speed_start_back_throttle", "max_speed_step_back_throttle", "wheel_friction_start", "wheel_friction_step",
+        "wheel_depreciation_start", "wheel_depreciation_step", "nitro_time_start", "nitro_time_step",
+        "nitro_power_start", "nitro_power_step", "fuel_consumption_start", "gravitational_pull_start",
+        "center_gravity_start", "air_control_start"}) {
+    for (const auto& row : rows) EXPECT_TRUE(row.contains(column)) << column;
+  }
+}
+
+TEST_F(ShippedData, ChampionshipTracksCoverEveryTournament) {
+  const auto built = std::filesystem::path(BR_BINARY_DIR) / "data";
+  if (!std::filesystem::exists(built / "maps")) GTEST_SKIP() << "no built track files in " << built;
+  br::storage::set_root(br::storage::Root::data, built);
+  br::runtime::build_type_maps_map();
+  runtime_state().levels_championship_num = br::runtime::build_tournaments();
+  for (int t = 0; t < 15; ++t) {
+    for (int race = 0; race < 3; ++race) EXPECT_TRUE(br::runtime::championship_track_file(t, race)) << t << "/" << race;
+  }
+  for (int location = 0; location < 3; ++location) {
+    EXPECT_FALSE(runtime_state().type_maps_map[location][1].empty()) << "distance templates of location " << location;
+  }
+}
+
+}  // namespace
