@@ -28,10 +28,8 @@ float solid(vec2 uv) {
 void main() {
     int radius = min(int(ceil(u_thickness)), max_radius);
     float best = solid(v_texcoord);
-    for (int j = -max_radius; j <= max_radius; ++j) {
-        if (j < -radius || j > radius) continue;
-        for (int i = -max_radius; i <= max_radius; ++i) {
-            if (i < -radius || i > radius) continue;
+    for (int j = -radius; j <= radius; ++j) {
+        for (int i = -radius; i <= radius; ++i) {
             vec2 o = vec2(float(i), float(j));
             float d = mix(max(abs(o.x), abs(o.y)), length(o), u_roundness);
             float w = clamp(u_thickness + 0.5 - d, 0.0, 1.0);
