@@ -70,6 +70,27 @@ struct RaceState {
   std::function<void()> open_no_fuel_window;
   /// Draws the place label of a race place (0..3) centred at (x, y) in scene space.
   std::function<void(int race_place, double x, double y)> draw_place_label;
+
+  // --- HUD, windows and pickups ---
+  /// The end flags of terrain_controller: the player's race has ended by a wreck or an empty
+  /// tank (no further finish places are written), and whether the scene end writes places.
+  bool is_player_destroyed = false;
+  bool proper_end = true;
+  /// The results window: made at the view centre, then its custom event (5 championship,
+  /// 0 distance race) runs. Installed by the results window; empty: nothing opens.
+  std::function<void(int custom_event)> open_final_window;
+  /// The volume window at (x, y) on the screen layer at that depth; installed by it.
+  std::function<void(double x, double y, double depth)> open_volume_settings;
+  /// The advert controller's answers and calls: an interstitial may show now (adverts on,
+  /// cool-down over, one loaded); show it, then run custom event cb_ev of cb_obj when it
+  /// closes or fails; start a rewarded video. Empty: no interstitial, the SDK's video call.
+  std::function<bool()> interstitial_ready;
+  std::function<void(engine::Handle<engine::Entity> cb_obj, int cb_ev)> show_interstitial;
+  std::function<void()> show_reward;
+  /// Points the next race at the tournament's track of cur_lap_championship (menus).
+  std::function<void()> select_load_path_chempionship_map;
+  /// The camera's finish fly-out toward (x, y) of the scene.
+  std::function<void(double x, double y)> camera_fly_out;
 };
 
 /// The one race state of the game.
