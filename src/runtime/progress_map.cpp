@@ -3,8 +3,10 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cctype>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "locale/locale_lists.h"
 #include "platform/core/log.h"
@@ -117,7 +119,7 @@ bool valid_car_id(const json& v) {
 
 bool valid_locale(const json& v) { return v.is_string() && is_selectable_locale(v.get_ref<const std::string&>()); }
 
-const std::array<KeyRule, 24> kRules = {{
+const std::array<KeyRule, 26> kRules = {{
     {"run_count", [](const json& v) { return whole_in_range(v, 0, 1e15); }},
     {"effect_gain", [](const json& v) { return in_range(v, 0, 1); }},
     {"music_gain", [](const json& v) { return in_range(v, 0, 1); }},
@@ -142,6 +144,8 @@ const std::array<KeyRule, 24> kRules = {{
     {"cloud_last_save_date", is_number},
     {"total_distance", [](const json& v) { return in_range(v, 0, 1e15); }},
     {"championship_races_won", [](const json& v) { return in_range(v, 0, 1e15); }},
+    {"new_distance_race_track", [](const json& v) { return whole_in_range(v, -1, 2); }},
+    {"new_chars", valid_new_chars},
 }};
 
 // Resets the bad fields of one car entry; false when the entry is no map at all.
@@ -163,6 +167,12 @@ int repair_car_entry(const std::string& id, json& entry) {
     }
   }
   return fixed;
+}
+
+// The map's locale; "en" when it holds no text there.
+std::string locale_of(const json& map) {
+  auto it = map.find("locale");
+  return it != map.end() && it->is_string() ? it->get<std::string>() : "en";
 }
 
 void log_map() {
@@ -258,7 +268,7 @@ void default_setting() {
   init_setting("championship_races_won", 0, map);
   init_setting("new_distance_race_track", -1, map);
   init_setting("new_chars", -1, map);
-  st.locale = map["locale"].get<std::string>();
+  st.locale = locale_of(map);
   save_setting();
 }
 
@@ -275,17 +285,6 @@ int repair_progress(json& map) {
       map.erase(it);
       ++fixed;
     }
-  }
-  for (const char* key : {"new_distance_race_track"}) {
-    auto it = map.find(key);
-    if (it != map.end() && !whole_in_range(*it, -1, 2)) {
-      map.erase(it);
-      ++fixed;
-    }
-  }
-  if (auto it = map.find("new_chars"); it != map.end() && !valid_new_chars(*it)) {
-    map.erase(it);
-    ++fixed;
   }
   if (auto it = map.find("unlock_distance_race_maps"); it != map.end()) {
     for (auto entry = it->begin(); entry != it->end();) {
@@ -335,7 +334,7 @@ void load_setting() {
   st.progress_loaded = true;
   repair_progress(st.gameProgress);
   default_setting();
-  st.locale = st.gameProgress["locale"].get<std::string>();
+  st.locale = locale_of(st.gameProgress);
   log_map();
 }
 

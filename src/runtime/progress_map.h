@@ -8,6 +8,7 @@
 // layer and its backup used; it is never overwritten with defaults.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
