@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -91,6 +92,10 @@ struct RaceState {
   std::function<void()> select_load_path_chempionship_map;
   /// The camera's finish fly-out toward (x, y) of the scene.
   std::function<void(double x, double y)> camera_fly_out;
+  /// The score records of tourament_data_score_map: append a finish place (1..4, -1) to the
+  /// racer's record when there is one; drop every record's places from an index on.
+  std::function<void(const std::string& nickname, int place)> add_score_place;
+  std::function<void(int from_index)> remove_score_places;
 };
 
 /// The one race state of the game.
