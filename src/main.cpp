@@ -12,6 +12,7 @@
 #include "platform/app/session.h"
 #include "platform/input/input.h"
 #include "runtime/boot.h"
+#include "subsystems.h"
 
 int main(int argc, char** argv) {
   const br::app::ParsedOptions parsed = br::app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   platform.input_source = &host->input();
   platform.quit = [&] { host->request_quit(); };
   platform.set_window_size = [&](int width, int height) { host->set_window_size({width, height}); };
+  br::install_subsystems();
   br::runtime::boot(session.runtime(), br::runtime::boot_options_from_platform());
 
   br::app::HostCallbacks callbacks;

@@ -28,6 +28,8 @@ void save_loaded_progress() {
 
 void boot(engine::Runtime& runtime, const BootOptions& options) {
   kept_options() = options;
+  RuntimeHooks& hooks = runtime_state().hooks;
+  if (!hooks.device_language) hooks.device_language = [] { return app::platform().device_language; };
   register_scenes(runtime);
   if (options.os == sdk::Os::android && options.report_assets_copy) {
     // The stand-in asset-copy service: the shipped assets are already in place.

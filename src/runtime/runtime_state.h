@@ -149,6 +149,10 @@ struct RuntimeState {
   double view_bottom = 575;
   /// Builds a scene's screen at its start (installed by the menus); empty: nothing is built.
   std::function<void()> create_screen_builder;
+  /// Makers of persistent controllers whose behaviour lives in a later subsystem (the touch
+  /// pool in the UI toolkit, the service controllers), by controller name ("mtPool", ...);
+  /// a controller without one is created as its bare type.
+  std::map<std::string, std::function<void(engine::Runtime&)>, std::less<>> controller_makers;
   /// Reports an analytics event with a path of values (installed by the services); empty:
   /// a plain report through the analytics service.
   std::function<void(const std::string& name, const std::vector<std::string>& values)> send_event;

@@ -12,6 +12,7 @@
 #include "runtime/main_controller.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scene_change.h"
+#include "runtime/sound_manager.h"
 #include "runtime/tweens.h"
 #include "runtime/view.h"
 
@@ -70,19 +71,34 @@ void set_room_speed(double frames_per_second) {
   runtime_state().coef_framerate = 30 / frames_per_second;
 }
 
+namespace {
+
+// A controller by its installed maker, else as its bare type T.
+template <class T>
+void create_controller(engine::Runtime& rt, std::string_view name) {
+  const auto& makers = runtime_state().controller_makers;
+  if (auto it = makers.find(name); it != makers.end() && it->second) {
+    it->second(rt);
+  } else {
+    rt.create<T>(0, 0, 0);
+  }
+}
+
+}  // namespace
+
 void create_persistent_controllers() {
   engine::Runtime* rt = engine::Runtime::active();
   if (!rt || rt->count_of<main_controller>() > 0) return;
-  rt->create<app_store_controller>(0, 0, 0);
-  rt->create<remote_vars>(0, 0, 0);
-  rt->create<mtPool>(0, 0, 0);
-  rt->create<sound_manager>(0, 0, 0);
-  rt->create<surfaces_controller>(0, 0, 0);
+  create_controller<app_store_controller>(*rt, "app_store_controller");
+  create_controller<remote_vars>(*rt, "remote_vars");
+  create_controller<mtPool>(*rt, "mtPool");
+  rt->create<sound_manager_controller>(0, 0, 0);
+  create_controller<surfaces_controller>(*rt, "surfaces_controller");
   rt->create<tween_manager>(0, 0, 0);
-  rt->create<debug_gesture_activator>(0, 0, 0);
+  create_controller<debug_gesture_activator>(*rt, "debug_gesture_activator");
   rt->create<main_controller>(0, 0, 0);
-  rt->create<analytics>(0, 0, 0);
-  rt->create<User_Login_>(0, 0, 0);
+  create_controller<analytics>(*rt, "analytics");
+  create_controller<User_Login_>(*rt, "User_Login_");
 }
 
 void create_first_instances_in_room() {
@@ -168,7 +184,7 @@ void startup_splash::on_user_event(int n) {
     const RuntimeState& st = runtime_state();
     alarms[0] = ((start_optimize && !st.remote_init) || !st.initialize) ? kFirstStartWaitFrames : kWaitFrames;
     log::line("start: goto next time out = " + std::to_string(alarms[0]));
-    if (runtime().count_of<mediation>() == 0) runtime().create<mediation>(0, 0, 0);
+    if (runtime().count_of<mediation>() == 0) create_controller<mediation>(runtime(), "mediation");
   }
 }
 

@@ -201,11 +201,11 @@ void reset_text_atlas() {
 
 // --- controller ------------------------------------------------------------------------
 
-void surfaces_controller::on_create() {
-  persistent = true;
+void text_atlas_controller::on_create() {
+  runtime::surfaces_controller::on_create();
   reset_text_atlas();
 }
 
-void surfaces_controller::on_scene_end() { trim_text_atlas(); }
+void text_atlas_controller::on_scene_end() { trim_text_atlas(); }
 
 }  // namespace br::ui

@@ -9,6 +9,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/gfx/types.h"
+#include "runtime/controllers.h"
 
 namespace br::ui {
 
@@ -122,9 +123,10 @@ void trim_text_atlas();
 /// Frees every page and empties the list (a new run; tests).
 void reset_text_atlas();
 
-/// The persistent owner of the atlas: empties it when made, trims it at every scene end.
-class surfaces_controller : public engine::Entity {
-  BR_ENTITY_TYPE(surfaces_controller, engine::Entity)
+/// The game's surfaces_controller: the persistent owner of the atlas, which empties it when
+/// made and trims it at every scene end.
+class text_atlas_controller : public runtime::surfaces_controller {
+  BR_ENTITY_TYPE(text_atlas_controller, runtime::surfaces_controller)
   void on_create() override;
   void on_scene_end() override;
 };

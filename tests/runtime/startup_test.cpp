@@ -1,5 +1,6 @@
 // Start-up from rm_start to rm_main_menu, by OS flavour: the frames of the controllers, of
 // mediation and of the change to the main menu, and the controllers' order.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -137,14 +138,24 @@ TEST_F(StartupTest, ControllersOnceInTheirOrderAndOneMediation) {
   step(15);
   push_social({{"id", "assets_copy"}});  // a late second report
   step(30);  // past the change to the main menu and its fade
-  std::vector<std::string> persistent;
-  runtime().for_each([&](engine::Entity& e) {
-    if (e.persistent) persistent.push_back(e.type_name());
-  });
   const std::vector<std::string> expected{"app_store_controller", "remote_vars", "mtPool",
                                           "sound_manager", "surfaces_controller", "tween_manager",
                                           "debug_gesture_activator", "main_controller", "analytics",
                                           "User_Login_", "mediation"};
+  // A controller may be made as a subclass that a later subsystem installs: name it by the
+  // controller type it is.
+  const auto controller_name = [&](const engine::Entity& e) {
+    const auto& types = engine::TypeRegistry::global();
+    for (engine::TypeId t : types.info(e.type())->lineage) {
+      const std::string& name = types.info(t)->name;
+      if (std::find(expected.begin(), expected.end(), name) != expected.end()) return name;
+    }
+    return e.type_name();
+  };
+  std::vector<std::string> persistent;
+  runtime().for_each([&](engine::Entity& e) {
+    if (e.persistent) persistent.push_back(controller_name(e));
+  });
   EXPECT_EQ(persistent, expected);
 }
 

@@ -126,7 +126,7 @@ TEST_F(AtlasTest, RebuildOfAPageThatWasNotLostStillClearsAndRenders) {
 }
 
 TEST_F(AtlasTest, SceneEndFreesLaterPagesAndEmptiesTheFirst) {
-  runtime().create<surfaces_controller>(0, 0, 0);
+  runtime().create<text_atlas_controller>(0, 0, 0);
   runtime().add_scene("rm_next", 1024, 575, {});
   for (int i = 0; i < 3; ++i) place(owner(), 2048, 2048);
   ASSERT_EQ(pages().size(), 3u);

@@ -1,0 +1,10 @@
+#pragma once
+// Connects the subsystems to each other through the runtime's hooks, once, before boot():
+// later subsystems plug their controllers and screens into the earlier ones they build on.
+#include "ui/install.h"
+
+namespace br {
+
+inline void install_subsystems() { ui::install(); }
+
+}  // namespace br

@@ -1,0 +1,18 @@
+#include "ui/install.h"
+
+#include "runtime/exit_prompt.h"
+#include "runtime/runtime_state.h"
+#include "ui/text_atlas.h"
+#include "ui/touch_pool.h"
+#include "ui/ui_state.h"
+
+namespace br::ui {
+
+void install() {
+  auto& makers = runtime::runtime_state().controller_makers;
+  makers["mtPool"] = [](engine::Runtime& rt) { rt.create<touch_pool>(0, 0, 0); };
+  makers["surfaces_controller"] = [](engine::Runtime& rt) { rt.create<text_atlas_controller>(0, 0, 0); };
+  ui_state().hooks.exit_prompt_back_key = [] { runtime::exit_prompt_back_key(); };
+}
+
+}  // namespace br::ui
