@@ -125,6 +125,16 @@ def firework():
              f'<circle cx="64" cy="64" r="64" fill="url(#g)"/>\n<path d="{star_path(64, 64, 52, 12, 4, -90 + f * 22)}" fill="{c}"/>\n<circle cx="64" cy="64" r="12" fill="#FFFFFF"/>\n')
         put("spr_firework_part", 128, 128, b, comment="A sparkle, drawn small and added to the screen.", frame=f)
 
+def upgrade_particles():
+    # white, so the particle colours tint them; a pale rim keeps the shape when drawn tiny
+    rim = "#D8E2F2"
+    plus = "M52 16 H76 Q84 16 84 24 V44 H104 Q112 44 112 52 V76 Q112 84 104 84 H84 V104 Q84 112 76 112 H52 Q44 112 44 104 V84 H24 Q16 84 16 76 V52 Q16 44 24 44 H44 V24 Q44 16 52 16 Z"
+    put("spr_upgrade_plus_particels", 128, 128, f'<path d="{plus}" fill="#FFFFFF" stroke="{rim}" stroke-width="6" stroke-linejoin="round"/>\n',
+        comment="A plus sign rising from an upgraded part.")
+    arrow = "M64 10 L114 62 Q118 70 110 72 H84 V110 Q84 118 76 118 H52 Q44 118 44 110 V72 H18 Q10 70 14 62 Z"
+    put("spr_upgrade_arrow_particles", 128, 128, f'<path d="{arrow}" fill="#FFFFFF" stroke="{rim}" stroke-width="6" stroke-linejoin="round"/>\n',
+        comment="An arrow pointing up, rising from an upgraded part.")
+
 def logs():
     # matches the log pile's shape: x -43..41 around the centre, 65 px tall, resting on the origin
     b = ""
@@ -295,6 +305,6 @@ def main():
     rays("spr_medal_finish_rays", "#FFD25A", "#FFFFFF", 20, 200)
     medal("spr_medal_distance", 64, ("#29ABE2", "#8FD8F7"), "#FFE066", "#E89B00", False)
     medal("spr_medal_finish", 80, ("#F0473C", "#FFB0A8"), "#FFE066", "#E89B00", True)
-    countdown(); snowflakes(); firework(); logs(); stone_bridge(); metal_bridge(); hanging_bridge()
+    countdown(); snowflakes(); firework(); upgrade_particles(); logs(); stone_bridge(); metal_bridge(); hanging_bridge()
     arches(); table_and_marks(); cave_ufo(); mine_props()
     return S
