@@ -1,10 +1,14 @@
 #pragma once
 // Connects the subsystems to each other through the runtime's hooks, once, before boot():
 // later subsystems plug their controllers and screens into the earlier ones they build on.
+#include "locale/install.h"
 #include "ui/install.h"
 
 namespace br {
 
-inline void install_subsystems() { ui::install(); }
+inline void install_subsystems() {
+  locale::install();
+  ui::install();
+}
 
 }  // namespace br
