@@ -337,6 +337,8 @@ def main():
     for i, car in enumerate(CARS):
         write(f"{HERE}/spr_car_race_{i}/0.svg", svg(W, H, centred(body_paint(i, car))))
         write(f"{HERE}/spr_car_race_{i}/1.svg", svg(W, H, centred(body_back(i, car))))
+        # The race draws the body at 0.6, so a 1x raster still has more pixels than the screen.
+        settings[f"spr_car_race_{i}"] = {"scale": 1}
         r = max(r for _, _, r in car["wheels"])
         write(f"{HERE}/spr_car_race_wheel_{i}.svg", svg(2 * r, 2 * r, f'<g transform="translate({r} {r})">{wheel(car, r)}</g>'))
         # The booster picture is small; its origin is the car's centre so it lands on the tail.
@@ -353,7 +355,7 @@ def main():
         sw = round(W * GARAGE_SCALE * 1.05)
         write(f"{HERE}/spr_car_garage_shadow_{i}.svg",
               svg(sw, 44, f'<ellipse cx="{sw / 2}" cy="22" rx="{sw / 2 - 2}" ry="20" fill="#1F2440" opacity="0.28"/>'))
-        settings[f"spr_car_garage_shadow_{i}"] = {"origin": [sw / 2, 28]}
+        settings[f"spr_car_garage_shadow_{i}"] = {"origin": [sw / 2, 28], "scale": 1}  # soft: 1x is enough
         sx, sy = car["seat"]
         import math
         geometry[i] = {
