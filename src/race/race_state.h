@@ -96,6 +96,13 @@ struct RaceState {
   /// racer's record when there is one; drop every record's places from an index on.
   std::function<void(const std::string& nickname, int place)> add_score_place;
   std::function<void(int from_index)> remove_score_places;
+
+  // --- race scene, places and camera ---
+  /// The endless track's extension and clean-up, run by terrain_controller every per-frame
+  /// update of a distance race; installed by the endless generator (empty: the track stays).
+  std::function<void()> extend_endless_track;
+  /// Developer key G: the physics world's shapes are drawn after every entity.
+  bool physics_debug_draw = false;
 };
 
 /// The one race state of the game.
