@@ -20,6 +20,7 @@ void CarWorldTest::SetUp() {
   });
   runtime::runtime_state().upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
   ASSERT_EQ(runtime::runtime_state().upgrade_csv_array.size(), 8u);
+  if (!flat_road) return;
   phys::BodyDef def;
   def.kind = phys::BodyKind::fixed;
   def.owner = {sp_road::static_type(), 1};
@@ -41,6 +42,10 @@ void CarWorldTest::TearDown() {
 phys::World& CarWorldTest::world() { return *race_state().physics_world; }
 
 car_universal* CarWorldTest::make_car(int model, bool player, double x, int level) {
+  return make_car_at(model, player, x, kRoadY - 66, level);
+}
+
+car_universal* CarWorldTest::make_car_at(int model, bool player, double x, double y, int level) {
   auto line = storage::read_first_line(std::string(BR_SOURCE_DIR) + "/data/cars/" + std::to_string(model) + ".json");
   if (!line) return nullptr;
   auto& st = runtime::runtime_state();
@@ -49,7 +54,7 @@ car_universal* CarWorldTest::make_car(int model, bool player, double x, int leve
   race_state().car_data_struct = nlohmann::json::parse(*line);
   race_state().spawn_player_car = player;
   race_state().driver_ind = 0;
-  auto car = runtime().create<car_universal>(x, kRoadY - 66, -60);
+  auto car = runtime().create<car_universal>(x, y, -60);
   if (car_universal* c = car.get()) c->AI = !player;
   return car.get();
 }
