@@ -283,7 +283,7 @@ void no_fuel_window::draw_timer(double) {
   r->draw_image_vertices(fg, 0, gfx::Primitive::triangle_strip, quad);
   r->set_shader(before);
   draw_hud_text(HudFont::numbers, std::to_string(std::max(0, no_fuel_seconds(countdown))), tx, ty, 0.2,
-                HudAlign::centre, gfx::Colour{31, 36, 64, 255}, a);
+                HudAlign::centre, gfx::c_white, a);
 }
 
 }  // namespace br::race
