@@ -1,5 +1,5 @@
 #pragma once
-// Shelf packing of frames into pages of bounded size.
+// Packing of frames into as few pages of bounded size as it can manage.
 #include <vector>
 
 namespace atlas {
@@ -30,8 +30,15 @@ struct Size {
   int height = 0;
 };
 
+/// The largest page side `pack` uses, whatever it is asked for (pixels).
+inline constexpr int kMaxPageSide = 4096;
+
 /// Packs rectangles, each with `padding` free pixels on every side, into pages no larger than
-/// `max_side` × `max_side`; tallest first, in shelves. Pages are trimmed to what they use.
+/// `max_side` × `max_side` (at most `kMaxPageSide`). Largest first, into the maximal free
+/// rectangles of the pages; several orders and placement rules are tried and the packing with
+/// the fewest pages, then the least page area, is kept. The last page is packed again into the
+/// smallest power-of-two page that holds it. Pages are trimmed to the pixels they use, gutters
+/// included. The same input always gives the same packing.
 Packing pack(const std::vector<Size>& sizes, int max_side, int padding);
 
 }  // namespace atlas
