@@ -58,10 +58,10 @@ def params(tournament, race):
     d = min(1.0, (tournament * 3 + race) / 44.0)
     return {
         "difficulty": d,
-        "length": 11000 + 5000 * d,
+        "length": 30000 + 14000 * d,  # first tournament ~45 s for a new car, gas held
         "hill": 30 + 150 * d,          # largest hill height, px
         "hill_width": (900 - 350 * d, 1500 - 500 * d),
-        "jumps": 1 + round(3 * d),
+        "jumps": 2 + round(6 * d),
         "jump_height": 40 + 70 * d,
         "coin_gap": 1100,
         "fuel_gap": 3600,

@@ -1,6 +1,6 @@
 // Test drives on every shipped championship track: a computer-driven car gets from the start
 // to the finish arch in time, and a new player's first car finishes the first tournament's
-// tracks within 90 seconds with the gas held.
+// tracks in 40 to 90 seconds with the gas held.
 #include <filesystem>
 #include <string>
 
@@ -76,7 +76,7 @@ TEST_F(TrackDriveTest, ComputerDriverFinishesEveryChampionshipTrack) {
   }
 }
 
-TEST_F(TrackDriveTest, FirstCarFinishesTheFirstTournamentWithinNinetySeconds) {
+TEST_F(TrackDriveTest, FirstCarFinishesTheFirstTournamentInFortyToNinetySeconds) {
   for (int k = 0; k < 3; ++k) {
     const std::string name = "maps/village/championship/" + std::to_string(k) + "_buffer.txt";
     SCOPED_TRACE(name);
@@ -88,7 +88,7 @@ TEST_F(TrackDriveTest, FirstCarFinishesTheFirstTournamentWithinNinetySeconds) {
     car->gas_pedal_press = true;
     const int frames = frames_to(*car, finish, 60 * 120);
     std::printf("%s: %.1f s\n", name.c_str(), frames / 60.0);
-    EXPECT_GT(frames, 0);
+    EXPECT_GE(frames, 60 * 40) << "a first race should last long enough to enjoy";
     EXPECT_LE(frames, 60 * 90);
     runtime().for_each([](engine::Entity& e) { e.destroy(); });
     step(1, false);
