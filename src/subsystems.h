@@ -2,6 +2,7 @@
 // Connects the subsystems to each other through the runtime's hooks, once, before boot():
 // later subsystems plug their controllers and screens into the earlier ones they build on.
 #include "locale/install.h"
+#include "race/install.h"
 #include "ui/install.h"
 
 namespace br {
@@ -9,6 +10,7 @@ namespace br {
 inline void install_subsystems() {
   locale::install();
   ui::install();
+  race::install();
 }
 
 }  // namespace br

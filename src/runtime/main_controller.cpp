@@ -86,6 +86,7 @@ void set_prefs() {
   st.current_structure_chempionship = -1;
   build_drivers();
   load_car_configs();
+  if (runtime_state().hooks.check_car_configs) runtime_state().hooks.check_car_configs();
   reset_race_globals();
 }
 

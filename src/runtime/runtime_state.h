@@ -28,6 +28,9 @@ struct RuntimeHooks {
   std::function<std::string()> device_language;
   /// Wall-clock date-time in days since 1970-01-01 UTC (with a fraction); empty: system clock.
   std::function<double()> now_days;
+  /// Checks the car configurations just read and cuts the list before the first bad car
+  /// (installed by the race world, which knows what a drivable car needs).
+  std::function<void()> check_car_configs;
 };
 
 /// A tournament: its location (0 village, 1 aquapark) and its three races' track numbers.

@@ -1,0 +1,8 @@
+#pragma once
+// Plugs the race world into the runtime's start-up: the car data read at start-up are checked
+// by the race's own rules. Called once before boot().
+namespace br::race {
+
+void install();
+
+}  // namespace br::race
