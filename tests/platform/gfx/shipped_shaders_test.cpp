@@ -1,0 +1,42 @@
+// Every shader the game ships compiles on GL ES 3.0 and is reachable by its name: a broken
+// one would silently draw with the plain shader in the game.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gl_fixture.h"
+#include "platform/core/log.h"
+
+namespace br::gfx::testing {
+namespace {
+
+class ShippedShaders : public GlFixture {
+ protected:
+  void SetUp() override {
+    br::log::set_sink([this](std::string_view line) { lines.emplace_back(line); });
+    GlFixture::SetUp();
+  }
+  void TearDown() override {
+    GlFixture::TearDown();
+    br::log::set_sink({});
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(ShippedShaders, EveryShaderCompilesAndIsFoundByName) {
+  for (const auto& line : lines) EXPECT_EQ(line.find("shader"), std::string::npos) << line;
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BR_SOURCE_DIR) / "data/shaders")) {
+    if (entry.path().extension() != ".fsh") continue;
+    const std::string name = entry.path().stem().string();
+    if (name == "plain") continue;
+    EXPECT_NE(r_->shader(name), plain_shader) << name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 5);
+}
+
+}  // namespace
+}  // namespace br::gfx::testing
