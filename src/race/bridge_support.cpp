@@ -1,0 +1,71 @@
+#include "race/bridge_support.h"
+
+#include "platform/app/platform.h"
+#include "platform/engine/type_registry.h"
+#include "platform/gfx/renderer.h"
+#include "platform/physics/world.h"
+#include "race/bridge_hanging.h"
+#include "race/bridge_metal.h"
+#include "race/bridge_stone.h"
+#include "race/car_tire.h"
+#include "race/log_pile.h"
+#include "race/race_state.h"
+
+namespace br::race {
+
+ImageSize image_size(std::string_view name) {
+  gfx::Renderer* r = app::platform().renderer;
+  if (!r || !r->images().contains(name)) return {};
+  const gfx::ImageInfo& info = r->images().info(r->image(name));
+  return {info.width, info.height};
+}
+
+phys::BodyId make_fixed_body(engine::Entity& owner) {
+  phys::World* world = race_state().physics_world.get();
+  if (!world) return {};
+  phys::BodyDef def;
+  def.kind = phys::BodyKind::fixed;
+  def.position = {owner.x, owner.y};
+  def.owner = {owner.type(), owner.id()};
+  return world->create_body(def);
+}
+
+void free_race_body(phys::BodyId& body) {
+  phys::World* world = race_state().physics_world.get();
+  if (world && body.valid() && world->exists(body)) world->destroy_body(body);
+  body = {};
+}
+
+void register_bridge_types() {
+  register_map_object<sp_metal_bridge>("sp_metal_bridge");
+  register_map_object<sp_stone_bridge>("sp_stone_bridge");
+  register_map_object<sp_hanging_bridge>("sp_hanging_bridge");
+  register_map_object<sp_logs>("sp_logs");
+  // Known by name before any car registers its contacts with them.
+  (void)hanging_bridge_planks::static_type();
+  (void)hanging_bridge_end::static_type();
+}
+
+namespace {
+
+// A tire whose centre slipped below a plank's middle line goes 20 px up at once, so wheels do
+// not fall through the deck.
+void push_tire_over_plank(const phys::Contact& c) {
+  phys::World* world = race_state().physics_world.get();
+  if (!world) return;
+  const phys::Vec2 tire = world->position(c.self_body);
+  const phys::Vec2 plank = world->position(c.other_body);
+  if (tire.y > plank.y) world->set_transform(c.self_body, {tire.x, tire.y - 20}, world->angle(c.self_body));
+}
+
+}  // namespace
+
+void register_bridge_contacts(phys::World& world) {
+  const int tire = car_tire::static_type();
+  const int plank = hanging_bridge_planks::static_type();
+  if (world.contacts().handles(tire, plank)) return;
+  world.set_is_a([](int type, int ancestor) { return engine::TypeRegistry::global().is_a(type, ancestor); });
+  world.on_contact(tire, plank, push_tire_over_plank);
+}
+
+}  // namespace br::race

@@ -1,0 +1,33 @@
+#pragma once
+// What the bridges and the log pile share: picture sizes read without drawing, the fixed body
+// a bridge stands on, and the registration of the four types with the track spawner.
+#include <string_view>
+
+#include "platform/engine/entity.h"
+#include "platform/physics/handles.h"
+
+namespace br::phys { class World; }
+
+namespace br::race {
+
+/// Width and height of a picture in design pixels; (0, 0) without a renderer or for a name
+/// the atlas lacks.
+struct ImageSize {
+  double width = 0, height = 0;
+};
+ImageSize image_size(std::string_view name);
+
+/// A fixed body at the entity's position, owned by it; invalid without a race world.
+phys::BodyId make_fixed_body(engine::Entity& owner);
+
+/// Destroys a body of the race world when both still exist; then empties the handle.
+void free_race_body(phys::BodyId& body);
+
+/// Registers sp_metal_bridge, sp_stone_bridge, sp_hanging_bridge and sp_logs with the track
+/// spawner (and the plank and anchor types with the type registry).
+void register_bridge_types();
+
+/// Registers the push of a car tire caught below a plank once per world (again: nothing).
+void register_bridge_contacts(phys::World& world);
+
+}  // namespace br::race
