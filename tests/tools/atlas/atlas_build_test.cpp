@@ -113,6 +113,31 @@ TEST_F(AtlasBuild, FramesOnThePagesMatchTheirPicturesWithExtrudedGutters) {
   EXPECT_EQ(std::memcmp(page->at(int(f["x"]) - 1, int(f["y"])), page->at(int(f["x"]), int(f["y"])), 4), 0);
 }
 
+// The whole bytes of a file.
+std::string file_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(AtlasBuild, TheSameSourcesGiveByteIdenticalIndexAndPages) {
+  for (int i = 0; i < 12; ++i)
+    put("more/spr_extra_" + std::to_string(i) + ".svg", rect_svg(10 + 7 * i, 60 - 3 * i, 0, 0, 5, 5));
+  ASSERT_TRUE(build_atlas(options).ok);
+  const fs::path first = options.out;
+  options.out = base / "out_again";
+  options.cache = base / "cache_again";  // rasterised afresh, not read back from the first build
+  ASSERT_TRUE(build_atlas(options).ok);
+  const std::string index_bytes = file_bytes(first / "index.json");
+  EXPECT_FALSE(index_bytes.empty());
+  EXPECT_EQ(index_bytes, file_bytes(options.out / "index.json"));
+  const auto idx = index();
+  ASSERT_FALSE(idx["pages"].empty());
+  for (const auto& page : idx["pages"]) {
+    SCOPED_TRACE(page.get<std::string>());
+    EXPECT_EQ(file_bytes(first / page.get<std::string>()), file_bytes(options.out / page.get<std::string>()));
+  }
+}
+
 TEST_F(AtlasBuild, RebuildRasterisesOnlyChangedPictures) {
   const auto first = build_atlas(options);
   EXPECT_EQ(first.rasterised, 4);

@@ -1,0 +1,118 @@
+// The shipped pictures of data/images, built through the atlas builder: their pages are valid
+// and take fewer pages and less texture memory than packing the same frames in shelves.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <numeric>
+
+#include <nlohmann/json.hpp>
+
+#include "atlas/atlas_build.h"
+#include "atlas/packer.h"
+
+namespace atlas {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kPad = 2;
+constexpr int kSide = 2048;
+
+struct Frame {
+  int page, x, y, w, h;
+};
+
+// Width and height from a PNG file's header; {0, 0} when it is not a PNG.
+PageSize png_size(const fs::path& file) {
+  std::array<unsigned char, 24> head{};
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size());
+  if (head[1] != 'P' || head[2] != 'N' || head[3] != 'G') return {};
+  const auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  return {be32(16), be32(20)};
+}
+
+// Pages and page area of the former packer: tallest first, left to right in shelves, each page
+// trimmed to what it uses.
+std::pair<int, long long> shelf_packing(const std::vector<Size>& sizes) {
+  std::vector<Size> order = sizes;
+  std::stable_sort(order.begin(), order.end(), [](const Size& a, const Size& b) {
+    return a.height != b.height ? a.height > b.height : a.width > b.width;
+  });
+  std::vector<PageSize> pages;
+  int x = 0, y = 0, shelf = 0;
+  for (const Size& s : order) {
+    const int w = s.width + 2 * kPad, h = s.height + 2 * kPad;
+    if (pages.empty()) pages.push_back({});
+    if (x + w > kSide) y += shelf, x = shelf = 0;
+    if (y + h > kSide) pages.push_back({}), x = y = shelf = 0;
+    x += w;
+    shelf = std::max(shelf, h);
+    pages.back().width = std::max(pages.back().width, x);
+    pages.back().height = std::max(pages.back().height, y + h);
+  }
+  long long area = 0;
+  for (const PageSize& p : pages) area += 1LL * p.width * p.height;
+  return {static_cast<int>(pages.size()), area};
+}
+
+TEST(ShippedPictures, PackValidlyIntoFewerPagesThanShelves) {
+  // Rasterised pictures are kept between runs; the first run starts from the build's cache.
+  const fs::path cache = fs::path(BR_BINARY_DIR) / "atlas_test_cache";
+  const fs::path build_cache = fs::path(BR_BINARY_DIR) / "atlas_cache";
+  std::error_code ec;
+  if (!fs::exists(cache) && fs::is_directory(build_cache)) fs::copy(build_cache, cache, fs::copy_options::recursive, ec);
+  const fs::path base = fs::path(::testing::TempDir()) / ("br_atlas_shipped_" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  BuildOptions options{fs::path(BR_SOURCE_DIR) / "data/images", cache, base / "data/atlas", BR_RSVG_CONVERT};
+  const BuildResult result = build_atlas(options);
+  ASSERT_TRUE(result.ok);
+
+  std::ifstream in(options.out / "index.json");
+  const auto index = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(index.is_object());
+  std::vector<PageSize> pages;
+  long long page_area = 0;
+  for (const auto& name : index["pages"]) {
+    pages.push_back(png_size(options.out / name.get<std::string>()));
+    EXPECT_GT(pages.back().width, 0) << name;
+    EXPECT_LE(pages.back().width, kSide) << name;
+    EXPECT_LE(pages.back().height, kSide) << name;
+    page_area += 1LL * pages.back().width * pages.back().height;
+  }
+  std::vector<Frame> frames;
+  std::vector<Size> sizes;
+  long long frame_area = 0;
+  for (const auto& [name, image] : index["images"].items())
+    for (const auto& f : image["frames"]) {
+      frames.push_back({f["page"], f["x"], f["y"], f["w"], f["h"]});
+      sizes.push_back({frames.back().w, frames.back().h});
+      frame_area += 1LL * (frames.back().w + 2 * kPad) * (frames.back().h + 2 * kPad);
+    }
+  ASSERT_FALSE(frames.empty());
+
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Frame& a = frames[i];
+    ASSERT_TRUE(a.page >= 0 && a.page < static_cast<int>(pages.size())) << i;
+    const PageSize& page = pages[static_cast<std::size_t>(a.page)];
+    EXPECT_TRUE(a.x >= kPad && a.y >= kPad && a.x + a.w + kPad <= page.width && a.y + a.h + kPad <= page.height)
+        << "frame " << i << " with its gutter leaves page " << a.page;
+    for (std::size_t j = i + 1; j < frames.size(); ++j) {
+      const Frame& b = frames[j];
+      EXPECT_FALSE(a.page == b.page && a.x - kPad < b.x + b.w + kPad && b.x - kPad < a.x + a.w + kPad &&
+                   a.y - kPad < b.y + b.h + kPad && b.y - kPad < a.y + a.h + kPad)
+          << "gutters of frames " << i << " and " << j << " overlap";
+    }
+  }
+
+  const auto [shelf_pages, shelf_area] = shelf_packing(sizes);
+  const long long full_page = 1LL * kSide * kSide;
+  EXPECT_LT(result.pages, shelf_pages);
+  EXPECT_LT(page_area, shelf_area) << "texture bytes: " << page_area * 4 << " against " << shelf_area * 4;
+  EXPECT_LE(result.pages, (frame_area + full_page - 1) / full_page + 1) << "at most one page over the frames' area";
+  fs::remove_all(base);
+}
+
+}  // namespace
+}  // namespace atlas
