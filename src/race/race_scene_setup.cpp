@@ -6,11 +6,13 @@
 #include "race/car_tire.h"
 #include "race/editor_physics.h"
 #include "race/pause_window.h"
+#include "race/pickup_support.h"
 #include "race/race_camera.h"
 #include "race/race_car.h"
 #include "race/race_interface.h"
 #include "race/race_places.h"
 #include "race/race_state.h"
+#include "race/road.h"
 #include "race/score_records.h"
 #include "race/terrain_controller.h"
 #include "runtime/runtime_state.h"
@@ -75,11 +77,25 @@ void race_scene_setup() {
 }
 
 void install_race_scene() {
+  // Track files name their roads, pickups and arches by type.
+  register_road_types();
+  register_pickup_types();
   RaceState& rs = race_state();
   rs.write_car_places = [] { write_car_places(); };
   rs.add_score_place = [](const std::string& nickname, int place) { add_score_place(nickname, place); };
   rs.remove_score_places = [](int from_index) { remove_score_places(from_index); };
   rs.draw_place_label = [](int place, double x, double y) { draw_place_label(place, x, y); };
+  // The player's wreck ends the race: controls fade, and a second later the results window
+  // opens over the race (held by the controller, so a retry or exit inside the delay opens
+  // nothing over the next scene).
+  rs.player_wrecked = [] {
+    engine::Runtime* rt = engine::Runtime::active();
+    terrain_controller* controller = rt ? rt->first_of<terrain_controller>() : nullptr;
+    if (!controller) return;
+    race_state().is_player_destroyed = true;
+    fade_out_race_controls();
+    hand_over_to_results(controller->handle(), runtime::runtime_state().player_entered_type_race == 0 ? 5 : 0);
+  };
   rs.camera_fly_out = [](double x, double y) {
     if (engine::Runtime* rt = engine::Runtime::active())
       rt->for_each_of<camera_controller>([&](camera_controller& camera) { camera.fly_out(x, y); });

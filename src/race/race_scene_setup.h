@@ -18,7 +18,7 @@ void race_scene_setup();
 engine::Handle<ui::castomize_button> create_pedal(double x, double y, double depth, bool gas);
 
 /// Installs the race's hand-overs once per run: the standings' score-record calls, the place
-/// labels, the camera's finish fly-out, and the race-scene set-up as terrain_room's screen
+/// labels, the wreck's end of the race, the camera's finish fly-out, and the race-scene set-up as terrain_room's screen
 /// builder for as long as the menus have not installed their own (their builder calls
 /// race_scene_setup in its custom event 6). Other scenes keep the builder installed before.
 void install_race_scene();

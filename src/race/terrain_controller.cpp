@@ -143,7 +143,8 @@ void terrain_controller::on_create() {
 void terrain_controller::on_alarm(int index) {
   if (index == 0) {
     spawn_cars();
-    alarms[1] = 1;
+    // Timer 1 counts down later in this same timers pass: 2 makes it run next frame.
+    alarms[1] = 2;
   } else if (index == 1) {
     create_parallax_layers(static_cast<int>(runtime::runtime_state().paralax_style));
   }
