@@ -131,9 +131,10 @@ struct Padded {
   }
 };
 
-// Places the padded rectangles `items`, in `order`, on pages of `page_w` × `page_h` under `rule`:
-// each goes to the best spot over every open page, or opens a new page. Page sizes are trimmed
-// to the pixels their rectangles use.
+// Places the padded rectangles `order`, in that order, on pages of `page_w` × `page_h` under
+// `rule`: each goes to the best spot over every open page, or opens a new page. Page sizes are
+// trimmed to the pixels their rectangles use. Empty when a rectangle fits no page or more than
+// `max_pages` pages would be needed.
 Packing pack_once(const Padded& padded, const std::vector<std::size_t>& order, int page_w, int page_h, Rule rule,
                   int max_pages) {
   Packing out;
@@ -149,7 +150,7 @@ Packing pack_once(const Padded& padded, const std::vector<std::size_t>& order, i
         best_page = p;
       }
     if (!best) {
-      if (static_cast<int>(pages.size()) >= max_pages) return {};
+      if (static_cast<int>(pages.size()) >= max_pages || w > page_w || h > page_h) return {};
       pages.emplace_back(page_w, page_h);
       out.pages.push_back({0, 0});
       best = pages.back().find(w, h, rule);
