@@ -82,16 +82,8 @@ ImageId GlRenderer::load_image_file(const std::string& path, double xorigin, dou
 
 ImageId GlRenderer::image_from_texture(TextureId texture, int x, int y, int width, int height,
                                        double xorigin, double yorigin) {
-    ImageInfo info;
-    info.name = "<texture>";
-    info.width = width;
-    info.height = height;
-    info.xorigin = xorigin;
-    info.yorigin = yorigin;
-    info.bbox_right = width - 1;
-    info.bbox_bottom = height - 1;
-    info.frames.push_back({SourceKind::texture, texture, x, y, width, height});
-    return registry_.add(std::move(info));
+    return registry_.add(single_frame_image(
+        "<texture>", {SourceKind::texture, texture, x, y, width, height}, xorigin, yorigin));
 }
 
 void GlRenderer::free_image(ImageId id) {

@@ -153,53 +153,43 @@ void GlRenderer::load_shaders(const std::string& folder) {
 
 void GlRenderer::begin_frame(int drawable_width, int drawable_height) {
     flush();
-    view_.drawable_width = std::max(1, drawable_width);
-    view_.drawable_height = std::max(1, drawable_height);
-    draw_calls_ = 0;
-    stack_.clear();
-    blend_ = BlendMode::normal;
-    shader_ = plain_shader;
-    colour_only_ = false;
-    layer_ = Layer::scene;
+    state_.begin_frame(std::max(1, drawable_width), std::max(1, drawable_height));
     bind_current_target();
 }
 
 void GlRenderer::set_view(const View& view) {
     flush();
-    const int w = view_.drawable_width, h = view_.drawable_height;
-    view_ = view;
-    view_.drawable_width = w;
-    view_.drawable_height = h;
+    state_.set_view(view);
     update_projection();
 }
 
 void GlRenderer::set_layer(Layer layer) {
-    if (layer == layer_) return;
+    if (layer == state_.layer) return;
     flush();
-    layer_ = layer;
+    state_.layer = layer;
     update_projection();
 }
 
 void GlRenderer::update_projection() {
-    if (!stack_.empty()) {
-        const Target& t = targets_.at(stack_.back());
+    if (!state_.targets.empty()) {
+        const Target& t = targets_.at(state_.targets.back());
         projection_ = ortho(0, 0, t.w, t.h, true);
-    } else if (layer_ == Layer::scene) {
-        const VisibleRect r = visible_scene(view_.camera);
+    } else if (state_.layer == Layer::scene) {
+        const VisibleRect r = visible_scene(state_.view.camera);
         projection_ = ortho(r.left, r.top, r.left + r.width, r.top + r.height, false);
     } else {
-        projection_ = ortho(0, 0, view_.screen_width, view_.screen_height, false);
+        projection_ = ortho(0, 0, state_.view.screen_width, state_.view.screen_height, false);
     }
 }
 
 void GlRenderer::bind_current_target() {
-    if (!stack_.empty()) {
-        const Target& t = targets_.at(stack_.back());
+    if (!state_.targets.empty()) {
+        const Target& t = targets_.at(state_.targets.back());
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
         glViewport(0, 0, t.w, t.h);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, view_.drawable_width, view_.drawable_height);
+        glViewport(0, 0, state_.view.drawable_width, state_.view.drawable_height);
     }
     update_projection();
 }
@@ -208,7 +198,7 @@ void GlRenderer::bind_current_target() {
 
 Colour GlRenderer::vertex_colour(Colour colour, double alpha) const {
     Colour c = draw_colour(colour, alpha);
-    if (blend_ == BlendMode::premultiplied) {
+    if (state_.blend == BlendMode::premultiplied) {
         c.r = static_cast<std::uint8_t>(c.r * c.a / 255);
         c.g = static_cast<std::uint8_t>(c.g * c.a / 255);
         c.b = static_cast<std::uint8_t>(c.b * c.a / 255);
@@ -226,7 +216,7 @@ void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles) {
 }
 
 GlShader& GlRenderer::active_shader() {
-    return shaders_[shader_ < shaders_.size() ? shader_ : plain_shader];
+    return shaders_[state_.shader < shaders_.size() ? state_.shader : plain_shader];
 }
 
 void GlRenderer::prepare_draw(GLuint texture) {
@@ -236,8 +226,8 @@ void GlRenderer::prepare_draw(GLuint texture) {
     glUniform1i(s.location("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    apply_blend(blend_);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, colour_only_ ? GL_FALSE : GL_TRUE);
+    apply_blend(state_.blend);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.colour_only ? GL_FALSE : GL_TRUE);
 }
 
 void GlRenderer::flush() {
@@ -249,7 +239,7 @@ void GlRenderer::flush() {
                  batch_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     glBindVertexArray(0);
-    ++draw_calls_;
+    ++state_.draw_calls;
     batch_.clear();
 }
 
@@ -279,15 +269,15 @@ void GlRenderer::add_shape(std::vector<Vertex>& triangles) {
 // --- state -----------------------------------------------------------------------------
 
 void GlRenderer::set_blend_mode(BlendMode mode) {
-    if (mode == blend_) return;
+    if (mode == state_.blend) return;
     flush();
-    blend_ = mode;
+    state_.blend = mode;
 }
 
 void GlRenderer::set_colour_only(bool colour_only) {
-    if (colour_only == colour_only_) return;
+    if (colour_only == state_.colour_only) return;
     flush();
-    colour_only_ = colour_only;
+    state_.colour_only = colour_only;
 }
 
 ShaderId GlRenderer::shader(std::string_view name) {
@@ -300,52 +290,51 @@ ShaderId GlRenderer::shader(std::string_view name) {
 
 void GlRenderer::set_shader(ShaderId shader) {
     if (shader >= shaders_.size()) shader = plain_shader;
-    if (shader == shader_) return;
+    if (shader == state_.shader) return;
     flush();
-    shader_ = shader;
+    state_.shader = shader;
 }
 
 void GlRenderer::set_uniform(std::string_view name, float value) {
-    flush();
-    GlShader& s = active_shader();
-    glUseProgram(s.program());
+    GlShader& s = use_for_uniforms();
     glUniform1f(s.location(name), value);
 }
 
 void GlRenderer::set_uniform(std::string_view name, float x, float y) {
-    flush();
-    GlShader& s = active_shader();
-    glUseProgram(s.program());
+    GlShader& s = use_for_uniforms();
     glUniform2f(s.location(name), x, y);
 }
 
 void GlRenderer::set_uniform(std::string_view name, Uniform4 value) {
-    flush();
-    GlShader& s = active_shader();
-    glUseProgram(s.program());
+    GlShader& s = use_for_uniforms();
     glUniform4f(s.location(name), value.x, value.y, value.z, value.w);
 }
 
 void GlRenderer::set_uniform_sampler(std::string_view name, int unit, TextureId texture) {
-    unit = std::clamp(unit, 1, 7);
     flush();
-    GlShader& s = active_shader();
-    glUseProgram(s.program());
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture_source(texture).gl);
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(s.location(name), unit);
+    bind_sampler(name, unit, texture_source(texture).gl);
 }
 
 void GlRenderer::set_uniform_sampler_image(std::string_view name, int unit, ImageId image,
                                            int frame) {
-    unit = std::clamp(unit, 1, 7);
     flush();
     const Frame& f = registry_.info(image).frames[registry_.wrap_frame(image, frame)];
+    bind_sampler(name, unit, source_of(f).gl);
+}
+
+GlShader& GlRenderer::use_for_uniforms() {
+    flush();
     GlShader& s = active_shader();
     glUseProgram(s.program());
+    return s;
+}
+
+void GlRenderer::bind_sampler(std::string_view name, int unit, GLuint texture) {
+    // Unit 0 belongs to the batch's own texture.
+    unit = std::clamp(unit, 1, 7);
+    GlShader& s = use_for_uniforms();
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, source_of(f).gl);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(s.location(name), unit);
 }

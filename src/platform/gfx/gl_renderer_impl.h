@@ -12,6 +12,7 @@
 
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/gl_shader.h"
+#include "platform/gfx/render_state.h"
 #include "platform/gfx/renderer.h"
 
 namespace br::gfx::gl {
@@ -57,9 +58,9 @@ public:
     void begin_frame(int drawable_width, int drawable_height) override;
     void end_frame() override { flush(); }
     void set_view(const View& view) override;
-    const View& view() const override { return view_; }
+    const View& view() const override { return state_.view; }
     void set_layer(Layer layer) override;
-    int draw_calls() const override { return draw_calls_; }
+    int draw_calls() const override { return state_.draw_calls; }
 
     ImageRegistry& images() override { return registry_; }
     ImageId load_image_file(const std::string& path, double xorigin, double yorigin) override;
@@ -96,12 +97,12 @@ public:
                    double alpha, bool round_caps = false) override;
 
     void set_blend_mode(BlendMode mode) override;
-    BlendMode blend_mode() const override { return blend_; }
+    BlendMode blend_mode() const override { return state_.blend; }
     void set_colour_only(bool colour_only) override;
 
     ShaderId shader(std::string_view name) override;
     void set_shader(ShaderId shader) override;
-    ShaderId current_shader() const override { return shader_; }
+    ShaderId current_shader() const override { return state_.shader; }
     void set_uniform(std::string_view name, float value) override;
     void set_uniform(std::string_view name, float x, float y) override;
     void set_uniform(std::string_view name, Uniform4 value) override;
@@ -117,7 +118,7 @@ public:
     int target_height(TargetId target) const override;
     bool push_target(TargetId target) override;
     void pop_target() override;
-    TargetId current_target() const override;
+    TargetId current_target() const override { return state_.current_target(); }
     void clear(Colour colour, double alpha) override;
     void clear_rect(int x, int y, int width, int height, Colour colour, double alpha) override;
     void draw_target(TargetId target, double x, double y, double xscale, double yscale,
@@ -142,6 +143,9 @@ public:
 private:
     void load_shaders(const std::string& folder);
     GlShader& active_shader();
+    GlShader& use_for_uniforms();  // flushes, then makes the current shader's program current
+    void bind_sampler(std::string_view name, int unit, GLuint texture);
+    void draw_buffer(const Buffer& buffer, Primitive primitive, GLuint texture);
     Source source_of(const Frame& frame);
     Source texture_source(TextureId texture) const;
     // Adds triangles drawn with a GL texture; flushes first when the texture differs.
@@ -158,12 +162,7 @@ private:
     std::vector<std::uint8_t> read_bound(int width, int height, bool flip);
 
     ImageRegistry registry_;
-    View view_;
-    Layer layer_ = Layer::scene;
-    BlendMode blend_ = BlendMode::normal;
-    bool colour_only_ = false;
-    ShaderId shader_ = plain_shader;
-    int draw_calls_ = 0;
+    RenderState state_;
     std::array<float, 16> projection_{};
 
     std::vector<Vertex> batch_;
@@ -184,7 +183,6 @@ private:
 
     std::map<TargetId, Target> targets_;
     TargetId next_target_ = 1;
-    std::vector<TargetId> stack_;
 
     std::map<VertexBufferId, Buffer> buffers_;
     VertexBufferId next_buffer_ = 1;

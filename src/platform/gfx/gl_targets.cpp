@@ -4,9 +4,19 @@
 
 #include "platform/core/log.h"
 #include "platform/gfx/gl_renderer_impl.h"
-#include "platform/gfx/png_file.h"
 
 namespace br::gfx::gl {
+namespace {
+
+// Fills the bound framebuffer (within the scissor box, when on) with a colour, alpha included.
+void clear_bound(Colour colour, double alpha) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f,
+                 static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
 
 // --- render targets --------------------------------------------------------------------
 
@@ -25,9 +35,7 @@ TargetId GlRenderer::create_target(int width, int height) {
                       " is not usable");
     }
     glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    clear_bound({0, 0, 0, 0}, 0);  // a new target starts transparent
     targets_[next_target_] = t;
     bind_current_target();
     return next_target_++;
@@ -37,9 +45,9 @@ void GlRenderer::free_target(TargetId target) {
     auto it = targets_.find(target);
     if (it == targets_.end()) return;
     flush();
-    if (std::find(stack_.begin(), stack_.end(), target) != stack_.end()) {
+    if (state_.is_pushed(target)) {
         br::log::line("gfx: freeing a render target that is being drawn into");
-        stack_.clear();
+        state_.targets.clear();
     }
     glDeleteFramebuffers(1, &it->second.fbo);
     free_texture(it->second.texture);
@@ -49,7 +57,7 @@ void GlRenderer::free_target(TargetId target) {
 
 void GlRenderer::lose_all_targets() {
     flush();
-    stack_.clear();
+    state_.targets.clear();
     for (auto& [id, t] : targets_) {
         glDeleteFramebuffers(1, &t.fbo);
         free_texture(t.texture);
@@ -71,43 +79,36 @@ int GlRenderer::target_height(TargetId target) const {
 bool GlRenderer::push_target(TargetId target) {
     if (!target_exists(target)) return false;
     flush();
-    stack_.push_back(target);
+    state_.targets.push_back(target);
     bind_current_target();
     return true;
 }
 
 void GlRenderer::pop_target() {
-    if (stack_.empty()) {
+    if (state_.targets.empty()) {
         br::log::line("gfx: pop_target without a pushed target");
         return;
     }
     flush();
-    stack_.pop_back();
+    state_.targets.pop_back();
     bind_current_target();
-}
-
-TargetId GlRenderer::current_target() const {
-    return stack_.empty() ? screen_target : stack_.back();
 }
 
 void GlRenderer::clear(Colour colour, double alpha) {
     flush();
     glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f,
-                 static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-    glClear(GL_COLOR_BUFFER_BIT);
+    clear_bound(colour, alpha);
 }
 
 void GlRenderer::clear_rect(int x, int y, int width, int height, Colour colour, double alpha) {
     flush();
     int sx = x, sy = y, sw = width, sh = height;
-    if (stack_.empty()) {
+    if (state_.targets.empty()) {
         // Layer pixels → device pixels, GL's window rows counting from the bottom.
-        const Point a = {(projection_[0] * x + projection_[12] + 1) / 2 * view_.drawable_width,
-                         (projection_[5] * y + projection_[13] + 1) / 2 * view_.drawable_height};
-        const Point b = {(projection_[0] * (x + width) + projection_[12] + 1) / 2 * view_.drawable_width,
-                         (projection_[5] * (y + height) + projection_[13] + 1) / 2 * view_.drawable_height};
+        const Point a = {(projection_[0] * x + projection_[12] + 1) / 2 * state_.view.drawable_width,
+                         (projection_[5] * y + projection_[13] + 1) / 2 * state_.view.drawable_height};
+        const Point b = {(projection_[0] * (x + width) + projection_[12] + 1) / 2 * state_.view.drawable_width,
+                         (projection_[5] * (y + height) + projection_[13] + 1) / 2 * state_.view.drawable_height};
         sx = static_cast<int>(std::lround(std::min(a.x, b.x)));
         sy = static_cast<int>(std::lround(std::min(a.y, b.y)));
         sw = static_cast<int>(std::lround(std::abs(b.x - a.x)));
@@ -115,10 +116,7 @@ void GlRenderer::clear_rect(int x, int y, int width, int height, Colour colour, 
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(sx, sy, std::max(0, sw), std::max(0, sh));
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f,
-                 static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-    glClear(GL_COLOR_BUFFER_BIT);
+    clear_bound(colour, alpha);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -133,7 +131,7 @@ void GlRenderer::draw_target_part(TargetId target, double left, double top, doub
                                   double yscale, double angle, Colour colour, double alpha) {
     auto it = targets_.find(target);
     if (it == targets_.end()) return;
-    if (std::find(stack_.begin(), stack_.end(), target) != stack_.end()) {
+    if (state_.is_pushed(target)) {
         br::log::line("gfx: a render target cannot be drawn into itself");
         return;
     }
@@ -150,7 +148,7 @@ void GlRenderer::capture_screen(TargetId target, int x, int y, int width, int he
     auto it = targets_.find(target);
     if (it == targets_.end()) return;
     flush();
-    const int screen_h = view_.drawable_height;
+    const int screen_h = state_.view.drawable_height;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, it->second.fbo);
     glDisable(GL_SCISSOR_TEST);
@@ -162,15 +160,10 @@ void GlRenderer::capture_screen(TargetId target, int x, int y, int width, int he
 }
 
 ImageId GlRenderer::image_of_target(TargetId target) {
-    ImageInfo info;
-    info.name = "<target>";
-    info.width = std::max(1, target_width(target));
-    info.height = std::max(1, target_height(target));
-    info.bbox_right = static_cast<int>(info.width) - 1;
-    info.bbox_bottom = static_cast<int>(info.height) - 1;
-    info.frames.push_back({SourceKind::target, target, 0, 0, static_cast<int>(info.width),
-                           static_cast<int>(info.height)});
-    return registry_.add(std::move(info));
+    // At least one pixel, so that image code never divides by a zero size.
+    return registry_.add(single_frame_image(
+        "<target>", {SourceKind::target, target, 0, 0, std::max(1, target_width(target)),
+                     std::max(1, target_height(target))}));
 }
 
 // --- vertex buffers --------------------------------------------------------------------
@@ -201,13 +194,7 @@ void GlRenderer::draw_vertex_buffer(VertexBufferId buffer, Primitive primitive,
     if (it == buffers_.end() || it->second.count == 0) return;
     const Source src = texture_source(texture ? texture : white_);
     if (!src.gl) return;
-    flush();
-    prepare_draw(src.gl);
-    glBindVertexArray(it->second.vao);
-    glDrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0,
-                 it->second.count);
-    glBindVertexArray(0);
-    ++draw_calls_;
+    draw_buffer(it->second, primitive, src.gl);
 }
 
 void GlRenderer::draw_vertex_buffer_image(VertexBufferId buffer, Primitive primitive,
@@ -217,13 +204,17 @@ void GlRenderer::draw_vertex_buffer_image(VertexBufferId buffer, Primitive primi
     const Frame& f = registry_.info(image).frames[registry_.wrap_frame(image, frame)];
     const Source src = source_of(f);
     if (!src.gl) return;
+    draw_buffer(it->second, primitive, src.gl);
+}
+
+void GlRenderer::draw_buffer(const Buffer& buffer, Primitive primitive, GLuint texture) {
     flush();
-    prepare_draw(src.gl);
-    glBindVertexArray(it->second.vao);
+    prepare_draw(texture);
+    glBindVertexArray(buffer.vao);
     glDrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0,
-                 it->second.count);
+                 buffer.count);
     glBindVertexArray(0);
-    ++draw_calls_;
+    ++state_.draw_calls;
 }
 
 void GlRenderer::free_vertex_buffer(VertexBufferId buffer) {
@@ -252,8 +243,8 @@ std::vector<std::uint8_t> GlRenderer::read_bound(int width, int height, bool fli
 
 std::vector<std::uint8_t> GlRenderer::read_pixels(int& width, int& height) {
     flush();
-    width = view_.drawable_width;
-    height = view_.drawable_height;
+    width = state_.view.drawable_width;
+    height = state_.view.drawable_height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     auto pixels = read_bound(width, height, true);
     bind_current_target();

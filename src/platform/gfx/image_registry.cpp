@@ -34,14 +34,23 @@ std::vector<bool> frame_mask(const Pixels& page, const Frame& f) {
 
 }  // namespace
 
+ImageInfo single_frame_image(std::string name, Frame frame, double xorigin, double yorigin) {
+    ImageInfo info;
+    info.name = std::move(name);
+    info.width = frame.w;
+    info.height = frame.h;
+    info.xorigin = xorigin;
+    info.yorigin = yorigin;
+    info.bbox_right = frame.w - 1;
+    info.bbox_bottom = frame.h - 1;
+    info.frames.push_back(frame);
+    return info;
+}
+
 ImageRegistry::ImageRegistry() {
-    ImageInfo p;
-    p.name = "<placeholder>";
-    p.width = p.height = placeholder_size;
-    p.xorigin = p.yorigin = placeholder_size / 2.0;
-    p.bbox_right = p.bbox_bottom = placeholder_size - 1;
-    p.frames.push_back({SourceKind::placeholder, 0, 0, 0, placeholder_size, placeholder_size});
-    placeholder_ = add(std::move(p));
+    placeholder_ = add(single_frame_image(
+        "<placeholder>", {SourceKind::placeholder, 0, 0, 0, placeholder_size, placeholder_size},
+        placeholder_size / 2.0, placeholder_size / 2.0));
 }
 
 bool ImageRegistry::load_atlas(const std::string& data_root) {
@@ -159,7 +168,10 @@ bool ImageRegistry::pixel_solid(ImageId id, int frame, double x, double y) const
 }
 
 ImageId ImageRegistry::add(ImageInfo info, std::vector<std::vector<bool>> frame_masks) {
-    if (info.frames.empty()) info.frames.push_back({SourceKind::placeholder, 0, 0, 0, 32, 32});
+    if (info.frames.empty()) {
+        info.frames.push_back(
+            {SourceKind::placeholder, 0, 0, 0, placeholder_size, placeholder_size});
+    }
     info.has_mask = !frame_masks.empty();
     images_.push_back(std::move(info));
     live_.push_back(true);

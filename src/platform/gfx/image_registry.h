@@ -37,6 +37,11 @@ struct ImageInfo {
     bool has_mask = false;      ///< a per-pixel alpha mask exists for precise hit tests
 };
 
+/// An image of one frame, `frame.w` × `frame.h` design pixels (one per source pixel), with
+/// the given origin; its ink box is the whole frame.
+ImageInfo single_frame_image(std::string name, Frame frame, double xorigin = 0,
+                             double yorigin = 0);
+
 /// The atlas pages and images, the standalone textures and run-time images.
 class ImageRegistry {
 public:

@@ -10,32 +10,14 @@ NullRenderer::NullRenderer(const std::string& data_root) {
 }
 
 DrawRecord& NullRenderer::record(DrawKind kind) {
-    ++draw_calls_;
+    ++state_.draw_calls;
     DrawRecord& r = records_.emplace_back();
     r.kind = kind;
     r.target = current_target();
-    r.shader = shader_;
-    r.blend = blend_;
-    r.layer = layer_;
+    r.shader = state_.shader;
+    r.blend = state_.blend;
+    r.layer = state_.layer;
     return r;
-}
-
-void NullRenderer::begin_frame(int drawable_width, int drawable_height) {
-    view_.drawable_width = drawable_width;
-    view_.drawable_height = drawable_height;
-    draw_calls_ = 0;
-    stack_.clear();
-    blend_ = BlendMode::normal;
-    shader_ = plain_shader;
-    colour_only_ = false;
-    layer_ = Layer::scene;
-}
-
-void NullRenderer::set_view(const View& view) {
-    const int w = view_.drawable_width, h = view_.drawable_height;
-    view_ = view;
-    view_.drawable_width = w;
-    view_.drawable_height = h;
 }
 
 ImageId NullRenderer::load_image_file(const std::string& path, double xorigin, double yorigin) {
@@ -44,16 +26,8 @@ ImageId NullRenderer::load_image_file(const std::string& path, double xorigin, d
         br::log::line("gfx: cannot load picture " + path + "; using the placeholder");
         return registry_.placeholder();
     }
-    ImageInfo info;
-    info.name = path;
-    info.width = pixels->width;
-    info.height = pixels->height;
-    info.xorigin = xorigin;
-    info.yorigin = yorigin;
-    info.bbox_right = pixels->width - 1;
-    info.bbox_bottom = pixels->height - 1;
-    info.frames.push_back({SourceKind::texture, 0, 0, 0, pixels->width, pixels->height});
-    return registry_.add(std::move(info));
+    return registry_.add(single_frame_image(
+        path, {SourceKind::texture, 0, 0, 0, pixels->width, pixels->height}, xorigin, yorigin));
 }
 
 TextureId NullRenderer::create_texture(int width, int height, std::span<const std::uint8_t>, bool) {
@@ -76,16 +50,8 @@ TextureId NullRenderer::named_texture(std::string_view name) {
 
 ImageId NullRenderer::image_from_texture(TextureId texture, int x, int y, int width, int height,
                                          double xorigin, double yorigin) {
-    ImageInfo info;
-    info.name = "<texture>";
-    info.width = width;
-    info.height = height;
-    info.xorigin = xorigin;
-    info.yorigin = yorigin;
-    info.bbox_right = width - 1;
-    info.bbox_bottom = height - 1;
-    info.frames.push_back({SourceKind::texture, texture, x, y, width, height});
-    return registry_.add(std::move(info));
+    return registry_.add(single_frame_image(
+        "<texture>", {SourceKind::texture, texture, x, y, width, height}, xorigin, yorigin));
 }
 
 void NullRenderer::draw_image_ext(ImageId image, int frame, double x, double y, double xscale,
@@ -199,7 +165,7 @@ bool NullRenderer::target_exists(TargetId target) const { return targets_.contai
 
 void NullRenderer::lose_all_targets() {
     targets_.clear();
-    stack_.clear();
+    state_.targets.clear();
 }
 
 int NullRenderer::target_width(TargetId target) const {
@@ -214,20 +180,16 @@ int NullRenderer::target_height(TargetId target) const {
 
 bool NullRenderer::push_target(TargetId target) {
     if (!target_exists(target)) return false;
-    stack_.push_back(target);
+    state_.targets.push_back(target);
     return true;
 }
 
 void NullRenderer::pop_target() {
-    if (stack_.empty()) {
+    if (state_.targets.empty()) {
         br::log::line("gfx: pop_target without a pushed target");
         return;
     }
-    stack_.pop_back();
-}
-
-TargetId NullRenderer::current_target() const {
-    return stack_.empty() ? screen_target : stack_.back();
+    state_.targets.pop_back();
 }
 
 void NullRenderer::clear(Colour colour, double alpha) {
@@ -268,15 +230,9 @@ void NullRenderer::capture_screen(TargetId target, int x, int y, int width, int 
 }
 
 ImageId NullRenderer::image_of_target(TargetId target) {
-    ImageInfo info;
-    info.name = "<target>";
-    info.width = target_width(target);
-    info.height = target_height(target);
-    info.bbox_right = static_cast<int>(info.width) - 1;
-    info.bbox_bottom = static_cast<int>(info.height) - 1;
-    info.frames.push_back({SourceKind::target, target, 0, 0, target_width(target),
-                           target_height(target)});
-    return registry_.add(std::move(info));
+    return registry_.add(single_frame_image(
+        "<target>", {SourceKind::target, target, 0, 0, target_width(target),
+                     target_height(target)}));
 }
 
 VertexBufferId NullRenderer::create_vertex_buffer(std::span<const std::uint8_t> bytes) {

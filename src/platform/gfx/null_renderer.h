@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/render_state.h"
 #include "platform/gfx/renderer.h"
 
 namespace br::gfx {
@@ -51,12 +52,14 @@ public:
     /// Uniforms last set per name, all as vec4 (float → x; vec2 → x, y).
     const std::map<std::string, Uniform4, std::less<>>& uniforms() const { return uniforms_; }
 
-    void begin_frame(int drawable_width, int drawable_height) override;
+    void begin_frame(int drawable_width, int drawable_height) override {
+        state_.begin_frame(drawable_width, drawable_height);
+    }
     void end_frame() override {}
-    void set_view(const View& view) override;
-    const View& view() const override { return view_; }
-    void set_layer(Layer layer) override { layer_ = layer; }
-    int draw_calls() const override { return draw_calls_; }
+    void set_view(const View& view) override { state_.set_view(view); }
+    const View& view() const override { return state_.view; }
+    void set_layer(Layer layer) override { state_.layer = layer; }
+    int draw_calls() const override { return state_.draw_calls; }
 
     ImageRegistry& images() override { return registry_; }
     ImageId load_image_file(const std::string& path, double xorigin, double yorigin) override;
@@ -91,15 +94,15 @@ public:
     void draw_line(double x1, double y1, double x2, double y2, double width, Colour colour,
                    double alpha, bool round_caps = false) override;
 
-    void set_blend_mode(BlendMode mode) override { blend_ = mode; }
-    BlendMode blend_mode() const override { return blend_; }
-    void set_colour_only(bool colour_only) override { colour_only_ = colour_only; }
+    void set_blend_mode(BlendMode mode) override { state_.blend = mode; }
+    BlendMode blend_mode() const override { return state_.blend; }
+    void set_colour_only(bool colour_only) override { state_.colour_only = colour_only; }
     /// Whether the colour-only write mask is on.
-    bool colour_only() const { return colour_only_; }
+    bool colour_only() const { return state_.colour_only; }
 
     ShaderId shader(std::string_view name) override;
-    void set_shader(ShaderId shader) override { shader_ = shader; }
-    ShaderId current_shader() const override { return shader_; }
+    void set_shader(ShaderId shader) override { state_.shader = shader; }
+    ShaderId current_shader() const override { return state_.shader; }
     void set_uniform(std::string_view name, float value) override;
     void set_uniform(std::string_view name, float x, float y) override;
     void set_uniform(std::string_view name, Uniform4 value) override;
@@ -115,7 +118,7 @@ public:
     int target_height(TargetId target) const override;
     bool push_target(TargetId target) override;
     void pop_target() override;
-    TargetId current_target() const override;
+    TargetId current_target() const override { return state_.current_target(); }
     void clear(Colour colour, double alpha) override;
     void clear_rect(int x, int y, int width, int height, Colour colour, double alpha) override;
     void draw_target(TargetId target, double x, double y, double xscale, double yscale,
@@ -145,18 +148,12 @@ private:
 
     ImageRegistry registry_;
     std::vector<DrawRecord> records_;
-    View view_;
-    Layer layer_ = Layer::scene;
-    BlendMode blend_ = BlendMode::normal;
-    bool colour_only_ = false;
-    ShaderId shader_ = plain_shader;
-    int draw_calls_ = 0;
+    RenderState state_;
     std::map<std::string, ShaderId, std::less<>> shaders_;
     std::map<std::string, Uniform4, std::less<>> uniforms_;
     struct Size { int w, h; };
     std::map<TargetId, Size> targets_;
     TargetId next_target_ = 1;
-    std::vector<TargetId> stack_;
     std::map<TextureId, Size> textures_;
     std::map<std::string, TextureId, std::less<>> named_textures_;
     TextureId next_texture_ = 1;
