@@ -159,7 +159,6 @@ private:
     void prepare_draw(GLuint texture);  // binds program, projection, texture, blend, mask
     void bind_current_target();
     void update_projection();
-    std::vector<std::uint8_t> read_bound(int width, int height, bool flip);
 
     ImageRegistry registry_;
     RenderState state_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/gfx/gl_read.h"
 #include "platform/gfx/gl_renderer_impl.h"
 
 namespace br::gfx::gl {
@@ -227,26 +228,12 @@ void GlRenderer::free_vertex_buffer(VertexBufferId buffer) {
 
 // --- read-back -------------------------------------------------------------------------
 
-std::vector<std::uint8_t> GlRenderer::read_bound(int width, int height, bool flip) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (flip) {
-        const std::size_t row = static_cast<std::size_t>(width) * 4;
-        for (int y = 0; y < height / 2; ++y) {
-            std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
-                             pixels.begin() + (height - 1 - y) * row);
-        }
-    }
-    return pixels;
-}
-
 std::vector<std::uint8_t> GlRenderer::read_pixels(int& width, int& height) {
     flush();
     width = state_.view.drawable_width;
     height = state_.view.drawable_height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    auto pixels = read_bound(width, height, true);
+    auto pixels = read_bound_framebuffer(width, height, true).rgba;
     bind_current_target();
     return pixels;
 }
@@ -260,7 +247,7 @@ std::vector<std::uint8_t> GlRenderer::read_target_pixels(TargetId target, int& w
     width = it->second.w;
     height = it->second.h;
     glBindFramebuffer(GL_FRAMEBUFFER, it->second.fbo);
-    auto pixels = read_bound(width, height, false);
+    auto pixels = read_bound_framebuffer(width, height, false).rgba;
     bind_current_target();
     return pixels;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace br::gfx {
@@ -37,6 +38,18 @@ bool write_png(const std::string& path, const Pixels& pixels) {
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;
+}
+
+void flip_rows(Pixels& pixels) {
+    const auto row = static_cast<std::ptrdiff_t>(pixels.width) * 4;
+    for (int y = 0; y < pixels.height / 2; ++y) {
+        std::swap_ranges(pixels.rgba.begin() + y * row, pixels.rgba.begin() + (y + 1) * row,
+                         pixels.rgba.begin() + (pixels.height - 1 - y) * row);
+    }
+}
+
+void make_opaque(Pixels& pixels) {
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;
 }
 
 }  // namespace br::gfx

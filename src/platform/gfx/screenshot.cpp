@@ -12,7 +12,7 @@ bool write_screenshot(Renderer& renderer, const std::string& path) {
         br::log::line("gfx: no screen to write to " + path);
         return false;
     }
-    for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+    make_opaque(shot);
     if (!write_png(path, shot)) {
         br::log::line("gfx: cannot write screenshot " + path);
         return false;
