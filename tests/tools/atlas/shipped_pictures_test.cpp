@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <numeric>
 
 #include <nlohmann/json.hpp>
 
