@@ -81,17 +81,4 @@ std::vector<br::engine::Entity*> Headless::find_named(std::string_view type_name
   return out;
 }
 
-LogCapture::LogCapture() {
-  br::log::set_sink([this](std::string_view line) { lines_.emplace_back(line); });
-}
-
-LogCapture::~LogCapture() { br::log::set_sink({}); }
-
-bool LogCapture::contains(std::string_view text) const {
-  for (const auto& line : lines_) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 }  // namespace br::test

@@ -28,6 +28,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
+#include "support/log_capture.h"
 
 namespace br::test {
 
@@ -133,23 +134,6 @@ class HeadlessTest : public ::testing::Test, public Headless {
  protected:
   HeadlessTest() = default;
   explicit HeadlessTest(HeadlessOptions options) : Headless(options) {}
-};
-
-/// Captures log lines for the life of the object (and restores stderr after).
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  const std::vector<std::string>& lines() const { return lines_; }
-  /// True when some line contains `text`.
-  bool contains(std::string_view text) const;
-  void clear() { lines_.clear(); }
-
- private:
-  std::vector<std::string> lines_;
 };
 
 }  // namespace br::test

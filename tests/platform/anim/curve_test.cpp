@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/anim/curve.h"
 
 namespace br::anim {
@@ -73,9 +73,9 @@ TEST(Curve, BadJsonGivesNothingAndOneLogLine) {
       R"({"channels": [{"name": "a", "points": [[0, "1"]]}]})",
   };
   for (const char* text : bad) {
-    testing::LogCapture log;
+    br::test::LogCapture log;
     EXPECT_FALSE(Curve::from_json(nlohmann::json::parse(text))) << text;
-    EXPECT_EQ(log.lines.size(), 1u) << text;
+    EXPECT_EQ(log.lines().size(), 1u) << text;
   }
 }
 
@@ -106,10 +106,10 @@ TEST(Curve, LoadsANumberedListFromAFileOrNothing) {
     const std::string path = dir + "/" + c.file;
     std::remove(path.c_str());
     if (c.text) std::ofstream(path) << c.text;
-    testing::LogCapture log;
+    br::test::LogCapture log;
     const auto curves = Curve::load_file(path);
     EXPECT_EQ(curves.size(), c.curves) << c.file;
-    EXPECT_EQ(log.lines.size(), c.log_lines) << c.file;
+    EXPECT_EQ(log.lines().size(), c.log_lines) << c.file;
     std::remove(path.c_str());
   }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "null_renderer_fixture.h"
 #include "platform/anim/particle_system.h"
 #include "platform/anim/skeleton_draw.h"
@@ -72,9 +72,9 @@ TEST(ParticleDraw, DrawsEveryParticleWithItsLookBlendAndOffset) {
   system.create_particles(5, 5, smoke, 1);
   for (int i = 0; i < 6; ++i) system.step();  // the fireworks are on frame 6 × 4 / 8 = 3
 
-  testing::LogCapture log;
+  br::test::LogCapture log;
   system.draw(*renderer);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.lines().empty());
   const auto& records = renderer->records();
   ASSERT_EQ(records.size(), 4u);
   for (int i = 0; i < 2; ++i) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/anim/particle_system.h"
 
 namespace br::anim {
@@ -140,7 +140,7 @@ TEST(ParticleSystem, StreamsEmitEveryStepOrByChance) {
 }
 
 TEST(ParticleSystem, NeverHoldsMoreThanItsLimit) {
-  testing::LogCapture log;
+  br::test::LogCapture log;
   ParticleSystem system;
   const EmitterId emitter = system.add_emitter({0, 0, 10, 10});
   system.burst(emitter, still_type(), static_cast<int>(kMaxParticles) - 5);
@@ -149,7 +149,7 @@ TEST(ParticleSystem, NeverHoldsMoreThanItsLimit) {
   system.step();
   system.burst(emitter, still_type(), 2147483647);
   EXPECT_EQ(system.count(), kMaxParticles);
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(ParticleSystem, MovesBySpeedDirectionAndGravity) {

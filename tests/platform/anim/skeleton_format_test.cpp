@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/anim/skeleton_library.h"
 #include "platform/anim/skeleton_player.h"
 #include "skeleton_fixture.h"
@@ -100,9 +100,9 @@ TEST(SkeletonFormat, BadFilesAreRejectedWithOneLogLine) {
   };
   ASSERT_TRUE(Skeleton::from_json(testing::swing_json()));
   for (const Case& c : cases) {
-    testing::LogCapture log;
+    br::test::LogCapture log;
     EXPECT_FALSE(Skeleton::from_json(c.data)) << c.what;
-    EXPECT_EQ(log.lines.size(), 1u) << c.what;
+    EXPECT_EQ(log.lines().size(), 1u) << c.what;
   }
 }
 
@@ -113,10 +113,10 @@ TEST(SkeletonFormat, LoadFileFallsBackQuietlyOnMissingOrCorruptFiles) {
   std::ofstream(corrupt) << "{\"bones\": [";
   EXPECT_TRUE(Skeleton::load_file(good));
   for (const std::string& path : {corrupt, dir + "/anim_test_missing.json"}) {
-    testing::LogCapture log;
+    br::test::LogCapture log;
     EXPECT_FALSE(Skeleton::load_file(path)) << path;
-    ASSERT_EQ(log.lines.size(), 1u) << path;
-    EXPECT_NE(log.lines[0].find(path), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u) << path;
+    EXPECT_NE(log.lines()[0].find(path), std::string::npos);
   }
   std::remove(good.c_str());
   std::remove(corrupt.c_str());
@@ -131,10 +131,10 @@ TEST(SkeletonLibrary, LoadsEachNameOnceAndRemembersFailures) {
   ASSERT_TRUE(chest);
   EXPECT_TRUE(library.loaded("spr_chest"));
   EXPECT_EQ(library.get("spr_chest"), chest);  // the same shared skeleton
-  testing::LogCapture log;
+  br::test::LogCapture log;
   EXPECT_FALSE(library.get("spr_missing"));
   EXPECT_FALSE(library.get("spr_missing"));
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_FALSE(library.loaded("spr_missing"));
   std::filesystem::remove_all(dir);
 }

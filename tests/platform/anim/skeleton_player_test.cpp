@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/anim/skeleton_player.h"
 #include "skeleton_fixture.h"
 
@@ -97,10 +97,10 @@ TEST(SkeletonPlayer, UnknownClipOrSkinKeepsTheCurrentOneAndLogsOnce) {
   SkeletonPlayer player(testing::swing_skeleton());
   ASSERT_TRUE(player.set_clip("swing"));
   player.advance();
-  testing::LogCapture log;
+  br::test::LogCapture log;
   EXPECT_FALSE(player.set_clip("accident"));
   EXPECT_FALSE(player.set_skin("silver"));
-  EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines().size(), 2u);
   EXPECT_EQ(player.clip_name(), "swing");
   EXPECT_DOUBLE_EQ(player.frame(), 1);
 

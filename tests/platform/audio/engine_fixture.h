@@ -16,7 +16,7 @@
 
 #include "ogg_writer.h"
 #include "platform/audio/engine.h"
-#include "platform/core/log.h"
+#include "support/log_capture.h"
 
 namespace br::audio::testing {
 
@@ -49,11 +49,6 @@ inline const std::filesystem::path& data_root() {
 
 class EngineTest : public ::testing::TestWithParam<Kind> {
  protected:
-  void SetUp() override {
-    log::set_sink([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  void TearDown() override { log::set_sink({}); }
-
   std::unique_ptr<Engine> make(int voices = 8) {
     std::unique_ptr<Backend> backend;
     if (GetParam() == Kind::openal_backend) {
@@ -76,7 +71,7 @@ class EngineTest : public ::testing::TestWithParam<Kind> {
     return done();
   }
 
-  std::vector<std::string> lines;
+  br::test::LogCapture log;
 };
 
 }  // namespace br::audio::testing

@@ -22,12 +22,12 @@ TEST_P(Loading, SoundsByFileStemAndOneLogLinePerBadFile) {
   auto engine = make();
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    lines.clear();
+    log.clear();
     const Sound first = engine->sound(c.name);
     const Sound again = engine->sound(c.name);
     EXPECT_EQ(engine->is_valid(first), c.valid);
     EXPECT_EQ(first, again);
-    EXPECT_EQ(lines.size(), c.valid ? 0u : 1u);  // a bad file is reported once, not per ask
+    EXPECT_EQ(log.lines().size(), c.valid ? 0u : 1u);  // a bad file is reported once, not per ask
     EXPECT_NEAR(engine->length_seconds(first), c.seconds, 0.01);
     EXPECT_EQ(engine->has_sound_file(c.name), std::string(c.name) != "snd_missing");
   }
@@ -35,15 +35,15 @@ TEST_P(Loading, SoundsByFileStemAndOneLogLinePerBadFile) {
 
 TEST_P(Loading, PlayingAnInvalidSoundIsANoOp) {
   auto engine = make();
-  lines.clear();
+  log.clear();
   const Instance none = engine->play(engine->sound("snd_bad"));
-  lines.clear();
+  log.clear();
   EXPECT_FALSE(none);
   EXPECT_FALSE(engine->is_playing(none));
   EXPECT_FALSE(engine->play(Sound{}));
   EXPECT_FALSE(engine->play(engine->sound("snd_bad")));
   EXPECT_EQ(engine->voices_in_use(), 0);
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(log.lines().empty());
   engine->stop(none);
   engine->set_gain(none, 0.5, 100);
   EXPECT_EQ(engine->gain(none), 0.0);

@@ -36,10 +36,10 @@ TEST_P(Streams, MissingOrCorruptFileLogsOnceAndGivesNothing) {
   const char* files[] = {"no_such_file.ogg", "sounds/snd_bad.ogg", "sounds/snd_empty.ogg"};
   auto engine = make();
   for (const char* file : files) {
-    lines.clear();
+    log.clear();
     const Sound stream = engine->open_stream(data_root() / file);
     EXPECT_FALSE(engine->is_valid(stream)) << file;
-    EXPECT_EQ(lines.size(), 1u) << file;
+    EXPECT_EQ(log.lines().size(), 1u) << file;
     EXPECT_FALSE(engine->play(stream));
   }
 }

@@ -46,8 +46,8 @@ fs::path make_test_data_root() {
     fill(page, 44, 0, 4, 4, {0, 0, 255, 255});
     write_png((root / "atlas" / "page_0.png").string(), page);
     Pixels tex{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)};
-    fs::create_directories(root / "textures");
-    write_png((root / "textures" / "white.png").string(), tex);
+    fs::create_directories(root / "atlas" / "textures");
+    write_png((root / "atlas" / "textures" / "white.png").string(), tex);
     std::ofstream(root / "atlas" / "index.json") << R"({
       "scale": 1, "pages": ["page_0.png"],
       "images": {

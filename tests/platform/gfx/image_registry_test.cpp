@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "gl_fixture.h"
-#include "platform/core/log.h"
 #include "platform/gfx/image_registry.h"
+#include "support/log_capture.h"
 
 namespace br::gfx::testing {
 namespace {
@@ -15,14 +15,12 @@ class Registry : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = make_test_data_root();
-        br::log::set_sink([this](std::string_view l) { lines_.emplace_back(l); });
     }
     void TearDown() override {
-        br::log::set_sink({});
         std::filesystem::remove_all(root_);
     }
     std::filesystem::path root_;
-    std::vector<std::string> lines_;
+    br::test::LogCapture log_;
     ImageRegistry reg_;
 };
 
@@ -39,7 +37,7 @@ TEST_F(Registry, ReadsSizesOriginsBoxesAndFramesFromTheIndex) {
     EXPECT_EQ(reg_.pages().size(), 1u);
     EXPECT_TRUE(reg_.texture_path("tex_white").has_value());
     EXPECT_FALSE(reg_.texture_path("tex_none").has_value());
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(Registry, UnknownNameGivesPlaceholderWithOneLogLinePerName) {
@@ -47,7 +45,7 @@ TEST_F(Registry, UnknownNameGivesPlaceholderWithOneLogLinePerName) {
     EXPECT_EQ(reg_.find("spr_missing"), reg_.placeholder());
     EXPECT_EQ(reg_.find("spr_missing"), reg_.placeholder());
     EXPECT_EQ(reg_.find("spr_other"), reg_.placeholder());
-    EXPECT_EQ(lines_.size(), 2u);
+    EXPECT_EQ(log_.lines().size(), 2u);
     EXPECT_EQ(reg_.info(reg_.placeholder()).width, 32);
     EXPECT_FALSE(reg_.contains("spr_missing"));
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/physics/world.h"
 
 namespace br::phys {
@@ -22,14 +22,14 @@ struct BadPolygon {
 class BadPolygonTest : public ::testing::TestWithParam<BadPolygon> {};
 
 TEST_P(BadPolygonTest, RefusedWithOneLogLineAndNoAbort) {
-  testing::LogCapture log;
+  br::test::LogCapture log;
   World world;
   const BodyId body = world.create_body({});
   const ShapeId shape = world.add_polygon(body, GetParam().points, {.density = 1});
   EXPECT_FALSE(world.exists(shape));
   EXPECT_EQ(world.shape_count(), 0u);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0], std::string("physics: polygon refused: ") + GetParam().reason);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], std::string("physics: polygon refused: ") + GetParam().reason);
   world.step();  // the world still runs
 }
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorldShapes, BadCircleChainAndBoxAreRefusedWithALogLine) {
-  testing::LogCapture log;
+  br::test::LogCapture log;
   World world;
   const BodyId body = world.create_body({});
   const std::vector<Vec2> one_point{{1, 1}};
@@ -114,7 +114,7 @@ TEST(WorldShapes, BadCircleChainAndBoxAreRefusedWithALogLine) {
   EXPECT_FALSE(world.exists(world.add_box(body, 0, 10, {}, 0, {})));
   EXPECT_FALSE(world.exists(world.add_box(body, 10, 10, {}, 0, {.density = -1})));
   EXPECT_FALSE(world.exists(world.add_circle(body, 5, {}, {.group = 40000})));
-  EXPECT_EQ(log.lines.size(), 6u);
+  EXPECT_EQ(log.lines().size(), 6u);
   EXPECT_EQ(world.shape_count(), 0u);
 }
 

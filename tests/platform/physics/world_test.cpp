@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "body_defs.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace br::phys {
 namespace {
@@ -104,7 +104,7 @@ TEST(WorldChanges, ChangesAskedInsideHandlersWaitForTheEndOfTheStep) {
 }
 
 TEST(WorldHandles, JointsAndShapesGoWithTheirBodyAndOldHandlesResolveToNothing) {
-  testing::LogCapture log;
+  br::test::LogCapture log;
   World world(weightless());
   const BodyId a = crate(world, {0, 0});
   const BodyId b = crate(world, {20, 0});
@@ -129,7 +129,7 @@ TEST(WorldHandles, JointsAndShapesGoWithTheirBodyAndOldHandlesResolveToNothing) 
   EXPECT_EQ(world.position(a), Vec2{});
   world.set_velocity(a, {9, 9});
   EXPECT_EQ(world.velocity(c), Vec2{});
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(WorldHandles, WeldHoldsTwoBodiesTogether) {
@@ -148,7 +148,7 @@ TEST(WorldHandles, WeldHoldsTwoBodiesTogether) {
 }
 
 TEST(WorldRefusals, BadBodiesJointsAndValuesAreRefusedWithALogLine) {
-  testing::LogCapture log;
+  br::test::LogCapture log;
   World world;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(world.create_body(dynamic_at({nan, 0})).valid());
@@ -162,7 +162,7 @@ TEST(WorldRefusals, BadBodiesJointsAndValuesAreRefusedWithALogLine) {
   EXPECT_FALSE(world.add_wheel_joint(same).valid());
   world.set_velocity(b, {nan, 0});
   world.set_mass(b, 0, {});
-  EXPECT_EQ(log.lines.size(), 5u);
+  EXPECT_EQ(log.lines().size(), 5u);
   world.step();
   EXPECT_EQ(world.velocity(b).x, 0);
 }

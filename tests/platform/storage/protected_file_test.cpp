@@ -6,10 +6,10 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/sealed_box.h"
 #include "platform/storage/temp_roots.h"
+#include "support/log_capture.h"
 
 namespace br::storage {
 namespace {
@@ -18,14 +18,6 @@ using nlohmann::json;
 
 class ProtectedFile : public testing::TempRoots {
  protected:
-  void SetUp() override {
-    TempRoots::SetUp();
-    log::set_sink([this](std::string_view l) { lines.emplace_back(l); });
-  }
-  void TearDown() override {
-    log::set_sink({});
-    TempRoots::TearDown();
-  }
   std::string bytes_of(std::string_view name) { return read_text(save_dir() / name).value_or("<missing>"); }
   void put(std::string_view name, std::string_view bytes) {
     std::ofstream(save_dir() / name, std::ios::binary | std::ios::trunc) << bytes;
@@ -38,7 +30,7 @@ class ProtectedFile : public testing::TempRoots {
     return k;
   }
 
-  std::vector<std::string> lines;
+  br::test::LogCapture log_;
   const json progress = {{"run_count", 4},
                          {"locale", "ру"},
                          {"cloud_save_id", 99999999999.0},
@@ -56,7 +48,7 @@ TEST_F(ProtectedFile, RoundTripKeepsNestedMapsListsAndNumbers) {
   EXPECT_EQ(*loaded.map, progress);
   EXPECT_EQ((*loaded.map)["cloud_save_id"].get<double>(), 99999999999.0);
   EXPECT_EQ(bytes_of("game.data").find("run_count"), std::string::npos) << "content is sealed, not plain";
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(ProtectedFile, KeyFileIsPrivateAndStable) {
@@ -75,7 +67,7 @@ TEST_F(ProtectedFile, MissingFileGivesNothingQuietly) {
   const auto loaded = load_protected("game.data");
   EXPECT_FALSE(loaded.map);
   EXPECT_EQ(loaded.source, LoadSource::none);
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(ProtectedFile, TamperedFileIsMovedAsideAndBackupUsed) {
@@ -105,13 +97,13 @@ TEST_F(ProtectedFile, TamperedFileIsMovedAsideAndBackupUsed) {
     ASSERT_TRUE(save_protected("game.data", new_map));  // the backup now holds new_map as well
     ASSERT_TRUE(save_protected("game.data", new_map));
     put("game.data", t.bytes);
-    lines.clear();
+    log_.clear();
     const auto loaded = load_protected("game.data");
     ASSERT_TRUE(loaded.map);
     EXPECT_EQ(loaded.source, LoadSource::backup);
     EXPECT_EQ(*loaded.map, new_map);
     EXPECT_FALSE(save_file_exists("game.data"));
-    EXPECT_FALSE(lines.empty());
+    EXPECT_FALSE(log_.lines().empty());
     std::filesystem::remove(save_dir() / "game.data.unreadable-1");
   }
 }
