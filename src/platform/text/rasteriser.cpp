@@ -46,17 +46,7 @@ bool is_blank_text(const std::u32string& text) {
 
 std::vector<std::u32string> split_paragraphs(const std::u32string& text) {
   std::vector<std::u32string> out;
-  std::size_t begin = 0;
-  while (true) {
-    std::size_t end = text.find(U'\n', begin);
-    const bool last = end == std::u32string::npos;
-    if (last) end = text.size();
-    std::size_t content_end = end;
-    if (content_end > begin && text[content_end - 1] == U'\r') --content_end;
-    out.push_back(text.substr(begin, content_end - begin));
-    if (last) break;
-    begin = end + 1;
-  }
+  for (const LineRange& p : paragraphs(text)) out.push_back(text.substr(p.begin, p.end - p.begin));
   return out;
 }
 

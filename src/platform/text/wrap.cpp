@@ -39,10 +39,8 @@ void wrap_paragraph(std::u32string_view text, std::size_t begin, std::size_t end
 
 bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
 
-std::vector<LineRange> wrap_at_blanks(std::u32string_view text, double wrap_width,
-                                      const MeasureText& measure) {
-  std::vector<LineRange> lines;
-  if (text.empty()) return lines;
+std::vector<LineRange> paragraphs(std::u32string_view text) {
+  std::vector<LineRange> out;
   std::size_t begin = 0;
   while (true) {
     std::size_t end = text.find(U'\n', begin);
@@ -50,10 +48,18 @@ std::vector<LineRange> wrap_at_blanks(std::u32string_view text, double wrap_widt
     if (last) end = text.size();
     std::size_t content_end = end;
     if (content_end > begin && text[content_end - 1] == U'\r') --content_end;
-    wrap_paragraph(text, begin, content_end, wrap_width, measure, lines);
+    out.push_back({begin, content_end});
     if (last) break;
     begin = end + 1;
   }
+  return out;
+}
+
+std::vector<LineRange> wrap_at_blanks(std::u32string_view text, double wrap_width,
+                                      const MeasureText& measure) {
+  std::vector<LineRange> lines;
+  if (text.empty()) return lines;
+  for (const LineRange& p : paragraphs(text)) wrap_paragraph(text, p.begin, p.end, wrap_width, measure, lines);
   return lines;
 }
 

@@ -22,6 +22,10 @@ using MeasureText = std::function<double(std::u32string_view)>;
 /// True for the blanks a line may break at (space and tab).
 bool is_blank(char32_t c);
 
+/// The paragraphs of a text: the ranges between its "\n"s, a "\r" just before a "\n" left out.
+/// An empty text is one empty paragraph.
+std::vector<LineRange> paragraphs(std::u32string_view text);
+
 /// Splits text into lines: at every "\n", and before a word that would make its line wider than
 /// wrap_width. A wrap width of 0 or less breaks only at "\n". An empty text has no lines; a
 /// text ending in "\n" ends with an empty line. Blanks at a break and at a line's end are left out.

@@ -57,5 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"wrap_applies_per_paragraph", "aa bb\ncc dd", 30, {"aa", "bb", "cc", "dd"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Paragraphs, SplitAtNewlinesWithoutTheCarriageReturnBeforeThem) {
+  const struct {
+    std::u32string text;
+    std::vector<LineRange> paragraphs;
+  } cases[] = {
+      {U"", {{0, 0}}},
+      {U"ab", {{0, 2}}},
+      {U"ab\ncd", {{0, 2}, {3, 5}}},
+      {U"ab\r\ncd\r\n", {{0, 2}, {4, 6}, {8, 8}}},
+      {U"\n\n", {{0, 0}, {1, 1}, {2, 2}}},
+      {U"a\rb", {{0, 3}}},  // a lone carriage return stays in its paragraph
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(paragraphs(c.text), c.paragraphs) << encode_utf8(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace br::text
