@@ -22,7 +22,7 @@ namespace {
 
 using namespace br;
 
-const std::filesystem::path kData = std::filesystem::current_path() / "data";
+const std::filesystem::path kData = BR_DATA_DIR;
 
 void start_race(engine::Runtime& rt) {
   race::reset_race_state();
@@ -44,6 +44,10 @@ void BM_RaceFrame(benchmark::State& state) {
   storage::set_root(storage::Root::data, kData);
   engine::Runtime rt;
   start_race(rt);
+  if (rt.count_of<race::car_universal>() != 4) {
+    state.SkipWithError("the four cars could not be built: is the data folder built?");
+    return;
+  }
   double frame_s = 0, physics_s = 0;
   long frames = 0;
   for (auto _ : state) {
