@@ -1,9 +1,20 @@
 #include "platform/gfx/gl_shader.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace br::gfx {
 namespace {
+
+// The compiler's or linker's message for a shader or a program, through the matching getters.
+template <class GetInt, class GetLog>
+std::string info_log(GLuint object, GetInt get_int, GetLog get_log) {
+    GLint length = 0;
+    get_int(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    get_log(object, length, nullptr, log.data());
+    return log.data();
+}
 
 GLuint compile(GLenum kind, const std::string& source, std::string& error) {
     const GLuint shader = glCreateShader(kind);
@@ -13,11 +24,7 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
-        error = log.data();
+        error = info_log(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
         return 0;
     }
@@ -47,11 +54,7 @@ std::optional<GlShader> GlShader::build(const std::string& vertex_source,
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
-        glGetProgramInfoLog(program, length, nullptr, log.data());
-        error = log.data();
+        error = info_log(program, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program);
         return std::nullopt;
     }

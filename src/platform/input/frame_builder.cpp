@@ -50,24 +50,18 @@ void FrameBuilder::key_up(int code) {
   if (code > 0 && code < kKeyCount) keys_[code].push(false, {});
 }
 
-void FrameBuilder::mouse_down(MouseButton button, Point at) {
-  const int b = static_cast<int>(button);
-  if (b <= 0 || b >= static_cast<int>(buttons_.size())) return;
-  mouse_ = at;
-  buttons_[b].push(true, at);
-  if (button == MouseButton::left && !finger0_by_touch_) {
-    fingers_[0].track.push(true, at);
-    fingers_[0].latest = at;
-  }
-}
+void FrameBuilder::mouse_down(MouseButton button, Point at) { mouse_button(button, true, at); }
 
-void FrameBuilder::mouse_up(MouseButton button, Point at) {
+void FrameBuilder::mouse_up(MouseButton button, Point at) { mouse_button(button, false, at); }
+
+// The left button is also finger 0 while no touch holds that finger.
+void FrameBuilder::mouse_button(MouseButton button, bool down, Point at) {
   const int b = static_cast<int>(button);
   if (b <= 0 || b >= static_cast<int>(buttons_.size())) return;
   mouse_ = at;
-  buttons_[b].push(false, at);
+  buttons_[b].push(down, at);
   if (button == MouseButton::left && !finger0_by_touch_) {
-    fingers_[0].track.push(false, at);
+    fingers_[0].track.push(down, at);
     fingers_[0].latest = at;
   }
 }

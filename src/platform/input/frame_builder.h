@@ -26,8 +26,8 @@ class FrameBuilder {
   void mouse_move(Point at);
   /// The wheel turned, in notches (positive y is up, positive x is right).
   void wheel(double dx, double dy);
-  /// Forgets every pending transition and releases nothing: all fingers, keys and buttons are
-  /// up from the next frame on (used when the app loses focus, so nothing stays held).
+  /// Drops every pending transition; whatever is held is reported released in the next frame
+  /// (used when the app loses focus, so nothing stays held).
   void release_all();
 
   /// The snapshot of the frame that starts now; clears this frame's events.
@@ -52,6 +52,7 @@ class FrameBuilder {
     Track track;
     Point latest;
   };
+  void mouse_button(MouseButton button, bool down, Point at);
 
   std::array<FingerTrack, kFingerCount> fingers_{};
   std::array<Track, kKeyCount> keys_{};

@@ -20,6 +20,17 @@ bool finite_or_log(std::string_view what, std::initializer_list<double> values) 
   return true;
 }
 
+bool non_negative_or_log(std::string_view what, std::initializer_list<double> values) {
+  if (!finite_or_log(what, values)) return false;
+  for (double v : values) {
+    if (v < 0) {
+      br::log::line("physics: " + std::string(what) + " refused: negative");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return should_collide(a->GetFilterData().groupIndex, world_.owner_type(a->GetBody()),
                         b->GetFilterData().groupIndex, world_.owner_type(b->GetBody()), world_.registry);

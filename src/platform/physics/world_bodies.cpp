@@ -201,11 +201,7 @@ bool World::enabled(BodyId id) const {
 }
 
 void World::set_damping(BodyId id, double linear, double angular) {
-  if (!detail::finite_or_log("damping", {linear, angular})) return;
-  if (linear < 0 || angular < 0) {
-    br::log::line("physics: damping refused: negative");
-    return;
-  }
+  if (!detail::non_negative_or_log("damping", {linear, angular})) return;
   if (impl_->defer([=, this] { set_damping(id, linear, angular); })) return;
   if (b2Body* b = impl_->body(id)) {
     b->SetLinearDamping(static_cast<float>(linear));

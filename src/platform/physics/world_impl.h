@@ -90,6 +90,9 @@ struct World::Impl {
 namespace detail {
 /// True when every value is finite; otherwise logs "physics: <what> refused: not a number".
 bool finite_or_log(std::string_view what, std::initializer_list<double> values);
+/// True when every value is finite and ≥ 0; otherwise logs "physics: <what> refused: not a
+/// number" or "... refused: negative".
+bool non_negative_or_log(std::string_view what, std::initializer_list<double> values);
 }  // namespace detail
 
 }  // namespace br::phys

@@ -130,11 +130,7 @@ double World::motor_speed(JointId id) const {
 }
 
 void World::set_max_motor_torque(JointId id, double torque) {
-  if (!detail::finite_or_log("motor torque", {torque})) return;
-  if (torque < 0) {
-    br::log::line("physics: motor torque refused: negative");
-    return;
-  }
+  if (!detail::non_negative_or_log("motor torque", {torque})) return;
   if (impl_->defer([=, this] { set_max_motor_torque(id, torque); })) return;
   if (b2WheelJoint* j = as_wheel(impl_->joint(id))) j->SetMaxMotorTorque(static_cast<float>(torque));
 }

@@ -154,11 +154,7 @@ BodyId World::body_of(ShapeId id) const {
 }
 
 void World::set_friction(ShapeId id, double friction) {
-  if (!detail::finite_or_log("friction", {friction})) return;
-  if (friction < 0) {
-    br::log::line("physics: friction refused: negative");
-    return;
-  }
+  if (!detail::non_negative_or_log("friction", {friction})) return;
   if (impl_->defer([=, this] { set_friction(id, friction); })) return;
   b2Fixture* f = impl_->fixture(id);
   if (!f) return;
