@@ -12,6 +12,7 @@
 
 #include "platform/engine/handle.h"
 #include "platform/engine/entity.h"
+#include "platform/engine/random.h"
 
 namespace br::phys { class World; }
 
@@ -103,6 +104,11 @@ struct RaceState {
   std::function<void()> extend_endless_track;
   /// Developer key G: the physics world's shapes are drawn after every entity.
   bool physics_debug_draw = false;
+
+  // --- endless track and bridges ---
+  /// The endless generator's own random numbers: it seeds and re-seeds them freely, so the
+  /// game-wide sequence is never restarted by a distance race.
+  engine::Random endless_random{555};
 };
 
 /// The one race state of the game.
