@@ -131,8 +131,10 @@ class GlyphAtlasBuilder {
                                           const std::vector<std::string>& fallbacks) {
     TtfSession session;
     if (!session.ok()) return nullptr;
-    if (!(line_height >= 1)) {
-      br::log::line("text: glyph font line height below 1: " + path);
+    if (!(line_height >= 1 && line_height <= kMaxGlyphLineHeight)) {
+      br::log::line("text: glyph font line height " + std::to_string(line_height) +
+                    " is not within 1.." + std::to_string(static_cast<int>(kMaxGlyphLineHeight)) +
+                    ": " + path);
       return nullptr;
     }
     SizedFont primary{open_for_line_height(path, line_height)};

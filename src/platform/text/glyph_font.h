@@ -27,11 +27,15 @@ struct GlyphBox {
 /// Cyrillic with Ukrainian letters, and common punctuation (dashes, quotes, ellipsis, euro).
 const std::u32string& glyph_font_coverage();
 
+/// Largest line height of a glyph font, pixels: larger glyphs would outgrow the atlas rows.
+inline constexpr double kMaxGlyphLineHeight = 256;
+
 class GlyphFont final : public FontMetrics {
  public:
   /// Renders the coverage of the TTF at path so that its lines are line_height pixels apart.
   /// A glyph the file lacks comes from the first fallback file that has it; one that none has
-  /// is left out. nullptr (one log line) when the file cannot be read or line_height < 1.
+  /// is left out. nullptr (one log line) when the file cannot be read or line_height is not
+  /// within 1..kMaxGlyphLineHeight.
   static std::unique_ptr<GlyphFont> load(const std::string& path, double line_height,
                                          const std::vector<std::string>& fallbacks = {});
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,17 @@ TEST(GlyphFont, GlyphTheFileLacksComesFromAFallback) {
   EXPECT_EQ(font->advance(U'A'), text_font().advance(U'A')) << "its own glyphs stay";
 }
 
+TEST(GlyphFont, LargestLineHeightKeepsEveryGlyphInsideTheAtlas) {
+  const auto font = GlyphFont::load(font_path("Comfortaa-Bold.ttf"), kMaxGlyphLineHeight);
+  ASSERT_TRUE(font);
+  for (const char32_t c : glyph_font_coverage()) {
+    const GlyphBox* box = font->glyph(c);
+    if (box == nullptr) continue;
+    EXPECT_LE(box->atlas_x + box->width, font->atlas_width()) << static_cast<unsigned>(c);
+    EXPECT_LE(box->atlas_y + box->height, font->atlas_height()) << static_cast<unsigned>(c);
+  }
+}
+
 TEST(GlyphFont, BadInputGivesNoFontAndOneLogLine) {
   const std::filesystem::path corrupt = std::filesystem::temp_directory_path() / "br_text_corrupt.ttf";
   std::ofstream(corrupt) << "not a font at all";
@@ -141,7 +153,10 @@ TEST(GlyphFont, BadInputGivesNoFontAndOneLogLine) {
   };
   for (const Case& c : {Case{"/nonexistent/font.ttf", 53}, Case{corrupt.string(), 53},
                         Case{font_path("Comfortaa-Bold.ttf"), 0},
-                        Case{font_path("Comfortaa-Bold.ttf"), -4}}) {
+                        Case{font_path("Comfortaa-Bold.ttf"), -4},
+                        // Glyphs of these would be wider than an atlas row.
+                        Case{font_path("Comfortaa-Bold.ttf"), kMaxGlyphLineHeight + 1},
+                        Case{font_path("Comfortaa-Bold.ttf"), std::numeric_limits<double>::infinity()}}) {
     std::vector<std::string> lines;
     br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
     EXPECT_EQ(GlyphFont::load(c.path, c.line_height), nullptr) << c.path;
