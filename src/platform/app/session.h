@@ -21,25 +21,27 @@ namespace br::text { class Rasteriser; }
 
 namespace br::app {
 
+/// How a session starts.
 struct SessionOptions {
-  sdk::Os os = sdk::Os::android;
+  sdk::Os os = sdk::Os::android;    ///< the OS flavour the game behaves as
   std::filesystem::path data_root;  ///< the built data folder
   std::filesystem::path save_root;  ///< writable; created when missing
-  double frame_rate = 60;
-  std::uint64_t seed = 0;
+  double frame_rate = 60;           ///< frames per second of the runtime
+  std::uint64_t seed = 0;           ///< seed of the runtime's random generator
   /// Microseconds since start; empty: a steady clock.
   std::function<std::int64_t()> clock_us;
   /// GL renderer on the current context; false: the recording null renderer.
   bool gl = false;
   /// Open the audio device; false: the silent engine.
   bool audio_device = false;
-  std::string device_language = "en";
-  Size display{1024, 575};
-  Size window{1024, 575};
+  std::string device_language = "en";  ///< the device's language code, as the OS gives it
+  Size display{1024, 575};             ///< display size, pixels
+  Size window{1024, 575};              ///< window (drawable) size, pixels
   /// Hand web pages to the system browser.
   bool open_web_pages = false;
 };
 
+/// The platform parts of one running game, installed in platform() while it lives.
 class Session {
  public:
   /// Builds every part and installs them in platform(). `error` says why when renderer() is null.
@@ -56,14 +58,19 @@ class Session {
   /// (reports, scene change), then advances the audio engine.
   void frame(const input::Frame& input, bool drawn, Size drawable);
 
+  /// The entity runtime.
   engine::Runtime& runtime() { return *runtime_; }
+  /// The renderer; only when ready().
   gfx::Renderer& renderer() { return *renderer_; }
+  /// The audio engine (silent when no device was asked for or none opened).
   audio::Engine& audio() { return *audio_; }
+  /// The phone-service stand-ins, for scripting them.
   sdk::StandIns& stand_ins() { return *stand_ins_; }
+  /// The input snapshot of the frame being run; entities read and consume it.
   input::Frame& input() { return input_; }
 
  private:
-  std::unique_ptr<engine::Runtime> runtime_;  // ended first: entities may free GPU and audio parts
+  std::unique_ptr<engine::Runtime> runtime_;  // ended first by ~Session: entities may free GPU and audio parts
   std::unique_ptr<gfx::Renderer> renderer_;
   std::unique_ptr<audio::Engine> audio_;
   std::unique_ptr<text::Rasteriser> rasteriser_;

@@ -22,6 +22,7 @@ inline constexpr double kMinimumPitch = 0.01;
 /// Sounds longer than this (seconds) are decoded while they play instead of all at load.
 inline constexpr double kStreamAboveSeconds = 8.0;
 
+/// How `make_engine` builds an engine.
 struct EngineConfig {
   /// The data root; sounds are read from its "sounds/" folder as <name>.ogg.
   std::filesystem::path data_root;
@@ -33,6 +34,7 @@ struct EngineConfig {
   bool force_null = false;
 };
 
+/// Plays the game's sounds; every call is safe with handles that ended or were freed.
 class Engine {
  public:
   /// An engine over the given backend, reading sounds from <data_root>/sounds/.

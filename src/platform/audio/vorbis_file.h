@@ -16,7 +16,7 @@ namespace br::audio {
 struct Pcm {
   int channels = 0;                 ///< 1 (mono) or 2 (stereo)
   int rate = 0;                     ///< samples per second per channel
-  std::vector<std::int16_t> samples;
+  std::vector<std::int16_t> samples;  ///< frames × channels samples, channel by channel
   /// Number of sample frames (one sample per channel).
   std::size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
   /// Length in seconds.

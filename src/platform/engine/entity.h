@@ -38,10 +38,12 @@ inline constexpr int kAlarmCount = 12;
 /// Custom events are numbered 0 .. kUserEventCount - 1.
 inline constexpr int kUserEventCount = 16;
 
+/// The base of every entity type: identity, the fields every entity has, and the handlers the
+/// runtime calls in the frame order (see runtime.h).
 class Entity {
  public:
-  using entity_self = Entity;
-  static constexpr const char* entity_type_name = "Entity";
+  using entity_self = Entity;                               ///< the type itself (BR_ENTITY sets it)
+  static constexpr const char* entity_type_name = "Entity";  ///< registered name of the type
   /// The id of the base type (0).
   static TypeId static_type();
   /// Position, depth, look and timers: the variables every entity has by name.
@@ -59,6 +61,7 @@ class Entity {
   const std::string& type_name() const;
   /// True when the entity's type is `base` or derives from it.
   bool is_a(TypeId base) const;
+  /// True when the entity is a T (or derives from it).
   template <class T>
   bool is() const { return is_a(T::static_type()); }
   /// This entity as a T when it is one, else nullptr.
@@ -97,7 +100,7 @@ class Entity {
   double x = 0;                ///< position, pixels (scene or screen layer, as the type draws)
   double y = 0;                ///< position, pixels, y down
   double xstart = 0;           ///< position at creation
-  double ystart = 0;
+  double ystart = 0;           ///< position at creation
   double depth = 0;            ///< draw order: larger depth is drawn first (further back)
   bool persistent = false;     ///< survives scene changes
   bool visible = true;         ///< invisible entities get no draw handlers
@@ -113,24 +116,43 @@ class Entity {
   /// runs on_alarm(i) when it reaches 0, then rests at -1. Values <= 0 are off.
   std::array<int, kAlarmCount> alarms;
 
-  // ---- handlers (all do nothing by default) ----
+  // ---- handlers (all do nothing by default), in frame order where they belong to a phase ----
+  /// Once, right after creation (inside `Runtime::create`).
   virtual void on_create() {}
+  /// Once, when `destroy` ends the entity (not at a scene end).
   virtual void on_destroy() {}
+  /// Once, last, whenever the entity ends: destroyed, left behind by a scene or at shutdown.
   virtual void on_clean_up() {}
+  /// Early update, the frame's first phase.
   virtual void on_begin_step() {}
+  /// Timers phase: alarm `index` reached 0.
   virtual void on_alarm(int /*index*/) {}
+  /// Key phase, on frames when a key went down (the runtime's key check).
   virtual void on_key() {}
+  /// The per-frame update.
   virtual void on_step() {}
+  /// Late update, after the physics step.
   virtual void on_end_step() {}
+  /// Draw on the scene layer (larger depth first); only visible entities.
   virtual void on_draw() {}
+  /// Late draw on the scene layer.
   virtual void on_draw_end() {}
+  /// Draw on the screen layer.
   virtual void on_draw_gui() {}
+  /// The last screen-layer pass.
   virtual void on_draw_gui_end() {}
+  /// Custom event `n` (0 .. kUserEventCount - 1), run at once by `event_user`.
   virtual void on_user_event(int /*n*/) {}
+  /// A scene started (this entity was made by it or carried over as persistent).
   virtual void on_scene_start() {}
+  /// The current scene is ending.
   virtual void on_scene_end() {}
+  /// An asynchronous service report (adverts, sign-in, cloud store, remote configuration,
+  /// in-app update), between frames.
   virtual void on_async_social(const nlohmann::json& /*report*/) {}
+  /// An asynchronous dialog report (the answer of a prompt), between frames.
   virtual void on_async_dialog(const nlohmann::json& /*report*/) {}
+  /// `image_index` wrapped past either end of the animation.
   virtual void on_animation_end() {}
 
  private:

@@ -29,9 +29,9 @@ enum class DrawPass { draw, late_draw, screen, screen_last };
 
 /// A scene: its name, its size in pixels and the code run when it starts.
 struct Scene {
-  std::string name;
-  double width = 0;
-  double height = 0;
+  std::string name;   ///< registered name ("rm_main_menu")
+  double width = 0;   ///< pixels
+  double height = 0;  ///< pixels
   std::function<void(class Runtime&)> start;  ///< may be empty
 };
 

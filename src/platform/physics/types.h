@@ -13,16 +13,16 @@ namespace br::phys {
 
 /// A point or vector in px (y grows downward).
 struct Vec2 {
-  double x = 0;
-  double y = 0;
+  double x = 0;  ///< px, rightward
+  double y = 0;  ///< px, downward
   friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
 /// Who a body belongs to: the entity's type id (-1: nobody) and its id. Contact handlers are
 /// chosen by owner type.
 struct Owner {
-  int type_id = -1;
-  uint64_t entity_id = 0;
+  int type_id = -1;        ///< entity type id; -1: nobody
+  uint64_t entity_id = 0;  ///< the entity's id
   friend bool operator==(const Owner&, const Owner&) = default;
 };
 
@@ -113,7 +113,9 @@ struct WheelJointDef {
 
 /// Two bodies glued at a point, optionally with a soft (sprung) angle.
 struct WeldJointDef {
+  /// The first body.
   BodyId body_a;
+  /// The second body, held to the first.
   BodyId body_b;
   /// World anchor, px.
   Vec2 anchor;
@@ -129,12 +131,12 @@ struct WeldJointDef {
 
 /// One touching contact, seen from one side ("self") of it.
 struct Contact {
-  Owner self;
-  Owner other;
-  BodyId self_body;
-  BodyId other_body;
-  ShapeId self_shape;
-  ShapeId other_shape;
+  Owner self;           ///< owner of this side's body
+  Owner other;          ///< owner of the other side's body
+  BodyId self_body;     ///< this side's body
+  BodyId other_body;    ///< the other side's body
+  ShapeId self_shape;   ///< this side's shape
+  ShapeId other_shape;  ///< the other side's shape
   /// Unit normal pointing from self toward other (zero for a sensor contact).
   Vec2 normal;
   /// Number of contact points (0 for a sensor contact, else 1 or 2).
@@ -169,7 +171,9 @@ struct Outline {
   std::vector<Vec2> points;
   /// True when the last point joins the first.
   bool closed = true;
+  /// How the shape's body moves (debug drawing colours by it).
   BodyKind kind = BodyKind::dynamic;
+  /// True for a sensor shape.
   bool sensor = false;
 };
 

@@ -9,6 +9,7 @@
 
 namespace br::sdk {
 
+/// The advertising SDK as the game calls it.
 class Adverts {
  public:
   virtual ~Adverts() = default;
@@ -16,6 +17,7 @@ class Adverts {
   virtual void start(const std::string& app_key, int flag) = 0;
   /// Banner size in display pixels (0 before a banner can exist).
   virtual double banner_width() = 0;
+  /// Banner height in display pixels (0 before a banner can exist).
   virtual double banner_height() = 0;
   /// Anchors the banner: horizontal and vertical placement codes (2, 4 is the top centre).
   virtual void set_banner_position(int horizontal, int vertical) = 0;
@@ -23,17 +25,20 @@ class Adverts {
   virtual void add_banner() = 0;
   /// True when the SDK holds a banner.
   virtual bool banner_exists() = 0;
+  /// Drops the banner.
   virtual void remove_banner() = 0;
+  /// Shows or hides the banner.
   virtual void set_banner_visible(bool visible) = 0;
   /// True while the banner is on screen.
   virtual bool banner_on_display() = 0;
-  /// Answered by an "inter" "load" report.
+  /// Loads an interstitial; answered by an "inter" "load" report.
   virtual void load_interstitial() = 0;
-  /// Answered by "inter" "show" and, after it, "close" reports.
+  /// Shows the loaded interstitial; answered by "inter" "show" and, after it, "close" reports.
   virtual void show_interstitial(const std::string& placement) = 0;
   /// True when a rewarded video can be shown.
   virtual bool reward_ready() = 0;
-  /// Answered by "reward" reports: "show", "congrat" (the video was watched), "close".
+  /// Shows a rewarded video; answered by "reward" reports: "show", "congrat" (the video was
+  /// watched), "close".
   virtual void show_reward(const std::string& placement) = 0;
 };
 
@@ -43,17 +48,18 @@ class StandInAdverts : public Adverts {
  public:
   /// How the stand-in answers; tests change it between calls.
   struct Script {
-    double banner_width = 320;
-    double banner_height = 50;
+    double banner_width = 320;       ///< display pixels
+    double banner_height = 50;       ///< display pixels
     int load_delay_frames = 30;      ///< frames from a load call to its "load" report
     int banner_load_status = 1;      ///< "sta" of banner loads
-    int interstitial_load_status = 1;
+    int interstitial_load_status = 1;  ///< "sta" of interstitial loads
     int reward_load_status = 1;      ///< "sta" of the reload that follows a video
     int show_frames = 180;           ///< frames an interstitial or video card stays up
     bool fail_next_show = false;     ///< the next show answers "show" 0 and nothing else
     bool skip_next_congrat = false;  ///< the next video closes without a "congrat"
   };
 
+  /// Answers through `reports`; `os` decides whether start() starts anything.
   StandInAdverts(ReportScheduler& reports, Os os) : reports_(reports), os_(os) {}
 
   void start(const std::string& app_key, int flag) override;
@@ -70,10 +76,13 @@ class StandInAdverts : public Adverts {
   bool reward_ready() override { return started_ && reward_.value(reports_.frame()); }
   void show_reward(const std::string& placement) override;
 
+  /// The answers to give (change them between calls).
   Script& script() { return script_; }
   /// Every call made, by name, in order ("start", "add_banner", ...).
   const std::vector<std::string>& calls() const { return calls_; }
+  /// True after a start() that took effect.
   bool started() const { return started_; }
+  /// True while a loaded interstitial waits to be shown.
   bool interstitial_loaded() const { return interstitial_.value(reports_.frame()); }
   /// Sets whether a rewarded video is ready now (as if a load had just finished).
   void set_reward_ready(bool ready) { reward_.set_now(ready); }

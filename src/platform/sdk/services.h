@@ -20,20 +20,20 @@ namespace br::sdk {
 
 /// The services as the game sees them; none is ever null.
 struct Services {
-  Adverts* adverts;
-  Analytics* analytics;
-  RemoteConfig* remote_config;
-  SignIn* sign_in;
-  CloudStore* cloud_store;
-  InAppUpdate* in_app_update;
-  Prompts* prompts;
-  Network* network;
-  WebPage* web_page;
+  Adverts* adverts;              ///< banner, interstitials, rewarded videos
+  Analytics* analytics;          ///< event reports
+  RemoteConfig* remote_config;   ///< numbers fetched from the server
+  SignIn* sign_in;               ///< the player's account
+  CloudStore* cloud_store;       ///< the account's saved document
+  InAppUpdate* in_app_update;    ///< the app store's update prompt
+  Prompts* prompts;              ///< message boxes and number and text prompts
+  Network* network;              ///< whether the device is online
+  WebPage* web_page;             ///< opens addresses in the browser
 };
 
 /// What the stand-ins are built with.
 struct StandInOptions {
-  Os os = Os::android;
+  Os os = Os::android;  ///< the OS flavour the stand-ins behave as
   /// Writable folder for the analytics log ("analytics.jsonl") and the cloud documents
   /// ("cloud/"); empty: everything stays in memory (tests).
   std::filesystem::path save_root;
@@ -59,6 +59,7 @@ class StandIns {
   /// The interfaces the game uses.
   Services services();
 
+  // The stand-ins themselves, for tests to script; `scheduler` delays their answers.
   ReportScheduler scheduler;
   StandInAdverts adverts;
   StandInAnalytics analytics;
