@@ -47,6 +47,8 @@ void sp_finish::init() {
   if (inited) return;
   map_object::init();
   image_angle = arch_angle(data);
+  // The player's car counts its metres left to this x.
+  race_state().finish_arch_x = x;
 }
 
 void sp_finish::on_step() {
