@@ -1,11 +1,28 @@
 #include "runtime/exit_prompt.h"
 
+#include <utility>
+
 #include "platform/core/log.h"
 #include "runtime/boot.h"
 
 namespace br::runtime {
 
-void exit_prompt::on_create() { set_alarm_seconds(0, 2); }
+namespace {
+
+ExitPromptView& view_maker() {
+  static ExitPromptView maker;
+  return maker;
+}
+
+}  // namespace
+
+void set_exit_prompt_view(ExitPromptView view) { view_maker() = std::move(view); }
+
+void exit_prompt::on_create() {
+  // A copy: a view maker that replaces itself must not end while it runs.
+  if (const ExitPromptView maker = view_maker()) maker(*this);
+  set_alarm_seconds(0, kExitPromptSeconds);
+}
 
 void exit_prompt::on_alarm(int index) {
   if (index == 0) destroy();
@@ -16,6 +33,13 @@ void exit_prompt::on_destroy() {
     if (engine::Entity* e = element.get()) e->destroy();
   }
   elements.clear();
+}
+
+engine::Handle<exit_prompt> show_exit_prompt() {
+  engine::Runtime* rt = engine::Runtime::active();
+  if (!rt) return {};
+  if (exit_prompt* shown = rt->first_of<exit_prompt>()) return shown->handle_as<exit_prompt>();
+  return rt->create<exit_prompt>(0, 0, kExitPromptDepth);
 }
 
 bool exit_prompt_back_key() {

@@ -2,6 +2,7 @@
 
 #include "runtime/exit_prompt.h"
 #include "runtime/runtime_state.h"
+#include "ui/exit_prompt_view.h"
 #include "ui/text_atlas.h"
 #include "ui/touch_pool.h"
 #include "ui/ui_state.h"
@@ -13,6 +14,7 @@ void install() {
   makers["mtPool"] = [](engine::Runtime& rt) { rt.create<touch_pool>(0, 0, 0); };
   makers["surfaces_controller"] = [](engine::Runtime& rt) { rt.create<text_atlas_controller>(0, 0, 0); };
   ui_state().hooks.exit_prompt_back_key = [] { runtime::exit_prompt_back_key(); };
+  runtime::set_exit_prompt_view(build_exit_prompt_view);
 }
 
 }  // namespace br::ui
