@@ -18,6 +18,29 @@ double number_or(const nlohmann::json& j, const char* key, double fallback) {
     return it != j.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
+// Largest side and corner coordinate of an atlas frame, pixels: no texture is larger.
+constexpr int max_frame_side = 16384;
+
+// A whole number of the index within lowest..highest; nothing for a value that is missing,
+// not finite or out of range (casting those to int would be undefined).
+std::optional<int> whole_number(const nlohmann::json& j, const char* key, int lowest, int highest) {
+    const double v = number_or(j, key, std::nan(""));
+    if (!(v >= lowest && v <= highest)) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// One frame entry of the index; nothing when its page or rectangle is unusable.
+std::optional<Frame> atlas_frame(const nlohmann::json& f, std::size_t page_count) {
+    if (!f.is_object()) return std::nullopt;
+    const auto page = whole_number(f, "page", 0, static_cast<int>(page_count) - 1);
+    const auto x = f.contains("x") ? whole_number(f, "x", 0, max_frame_side) : 0;
+    const auto y = f.contains("y") ? whole_number(f, "y", 0, max_frame_side) : 0;
+    const auto w = whole_number(f, "w", 1, max_frame_side);
+    const auto h = whole_number(f, "h", 1, max_frame_side);
+    if (!page || !x || !y || !w || !h) return std::nullopt;
+    return Frame{SourceKind::page, static_cast<std::uint32_t>(*page), *x, *y, *w, *h};
+}
+
 // Alpha bits of a page rectangle, clipped to the page.
 std::vector<bool> frame_mask(const Pixels& page, const Frame& f) {
     std::vector<bool> bits(static_cast<std::size_t>(f.w) * f.h, false);
@@ -75,7 +98,7 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
     }
     if (auto it = index.find("textures"); it != index.end() && it->is_object()) {
         for (const auto& [name, path] : it->items()) {
-            if (path.is_string()) textures_[name] = data_root + "/" + path.get<std::string>();
+            if (path.is_string()) textures_[name] = folder + path.get<std::string>();  // beside the pages
         }
     }
     std::vector<std::optional<Pixels>> decoded(pages_.size());  // pages decoded for masks only
@@ -91,24 +114,19 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
         info.yorigin = number_or(entry, "yorigin", 0);
         info.bbox_right = static_cast<int>(info.width) - 1;
         info.bbox_bottom = static_cast<int>(info.height) - 1;
+        auto in_frame_range = [](const nlohmann::json& v) {
+            return v.is_number() && v.get<double>() >= -max_frame_side && v.get<double>() <= max_frame_side;
+        };
         if (auto bb = entry.find("bbox"); bb != entry.end() && bb->is_array() && bb->size() == 4 &&
-                                          std::all_of(bb->begin(), bb->end(),
-                                                      [](auto& v) { return v.is_number(); })) {
-            info.bbox_left = (*bb)[0].get<int>();
-            info.bbox_top = (*bb)[1].get<int>();
-            info.bbox_right = (*bb)[2].get<int>();
-            info.bbox_bottom = (*bb)[3].get<int>();
+                                          std::all_of(bb->begin(), bb->end(), in_frame_range)) {
+            info.bbox_left = static_cast<int>((*bb)[0].get<double>());
+            info.bbox_top = static_cast<int>((*bb)[1].get<double>());
+            info.bbox_right = static_cast<int>((*bb)[2].get<double>());
+            info.bbox_bottom = static_cast<int>((*bb)[3].get<double>());
         }
         if (auto frames = entry.find("frames"); frames != entry.end() && frames->is_array()) {
             for (const auto& f : *frames) {
-                if (!f.is_object()) continue;
-                const int page = static_cast<int>(number_or(f, "page", -1));
-                if (page < 0 || page >= static_cast<int>(pages_.size())) continue;
-                info.frames.push_back({SourceKind::page, static_cast<std::uint32_t>(page),
-                                       static_cast<int>(number_or(f, "x", 0)),
-                                       static_cast<int>(number_or(f, "y", 0)),
-                                       static_cast<int>(number_or(f, "w", 0)),
-                                       static_cast<int>(number_or(f, "h", 0))});
+                if (auto frame = atlas_frame(f, pages_.size())) info.frames.push_back(*frame);
             }
         }
         if (info.frames.empty() || !(info.width > 0) || !(info.height > 0)) {

@@ -57,6 +57,16 @@ TEST_F(Registry, BadIndexFilesFallBackQuietly) {
         {"[1, 2]", false},
         {R"({"pages": ["page_0.png"], "images": {"spr_a": {"width": 4, "height": 4,
             "frames": [{"page": 7, "x": 0, "y": 0, "w": 4, "h": 4}]}, "spr_b": 3}})", true},
+        // Frame rectangles and pages that cannot be: the frames are skipped, nothing is sized
+        // from them (a masked image used to allocate its mask from them).
+        {R"({"pages": ["page_0.png"], "images": {"spr_a": {"width": 4, "height": 4, "mask": true,
+            "frames": [{"page": 0, "x": 0, "y": 0, "w": -4, "h": 4}]}}})", true},
+        {R"({"pages": ["page_0.png"], "images": {"spr_a": {"width": 4, "height": 4, "mask": true,
+            "frames": [{"page": 0, "x": 0, "y": 0, "w": 1e12, "h": 1e12}]}}})", true},
+        {R"({"pages": ["page_0.png"], "images": {"spr_a": {"width": 4, "height": 4,
+            "frames": [{"page": 1e20, "x": 0, "y": 0, "w": 4, "h": 4}]}}})", true},
+        {R"({"pages": ["page_0.png"], "images": {"spr_a": {"width": 4, "height": 4,
+            "frames": [{"page": 0, "x": -3, "y": 0, "w": 4, "h": 4}]}}})", true},
     };
     for (const Case& c : cases) {
         std::ofstream(root_ / "atlas" / "index.json") << c.text;
