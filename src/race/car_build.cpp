@@ -48,7 +48,7 @@ void race_car::build_car() {
   draw_place_and_nickname = st.player_entered_type_race == 0;
   particles = anim::ParticleSystem(id());
   nitro_particle = std::make_shared<const anim::ParticleType>(st.pt_car_nitro);
-  rs.car_pos_x = st.car_pos_x = x;
+  rs.car_pos_x = x;
   rs.car_pos_y = y;
 
   auto checked = read_car_config(car_info, "the car of " + nickname_or_index());

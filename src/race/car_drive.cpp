@@ -226,7 +226,7 @@ void race_car::on_end_step() {
   x = p.x;
   y = p.y;
   if (is_player) {
-    race_state().car_pos_x = runtime::runtime_state().car_pos_x = p.x;
+    race_state().car_pos_x = p.x;
     race_state().car_pos_y = p.y;
   }
   previous_place = race_place;

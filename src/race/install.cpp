@@ -1,6 +1,7 @@
 #include "race/install.h"
 
 #include "race/car_config.h"
+#include "race/race_state.h"
 #include "race/race_scene_setup.h"
 #include "runtime/runtime_state.h"
 
@@ -8,6 +9,12 @@ namespace br::race {
 
 void install() {
   runtime::runtime_state().hooks.check_car_configs = [] { refuse_bad_car_configs(); };
+  runtime::runtime_state().hooks.reset_race_globals = [] {
+    RaceState& race = race_state();
+    race.approximate_location_road_y = 0;
+    race.car_pos_x = 0;
+    race.list_finnalist.clear();
+  };
   install_race_scene();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
+#include "race/race_state.h"
 #include "runtime/runtime_state.h"
 
 namespace br::race {
@@ -128,7 +129,7 @@ void paralax_decor::on_draw() {
     r->draw_image_stretched(sprite, 0, st.cam0_x, st.cam0_y, st.cam0_width, st.cam0_height, gfx::c_white, 1);
     return;
   }
-  if (!lock_paralax) car_x_used = st.car_pos_x;
+  if (!lock_paralax) car_x_used = race_state().car_pos_x;
   const double z = camera_zoom_val * 0.8;
   const double lx = left();
   if (lx + drawn_width() < st.cam0_x || lx > st.cam0_right) return;

@@ -37,11 +37,30 @@ bool is_complex_road(std::string_view name) {
          name == "spr_mine_ceiling";
 }
 
+std::span<const RoadPicture> road_pictures() {
+  // Sizes of the road pictures as drawn: repeating road textures 256 × 192, cave back walls
+  // and the ice of a cave's mouth 256 × 256, start pieces 300 wide and end pieces 200 wide at
+  // the height of their road.
+  static constexpr std::array<RoadPicture, 19> pictures{{
+      {"spr_village_road", {256, 192}},       {"spr_aquapark_road", {256, 192}},
+      {"spr_winter_road_snow", {256, 192}},   {"spr_winter_road_ice", {256, 192}},
+      {"spr_cave_snow", {256, 192}},          {"spr_desert_road", {256, 192}},
+      {"spr_mine_road", {256, 192}},          {"spr_mine_ceiling", {256, 192}},
+      {"spr_cave_ice", {256, 256}},           {"spr_mine_wall", {256, 256}},
+      {"spr_cave_ice_end", {256, 256}},       {"spr_road_snow_start", {300, 192}},
+      {"spr_road_snow_end", {200, 192}},      {"spr_cave_snow_start", {300, 192}},
+      {"spr_cave_snow_end", {200, 192}},      {"spr_desert_road_start", {300, 192}},
+      {"spr_desert_road_end", {200, 192}},    {"spr_mine_ceiling_start", {300, 192}},
+      {"spr_mine_ceiling_end", {200, 192}},
+  }};
+  return pictures;
+}
+
 PictureSize road_picture_size(std::string_view name) {
-  // Every road picture repeats along the road; start and end strips are one picture wide.
-  if (name == "spr_cave_ice" || name == "spr_mine_wall") return {256, 256};
-  if (name.ends_with("_start") || name.ends_with("_end")) return {256, 64};
-  return {128, 64};
+  for (const RoadPicture& picture : road_pictures()) {
+    if (picture.name == name) return picture.size;
+  }
+  return kDefaultRoadPicture;
 }
 
 }  // namespace br::race

@@ -4,6 +4,7 @@
 // road picture. The track builder and the game read the same table, so a prebuilt road and a
 // rebuilt one agree.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,20 @@ bool is_complex_road(std::string_view name);
 struct PictureSize {
   double width = 0, height = 0;
 };
+
+/// A road picture and its size.
+struct RoadPicture {
+  std::string_view name;
+  PictureSize size;
+};
+
+/// Every road, cave and end-piece picture the road code draws, with its size: the one size
+/// table of the game and the track builder (a test checks it against the built pictures).
+std::span<const RoadPicture> road_pictures();
+
+/// Size used for a name missing from the table: a repeating road texture's.
+inline constexpr PictureSize kDefaultRoadPicture{256, 192};
+
 /// The size road strips are built with: strip height is the picture's height, u repeats once
 /// per picture width.
 PictureSize road_picture_size(std::string_view name);

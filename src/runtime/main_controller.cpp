@@ -25,14 +25,12 @@ void reset_race_globals() {
   RuntimeState& st = runtime_state();
   st.car_race_scale = 0.6;
   st.paralax_style = 0;
-  st.approximate_location_road_y = 0;
   st.cam0_x = 0;
   st.cam0_y = 0;
   st.cam0_width = st.view_width;
   st.cam0_height = st.view_height;
   st.cam0_right = st.view_width;
   st.cam0_bottom = st.view_height;
-  st.car_pos_x = 0;
   st.now_paused = false;
   st.coef_framerate = 1;
   st.debug = false;
@@ -45,6 +43,7 @@ void reset_race_globals() {
   st.distance_medals_generated_count = 0;
   st.autogenerate_road_offset_x = -601;
   st.next_distance_medal_x = 25000 - st.autogenerate_road_offset_x;
+  if (st.hooks.reset_race_globals) st.hooks.reset_race_globals();
 }
 
 // The start values of the money, race and shop globals set after the tables.
@@ -54,7 +53,6 @@ void reset_money_and_shop_globals() {
   st.diamonds_filed_id = {};
   st.earnings_coins = 0;
   st.clean_earnings_coins = 0;
-  st.list_finnalist.clear();
   st.laps_championship_score = 0;
   st.tourament_data_score_map = nlohmann::json::object();
   st.tourament_enemies_data_map = nlohmann::json::object();

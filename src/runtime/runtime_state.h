@@ -31,6 +31,9 @@ struct RuntimeHooks {
   /// Checks the car configurations just read and cuts the list before the first bad car
   /// (installed by the race world, which knows what a drivable car needs).
   std::function<void()> check_car_configs;
+  /// Sets the race world's own globals (road height, car x, finishers) to their start values
+  /// (installed by the race world, which owns them).
+  std::function<void()> reset_race_globals;
 };
 
 /// A tournament: its location (0 village, 1 aquapark) and its three races' track numbers.
@@ -92,9 +95,7 @@ struct RuntimeState {
   int current_structure_chempionship = -1;
   double car_race_scale = 0.6;
   double paralax_style = 0;
-  double approximate_location_road_y = 0;
   double cam0_x = 0, cam0_y = 0, cam0_width = 0, cam0_height = 0, cam0_right = 0, cam0_bottom = 0;
-  double car_pos_x = 0;
   bool now_paused = false;
   bool debug = false;
   int championship_level_count = 15;

@@ -68,7 +68,8 @@ TEST(RoadGeometry, ComplexChainsHaveEndWalls) {
 }
 
 TEST(RoadGeometry, StripsRepeatThePictureAlongTheLine) {
-  const auto meshes = build_road_meshes({{0, 0}, {64, 0}, {128, 0}}, "spr_village_road", false);
+  const double width = road_picture_size("spr_village_road").width;
+  const auto meshes = build_road_meshes({{0, 0}, {width / 2, 0}, {width, 0}}, "spr_village_road", false);
   ASSERT_EQ(meshes.road.size(), 6u);
   EXPECT_FLOAT_EQ(meshes.road[2].u, 0.5f);
   EXPECT_FLOAT_EQ(meshes.road[4].u, 1.0f);
