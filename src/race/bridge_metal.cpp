@@ -32,6 +32,7 @@ void sp_metal_bridge::init() {
   body = make_fixed_body(*this);
   phys::World* world = race_state().physics_world.get();
   const double w = width();
+  if (world) register_bridge_contacts(*world);
   if (!world || !body.valid() || w <= 0) return;
   phys::ShapeDef def;
   def.friction = 1;

@@ -28,6 +28,7 @@ void sp_stone_bridge::init() {
   body = make_fixed_body(*this);
   phys::World* world = race_state().physics_world.get();
   const double w = bridge_width * size;
+  if (world) register_bridge_contacts(*world);
   if (!world || !body.valid() || w <= 0) return;
   phys::ShapeDef def;
   def.friction = 1;

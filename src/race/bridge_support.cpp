@@ -48,9 +48,28 @@ void register_bridge_types() {
 
 namespace {
 
+car_tire* tire_with_id(std::uint64_t id) {
+  engine::Runtime* rt = engine::Runtime::active();
+  car_tire* found = nullptr;
+  if (rt) {
+    rt->for_each_of<car_tire>([&](car_tire& t) {
+      if (t.id() != id) return true;
+      found = &t;
+      return false;
+    });
+  }
+  return found;
+}
+
+// A deck is ground for the wheels: a wheel on a bridge drives as on a road.
+void ground_tire(const phys::Contact& c) {
+  if (car_tire* tire = tire_with_id(c.self.entity_id)) tire->touch_ground();
+}
+
 // A tire whose centre slipped below a plank's middle line goes 20 px up at once, so wheels do
 // not fall through the deck.
 void push_tire_over_plank(const phys::Contact& c) {
+  ground_tire(c);
   phys::World* world = race_state().physics_world.get();
   if (!world) return;
   const phys::Vec2 tire = world->position(c.self_body);
@@ -66,6 +85,8 @@ void register_bridge_contacts(phys::World& world) {
   if (world.contacts().handles(tire, plank)) return;
   world.set_is_a([](int type, int ancestor) { return engine::TypeRegistry::global().is_a(type, ancestor); });
   world.on_contact(tire, plank, push_tire_over_plank);
+  world.on_contact(tire, sp_stone_bridge::static_type(), ground_tire);
+  world.on_contact(tire, sp_metal_bridge::static_type(), ground_tire);
 }
 
 }  // namespace br::race

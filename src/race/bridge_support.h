@@ -27,7 +27,9 @@ void free_race_body(phys::BodyId& body);
 /// spawner (and the plank and anchor types with the type registry).
 void register_bridge_types();
 
-/// Registers the push of a car tire caught below a plank once per world (again: nothing).
+/// Registers the wheels' contacts with the decks once per world (again: nothing): a wheel on a
+/// plank, stone or metal deck is grounded, and one caught below a plank's middle line is pushed
+/// 20 px up. The handlers also let every car's wheels meet the stone and metal decks.
 void register_bridge_contacts(phys::World& world);
 
 }  // namespace br::race

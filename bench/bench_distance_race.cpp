@@ -1,0 +1,182 @@
+// A five-minute distance race simulated headless in each location: the endless track grows
+// ahead of a computer-driven player's car and is cleared behind it. Prints, for every simulated
+// minute, the entity count, the physics bodies and the resident memory; reports whole frames per
+// second and the peak memory. Bounded counts and flat memory after the first minute show that
+// the clean-up keeps up with the generation.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/app/platform.h"
+#include "platform/engine/engine.h"
+#include "platform/gfx/null_renderer.h"
+#include "platform/physics/world.h"
+#include "platform/storage/files.h"
+#include "platform/storage/paths.h"
+#include "race/car_tire.h"
+#include "race/car_universal.h"
+#include "race/endless_extension.h"
+#include "race/pickup_support.h"
+#include "race/race_state.h"
+#include "race/road.h"
+#include "race/road_geometry.h"
+#include "race/terrain_controller.h"
+#include "runtime/boot.h"
+#include "runtime/csv_tables.h"
+#include "runtime/runtime_state.h"
+#include "runtime/tweens.h"
+
+namespace {
+
+using namespace br;
+
+const std::filesystem::path kData = BR_DATA_DIR;
+const char* const kLocations[] = {"village", "aquapark", "winter"};
+constexpr int kFramesPerMinute = 60 * 60;
+constexpr int kMinutes = 5;
+
+double resident_mb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+double peak_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+race::car_universal* start_race(engine::Runtime& rt, int location) {
+  race::reset_race_state();
+  runtime::reset_runtime_state();
+  auto& st = runtime::runtime_state();
+  race::race_state().physics_world = std::make_unique<phys::World>();
+  rt.set_physics_step([] { race::race_state().physics_world->step(); });
+  st.upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
+  race::register_road_types();
+  race::register_pickup_types();
+  race::install_endless_track();
+  st.player_entered_type_race = 1;
+  st.paralax_style = location;
+  st.load_map_path = std::string("maps/") + kLocations[location] + "/distance_race/0_buffer.txt";
+  // The controller loads the first stretch; the player's car is made here so the bench needs
+  // no menus' progress.
+  rt.create<runtime::tween_manager>(0, 0, 0);
+  if (auto* controller = rt.create<race::terrain_controller>(0, 0, 0).get()) controller->alarms[0] = -1;
+  auto line = storage::read_first_line(storage::Root::data, "cars/0.json");
+  race::race_state().car_data_struct = line ? nlohmann::json::parse(*line) : nlohmann::json();
+  race::race_state().spawn_player_car = true;
+  st.gameProgress["car_upgrade_map"]["0"] = {{"0", 20}, {"1", 20}, {"2", 20}, {"3", 20}};
+  auto* car = rt.create<race::car_universal>(512, 200, -60).get();
+  race::race_state().spawn_player_car = false;
+  if (car) {
+    car->AI = true;
+    st.player_car_id = car->handle();
+  }
+  return car;
+}
+
+// Height of the floor road under world x, or none.
+std::optional<double> road_y_at(engine::Runtime& rt, double x) {
+  std::optional<double> found;
+  rt.for_each_of<race::sp_road>([&](race::sp_road& r) {
+    if (r.is_cave || r.detail_points.empty()) return;
+    if (x < r.x + r.detail_points.front().x || x > r.x + r.detail_points.back().x) return;
+    found = r.y + race::road_height_at(r.detail_points, x - r.x);
+  });
+  return found;
+}
+
+// The tank stays full, the crash check is off (a wreck would end the race early), and a car
+// that stands still for three seconds (upside down, or below a
+// hill too steep for it) is put down on the road 400 px further on, as a retry would: the bench
+// measures the track, not the driving.
+void keep_driving(engine::Runtime& rt, race::car_universal& car, double& last_x, int& still_frames) {
+  car.fuel = 100;
+  car.check_crash = false;
+  if (car.x > last_x + 50) {
+    last_x = car.x;
+    still_frames = 0;
+    return;
+  }
+  if (++still_frames < 180) return;
+  still_frames = 0;
+  phys::World& world = *race::race_state().physics_world;
+  const phys::Vec2 from = world.position(car.body);
+  const double x = from.x + 400;
+  const phys::Vec2 to{x, road_y_at(rt, x).value_or(from.y) - 150};
+  world.set_transform(car.body, to, 0);
+  world.set_velocity(car.body, {0, 0});
+  for (auto& w : car.whells_objects) {
+    if (race::car_tire* tire = w.get()) {
+      const phys::Vec2 at = world.position(tire->body);
+      world.set_transform(tire->body, {at.x - from.x + to.x, at.y - from.y + to.y}, 0);
+      world.set_velocity(tire->body, {0, 0});
+    }
+  }
+}
+
+void BM_DistanceRace(benchmark::State& state) {
+  const int location = static_cast<int>(state.range(0));
+  storage::set_root(storage::Root::data, kData);
+  gfx::NullRenderer renderer(kData.string());
+  app::platform().renderer = &renderer;
+  runtime::BootOptions boot;
+  boot.renderer = &renderer;
+  runtime::set_boot_options(boot);
+
+  double frame_s = 0, metres = 0;
+  long frames = 0;
+  int max_entities = 0;
+  for (auto _ : state) {
+    engine::Runtime rt;
+    race::car_universal* car = start_race(rt, location);
+    if (!car) {
+      state.SkipWithError("the car could not be built: is the data folder built?");
+      break;
+    }
+    double last_x = car->x;
+    int still = 0;
+    std::printf("%s: minute, entities, bodies, resident MB, car x\n", kLocations[location]);
+    for (int minute = 1; minute <= kMinutes; ++minute) {
+      for (int f = 0; f < kFramesPerMinute; ++f) {
+        auto t0 = std::chrono::steady_clock::now();
+        rt.step_frame(false);
+        frame_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frames;
+        if (auto* c = engine::handle_cast<race::car_universal>(runtime::runtime_state().player_car_id).get()) {
+          keep_driving(rt, *c, last_x, still);
+          car = c;
+        }
+        max_entities = std::max(max_entities, rt.count());
+      }
+      std::printf("%s: %d, %d, %zu, %.1f, %.0f\n", kLocations[location], minute, rt.count(),
+                  race::race_state().physics_world->body_count(), resident_mb(), car->x);
+    }
+    metres = car->x / 50;
+    rt.for_each([](engine::Entity& e) { e.destroy(); });
+    rt.end_frame();
+    race::reset_race_state();
+  }
+  state.counters["frames_per_s"] = frames / frame_s;
+  state.counters["max_entities"] = max_entities;
+  state.counters["metres"] = metres;
+  state.counters["peak_MB"] = peak_mb();
+  runtime::set_boot_options({});
+  app::platform().renderer = nullptr;
+}
+BENCHMARK(BM_DistanceRace)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
