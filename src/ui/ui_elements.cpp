@@ -71,8 +71,11 @@ bool set_element_scale(engine::Entity& element, double scale) {
     decoration->scale = scale;
     return true;
   }
-  const auto& hook = ui_state().hooks.set_element_scale;
-  return hook && hook(element, scale);
+  if (auto* text = element.as<text_drawer>()) {
+    text->scale = scale;
+    return true;
+  }
+  return false;
 }
 
 // ---- castomize_button -----------------------------------------------------------------
@@ -254,10 +257,59 @@ bool is_sprite_in_range(double start, double length, double low, double high) {
 
 // ---- labelled button --------------------------------------------------------------------
 
+namespace {
+
+// The label: centred on its point (the text element's default anchor), rendered at once so it
+// shows from the button's first frame.
+engine::Handle<text_drawer> make_text_label(engine::Runtime& rt, const std::string& text, double x,
+                                            double y, double depth, bool draw_in_gui,
+                                            const label_style& style) {
+  auto handle = rt.create<text_drawer>(x, y, depth);
+  text_drawer* label = handle.get();
+  if (!label) return handle;
+  label->static_text = text;
+  label->draw_in_gui = draw_in_gui;
+  if (style) style(*label);
+  if (renderer()) label->init_text();
+  return handle;
+}
+
+// Label hidden in text_id: the button's own hooks scale it, draw it over the image and end it.
+void hold_in_text_id(castomize_button& button, engine::Handle<text_drawer> label) {
+  button.text_id = label;
+  if (text_drawer* text = label.get()) {
+    text->visible = false;
+    text->scale = button.draw_scale;
+  }
+  button.step_handler = [](castomize_button& b) {
+    if (text_drawer* text = b.text_id.get()) text->scale = b.draw_scale;
+  };
+  const castomize_button::Hook draw = [](castomize_button& b) {
+    b.standard_draw();
+    if (text_drawer* text = b.text_id.get()) text->draw_generated_text();
+  };
+  // A draw hook runs in the scene layer whatever draw_in_gui, so a screen-layer button draws
+  // through its screen-layer hook instead.
+  (button.draw_in_gui ? button.draw_gui_handler : button.draw_handler) = draw;
+  button.destroy_handler = [](castomize_button& b) {
+    if (text_drawer* text = b.text_id.get()) text->destroy();
+  };
+}
+
+// Label held as a child: it follows the button's position and press scale.
+void hold_as_child(castomize_button& button, engine::Handle<engine::Entity> label) {
+  button.children.add_child_element(button, label);
+  button.step_handler = [](castomize_button& b) { b.children.step_child_elements_refresh(b); };
+  button.destroy_handler = [](castomize_button& b) { b.children.destroy_child_elements(); };
+}
+
+}  // namespace
+
 engine::Handle<castomize_button> create_labelled_button(double x, double y, double depth,
                                                         gfx::ImageId image,
                                                         const std::string& text,
-                                                        bool draw_in_gui) {
+                                                        bool draw_in_gui, label_holding holding,
+                                                        const label_style& style) {
   engine::Runtime* rt = engine::Runtime::active();
   if (!rt) return {};
   auto handle = rt->create<castomize_button>(x, y, depth);
@@ -266,11 +318,14 @@ engine::Handle<castomize_button> create_labelled_button(double x, double y, doub
   button->sprite_index = image;
   button->draw_in_gui = draw_in_gui;
   button->mt_gui = draw_in_gui;
-  if (const auto& make_label = ui_state().hooks.make_button_label) {
-    button->children.add_child_element(*button, make_label(text, x, y, depth - 1, draw_in_gui));
+  const double label_depth = depth - 1;
+  if (holding == label_holding::text_id) {
+    hold_in_text_id(*button, make_text_label(*rt, text, x, y, label_depth, draw_in_gui, style));
+  } else if (const auto& make_other = ui_state().hooks.make_button_label) {
+    hold_as_child(*button, make_other(text, x, y, label_depth, draw_in_gui));
+  } else {
+    hold_as_child(*button, make_text_label(*rt, text, x, y, label_depth, draw_in_gui, style));
   }
-  button->step_handler = [](castomize_button& b) { b.children.step_child_elements_refresh(b); };
-  button->destroy_handler = [](castomize_button& b) { b.children.destroy_child_elements(); };
   return handle;
 }
 

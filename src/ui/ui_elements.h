@@ -20,6 +20,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/gfx/types.h"
+#include "ui/text_drawer.h"
 #include "ui/touch_pool.h"
 
 namespace br::ui {
@@ -65,8 +66,8 @@ struct child_elements {
   void add_child(const engine::Entity& parent, engine::Handle<engine::Entity> element);
 };
 
-/// Sets the owner scale of a toolkit element (a button's or a decoration's `scale`, or a text
-/// element's through the installed hook); false when the element has no such scale.
+/// Sets the owner scale of a toolkit element (the `scale` of a button, a decoration or a text
+/// element); false when the element has no such scale.
 bool set_element_scale(engine::Entity& element, double scale);
 
 /// The configurable button.
@@ -97,6 +98,8 @@ class castomize_button : public mtObj {
   window_elements elements;
   /// The button's children (label, icon), following its press.
   child_elements children;
+  /// A label the button's own hooks draw (hidden from the runtime); none for other buttons.
+  engine::Handle<text_drawer> text_id;
 
   /// Draws the image's current frame at the position, scaled by draw_scale × scale, with its
   /// angle, blend colour and alpha (the image scales shape only the hit area).
@@ -191,11 +194,26 @@ std::pair<double, double> standard_coords_to_GUI(double x, double y);
 /// True when the span [start, start + length] reaches the range [low, high].
 bool is_sprite_in_range(double start, double length, double low, double high);
 
-/// A button with a text label one depth unit in front of it, registered as its child (the
-/// label follows the press); the label comes from the installed label maker, none without it.
+/// How a labelled button holds its label.
+enum class label_holding {
+  /// A child element: it follows the button's position and press scale on its own.
+  child_element,
+  /// Hidden in the button's `text_id`: the button's step hook gives it the press scale and its
+  /// draw hook draws it right after the button's image.
+  text_id,
+};
+
+/// Sets a label's fields (letter size, colours, width limit...) before it is first rendered.
+using label_style = std::function<void(text_drawer&)>;
+
+/// A button with a text label centred on it, one depth unit in front, in the button's layer;
+/// the label shrinks with the press and is destroyed with the button. `text` is the text shown
+/// (already looked up); `style` runs on the label before it is rendered.
 engine::Handle<castomize_button> create_labelled_button(double x, double y, double depth,
                                                         gfx::ImageId image,
                                                         const std::string& text,
-                                                        bool draw_in_gui = false);
+                                                        bool draw_in_gui = false,
+                                                        label_holding holding = label_holding::child_element,
+                                                        const label_style& style = {});
 
 }  // namespace br::ui

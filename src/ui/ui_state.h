@@ -16,14 +16,11 @@ struct UiHooks {
   std::function<void()> exit_prompt_back_key;
   /// The screen builder's answer to the back key (runs after the exit prompt's).
   std::function<void()> screen_builder_back_key;
-  /// Makes the text label of a labelled button at (x, y, depth) in the given layer and returns
-  /// it; installed by the text elements. Empty: buttons get no label.
+  /// Replaces the text element of a child-held button label with a label of another kind at
+  /// (x, y, depth) in the given layer. Empty (the normal case): the label is a text_drawer.
   std::function<engine::Handle<engine::Entity>(const std::string& text, double x, double y,
                                                double depth, bool draw_in_gui)>
       make_button_label;
-  /// Sets the owner scale of an element type the toolkit does not know (text elements);
-  /// returns false when it is not such an element.
-  std::function<bool(engine::Entity& element, double scale)> set_element_scale;
 };
 
 struct UiState {
