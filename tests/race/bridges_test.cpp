@@ -11,6 +11,7 @@
 #include "platform/gfx/null_renderer.h"
 #include "platform/physics/world.h"
 #include "platform/storage/paths.h"
+#include "race/car_tire.h"
 #include "race/bridge_hanging.h"
 #include "race/bridge_metal.h"
 #include "race/bridge_stone.h"
@@ -188,6 +189,43 @@ TEST_F(BridgeTest, PlayerCarCrossesAHangingBridgeWithoutFallingThrough) {
   EXPECT_LT(car->position().y, 500 + 150);
   EXPECT_GT(car->position().x, 0);
   EXPECT_LT(car->position().x, 1600);
+}
+
+TEST_F(BridgeTest, TireBelowAPlanksMiddleLineIsPushedUpTwentyPixelsInTheSameStep) {
+  sp_hanging_bridge* bridge = make<sp_hanging_bridge>(0, 500, {{"end_pos", {1600, 0}}});
+  const hanging_bridge_planks* plank = bridge->planks_arr[20].get();
+  ASSERT_TRUE(plank);
+  struct Case {
+    double below_middle;  // tire centre relative to the plank's middle line, px (down > 0)
+    bool pushed;
+  };
+  for (const Case c : {Case{4, true}, Case{-4, false}}) {
+    SCOPED_TRACE(c.below_middle);
+    car_universal* car = make_car_at(0, true, plank->x, plank->y - 300);
+    ASSERT_TRUE(car);
+    car_tire* tire = car->whells_objects[0].get();
+    ASSERT_TRUE(tire);
+    // The whole car is moved so that its first wheel's centre lies at `start` in the deck.
+    const double start = plank->y + c.below_middle;
+    const phys::Vec2 at = world().position(tire->body);
+    const phys::Vec2 shift{plank->x + 20 - at.x, start - at.y};
+    for (phys::BodyId b : {car->body, tire->body, car->whells_objects[1].get()->body}) {
+      const phys::Vec2 p = world().position(b);
+      world().set_transform(b, {p.x + shift.x, p.y + shift.y}, 0);
+      world().set_velocity(b, {0, 0});
+    }
+    step(1, false);
+    const double moved = world().position(tire->body).y - start;
+    // The contact alone moves the tire out of the deck by about 10 px (down when its centre is
+    // below the middle line); the push adds 20 px up on top.
+    if (c.pushed) {
+      EXPECT_LT(moved, -5);
+    } else {
+      EXPECT_GT(moved, -15);
+    }
+    car->destroy();
+    step(1, false);
+  }
 }
 
 TEST_F(BridgeTest, LogPileIsFixedAndTurnsCounterClockwiseByItsAngle) {
