@@ -110,6 +110,16 @@ void build_cave(sp_road& floor, const CaveKind& kind, bool mine, const std::vect
   for (const DecorRow& row : kind.ceiling) generate_decor(*ceiling, row, ceiling_path, ceiling->depth + row.depth);
 }
 
+// The race's first stretch is never a cave: the cave flag starts each race cleared and the
+// first road flips it. A flag left set by an earlier race has already turned this road's
+// texture; that is undone here and the flag left as the first road leaves it.
+void undo_stale_cave_flag(sp_road& road) {
+  if (road.road_tex_name == "spr_winter_road_ice") road.road_tex_name = "spr_winter_road_snow";
+  if (road.road_tex_name == "spr_mine_road") road.road_tex_name = "spr_desert_road";
+  road.data["road_tex_name"] = road.road_tex_name;
+  race_state().generate_cave = true;
+}
+
 }  // namespace
 
 LocationStyle location_style(int location) {
@@ -162,6 +172,7 @@ StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n
 void generate_road_segment(sp_road& road, terrain_controller& controller) {
   auto& st = runtime::runtime_state();
   const int location = static_cast<int>(st.paralax_style);
+  if (controller.first_road) undo_stale_cave_flag(road);
   const std::string texture = road.road_tex_name;
   const CaveKind* cave = cave_kind(texture);
   const bool mine = texture == "spr_mine_road";

@@ -146,6 +146,21 @@ TEST_F(EndlessRaceTest, WinterAlternatesCavesWithStoneAndHangingBridgesBeforeSno
   for (const sp_hanging_bridge* b : find_all<sp_hanging_bridge>()) EXPECT_GE(b->planks_arr.size(), 2u);
 }
 
+TEST_F(EndlessRaceTest, EveryWinterRaceStartsOnSnowWhateverTheLastRaceLeftBehind) {
+  for (const bool left_set : {false, true}) {
+    SCOPED_TRACE(left_set);
+    race_state().generate_cave = left_set;
+    terrain_controller* c = start_race(2);
+    ASSERT_EQ(floor_roads().size(), 1u);
+    EXPECT_EQ(floor_roads()[0]->road_tex_name, "spr_winter_road_snow");
+    EXPECT_FALSE(floor_roads()[0]->ceil_inst.get());
+    extend(*c);
+    EXPECT_EQ(floor_roads().back()->road_tex_name, "spr_winter_road_ice");
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
+  }
+}
+
 TEST_F(EndlessRaceTest, CleanUpStartsAtTheThirdExtensionAndKeepsThreeFloorRoads) {
   for (int location = 0; location < 3; ++location) {
     SCOPED_TRACE(location);
