@@ -1,7 +1,7 @@
 #pragma once
 // What a race in terrain_room needs before it starts, as the menus leave it: the shipped car
 // configurations, track lists, nicknames and upgrade table, a first-tournament player "Sam"
-// with every car at level 1, the persistent tween manager and touch pool, the scenes and the
+// with every car at level 1, the persistent tween manager, touch pool and text atlas owner, the scenes and the
 // installed race-scene set-up. Shared by the headless race tests and the race screenshots.
 #include <filesystem>
 #include <string>
@@ -19,6 +19,7 @@
 #include "runtime/scenes.h"
 #include "runtime/start_tables.h"
 #include "runtime/tweens.h"
+#include "ui/text_atlas.h"
 #include "ui/touch_pool.h"
 
 namespace br::race::test {
@@ -44,6 +45,7 @@ inline void prepare_races(engine::Runtime& rt) {
     st.gameProgress["car_upgrade_map"][std::to_string(index)] = {{"0", 1}, {"1", 1}, {"2", 1}, {"3", 1}};
   if (auto* manager = rt.create<runtime::tween_manager>(0, 0, 0).get()) manager->persistent = true;
   if (auto* pool = rt.create<ui::touch_pool>(0, 0, 0).get()) pool->persistent = true;
+  if (auto* texts = rt.create<ui::text_atlas_controller>(0, 0, 0).get()) texts->persistent = true;
   runtime::register_scenes(rt);
   install_race_scene();
 }
