@@ -33,11 +33,6 @@ phys::JointId weld(phys::World& world, phys::BodyId a, phys::BodyId b, phys::Vec
 
 }  // namespace
 
-int hanging_bridge_plank_count(double length, double plank_width) {
-  if (!(plank_width > 0) || !(length > 0)) return 0;
-  return static_cast<int>(std::ceil(length / plank_width - 1e-9));
-}
-
 void hanging_bridge_planks::on_end_step() {
   phys::World* world = race_state().physics_world.get();
   if (!world || !body.valid() || !world->exists(body)) return;

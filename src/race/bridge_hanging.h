@@ -50,8 +50,4 @@ class sp_hanging_bridge : public map_object {
   void on_scene_end() override { destroy(); }
 };
 
-/// Plank count of a hanging bridge of that length: whole planks until the length is covered
-/// (the last may reach past the far end); 0 for a plank width that is not positive.
-int hanging_bridge_plank_count(double length, double plank_width);
-
 }  // namespace br::race
