@@ -134,7 +134,6 @@ void terrain_controller::on_create() {
   st.next_distance_medal_x = 25000 - st.autogenerate_road_offset_x;
   st.distance_medals_generated_count = 0;
   rs.list_finnalist.clear();
-  st.list_finnalist.clear();
 
   map_spawn_from_buffer_file(st.load_map_path, 0, 0);
   alarms[0] = 2;
@@ -159,13 +158,14 @@ void terrain_controller::spawn_cars() {
   rs.car_data_struct = config != st.cars_configs_map.end() ? config->second : nlohmann::json();
   st.earnings_coins = 0;
   rs.list_finnalist.clear();
-  st.list_finnalist.clear();
   rs.driver_ind = std::clamp(progress_int("user_skin", 0), 0, kDrivers - 1);
 
   const engine::TypeId car_type = st.car_active != 0 ? st.car_active : car_universal::static_type();
   engine::Handle<race_car> player =
       engine::handle_cast<race_car>(runtime().create(car_type, kCarStartX, kCarStartY, kPlayerCarDepth));
   st.player_car_id = player;
+  // A distance race counts its metres from here.
+  rs.player_start_x = kCarStartX;
   if (race_car* car = player.get()) {
     car->nickname = progress_text("user_nickname");
     if (championship()) ensure_score_record(car->nickname);

@@ -196,6 +196,7 @@ class DistanceRace : public RaceFlowFullTest, public ::testing::WithParamInterfa
 
 TEST_P(DistanceRace, RewardedVideoRefuelsAndTheRaceGoesOn) {
   start(GetParam().index, kDistance);
+  EXPECT_EQ(player_car()->meters, 0);  // counted from the start line
   step(60, false);
   no_fuel_window* window = run_dry();
   ASSERT_NE(window, nullptr);
@@ -219,6 +220,7 @@ TEST_P(DistanceRace, RewardedVideoRefuelsAndTheRaceGoesOn) {
   hold_gas();
   step(300, false);
   EXPECT_GT(car->x, x + 300);
+  EXPECT_EQ(car->meters, std::floor((car->x - race_state().player_start_x) / 50));
   EXPECT_TRUE(final_windows.empty());
   EXPECT_FALSE(race_state().is_player_destroyed);
 }
