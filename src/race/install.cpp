@@ -1,6 +1,7 @@
 #include "race/install.h"
 
 #include "race/car_config.h"
+#include "race/endless_extension.h"
 #include "race/race_state.h"
 #include "race/race_scene_setup.h"
 #include "runtime/runtime_state.h"
@@ -16,6 +17,7 @@ void install() {
     race.list_finnalist.clear();
   };
   install_race_scene();
+  install_endless_track();  // after the race scene: it registers the bridges the track extends with
 }
 
 }  // namespace br::race
