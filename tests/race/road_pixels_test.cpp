@@ -3,7 +3,6 @@
 // sky above it stays clear; under the road nothing shows the sky; on a flat stretch the
 // picture stands at its own size (rows and the repeat along the line match the built
 // texture). Each drawing is also written to /tmp/br_road_<location>.png to look at.
-#include <SDL.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,6 +24,7 @@
 #include "race/road_geometry.h"
 #include "race/road_textures.h"
 #include "runtime/runtime_state.h"
+#include "support/offscreen_gl.h"
 
 namespace br::race::test {
 namespace {
@@ -83,15 +83,8 @@ struct Drawn {
 class RoadPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window_ = SDL_CreateWindow("road pixels", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    context_ = SDL_GL_CreateContext(window_);
-    ASSERT_NE(context_, nullptr) << SDL_GetError();
-    SDL_GL_MakeCurrent(window_, context_);
+    gl_ = std::make_unique<br::test::OffscreenGl>(kWidth, kHeight, "road pixels");
+    ASSERT_TRUE(gl_->ready()) << gl_->error();
     save_ = fs::temp_directory_path() / ("br_road_pixels_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     old_root_ = storage::root_folder(storage::Root::data);
     storage::set_root(storage::Root::data, data_);
@@ -109,9 +102,7 @@ class RoadPixelsTest : public ::testing::Test {
   }
   void TearDown() override {
     session_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_.reset();
     storage::set_root(storage::Root::data, old_root_);
     fs::remove_all(save_);
   }
@@ -179,8 +170,7 @@ class RoadPixelsTest : public ::testing::Test {
 
   fs::path data_ = fs::path(BR_BINARY_DIR) / "data";
   fs::path save_, old_root_;
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<br::test::OffscreenGl> gl_;
   std::unique_ptr<app::Session> session_;
 };
 

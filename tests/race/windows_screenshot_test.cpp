@@ -1,6 +1,5 @@
 // Pictures of the pause and out-of-fuel windows over a race HUD, drawn by the real GL renderer
 // on an offscreen context and written to <build>/screenshots/ for a look.
-#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "race/race_state.h"
 #include "runtime/runtime_state.h"
 #include "ui/ui_state.h"
+#include "support/offscreen_gl.h"
 
 namespace br::race {
 namespace {
@@ -37,15 +37,8 @@ class race_backdrop : public engine::Entity {
 class WindowsScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window_ = SDL_CreateWindow("race windows", 0, 0, kW, kH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    context_ = SDL_GL_CreateContext(window_);
-    ASSERT_NE(context_, nullptr) << SDL_GetError();
-    SDL_GL_MakeCurrent(window_, context_);
+    gl_ = std::make_unique<br::test::OffscreenGl>(kW, kH, "race windows");
+    ASSERT_TRUE(gl_->ready()) << gl_->error();
     app::SessionOptions options;
     options.gl = true;
     options.data_root = fs::path(BR_BINARY_DIR) / "data";
@@ -69,9 +62,7 @@ class WindowsScreenshotTest : public ::testing::Test {
   }
   void TearDown() override {
     session_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_.reset();
     fs::remove_all(save_);
     reset_race_state();
   }
@@ -82,8 +73,7 @@ class WindowsScreenshotTest : public ::testing::Test {
     EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / name).string()));
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<br::test::OffscreenGl> gl_;
   fs::path save_;
   std::unique_ptr<app::Session> session_;
 };

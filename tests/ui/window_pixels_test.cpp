@@ -1,7 +1,6 @@
 // A window over a screen, drawn by the real GL renderer on an offscreen context: the dimming
 // blocker behind the window, the window's panel undimmed, and the tutorial highlight's veil
 // with its clear hole.
-#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "ui/help_circle.h"
 #include "ui/ui_elements.h"
 #include "ui/ui_state.h"
+#include "support/offscreen_gl.h"
 
 namespace br::ui {
 namespace {
@@ -33,15 +33,8 @@ class white_screen : public engine::Entity {
 class WindowPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window_ = SDL_CreateWindow("ui pixels", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    context_ = SDL_GL_CreateContext(window_);
-    ASSERT_NE(context_, nullptr) << SDL_GetError();
-    SDL_GL_MakeCurrent(window_, context_);
+    gl_ = std::make_unique<br::test::OffscreenGl>(kSize, kSize, "ui pixels");
+    ASSERT_TRUE(gl_->ready()) << gl_->error();
     root_ = fs::temp_directory_path() / "br_ui_pixels";
     fs::remove_all(root_);
     fs::create_directories(root_);
@@ -64,9 +57,7 @@ class WindowPixelsTest : public ::testing::Test {
   }
   void TearDown() override {
     session_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_.reset();
     fs::remove_all(root_);
   }
   std::array<int, 3> pixel(const std::vector<std::uint8_t>& rgba, int x, int y) {
@@ -74,8 +65,7 @@ class WindowPixelsTest : public ::testing::Test {
     return {p[0], p[1], p[2]};
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<br::test::OffscreenGl> gl_;
   fs::path root_;
   std::unique_ptr<app::Session> session_;
 };
