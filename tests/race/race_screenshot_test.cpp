@@ -208,14 +208,17 @@ class RaceScreenshotTest : public ::testing::Test {
 struct ShotCase {
   const char* file;
   int location, kind;
+  double seconds;  ///< of driving after the countdown
 };
 
 TEST_F(RaceScreenshotTest, RaceInEachLocation) {
-  for (const ShotCase& c : {ShotCase{"race_village.png", kVillage, kChampionship},
-                            ShotCase{"race_aquapark.png", kAquapark, kChampionship},
-                            ShotCase{"race_winter.png", kWinter, kDistance}}) {
+  // The last one is far into the endless track, past its first cave.
+  for (const ShotCase& c : {ShotCase{"race_village.png", kVillage, kChampionship, 3},
+                            ShotCase{"race_aquapark.png", kAquapark, kChampionship, 3},
+                            ShotCase{"race_winter.png", kWinter, kDistance, 3},
+                            ShotCase{"race_winter_far.png", kWinter, kDistance, 25}}) {
     SCOPED_TRACE(c.file);
-    race(c.location, c.kind, 3);
+    race(c.location, c.kind, c.seconds);
     shoot(c.file);
     expect_car_on_screen();
     expect_hud();

@@ -1,8 +1,9 @@
 #pragma once
 // What a race in terrain_room needs before it starts, as the menus leave it: the shipped car
 // configurations, track lists, nicknames and upgrade table, a first-tournament player "Sam"
-// with every car at level 1, the persistent tween manager, touch pool and text atlas owner, the scenes and the
-// installed race-scene set-up. Shared by the headless race tests and the race screenshots.
+// with every car at level 1, the persistent tween manager, touch pool and text atlas owner,
+// the scenes, and the race world as start-up installs it (the race scene's set-up and the
+// endless track). Shared by the headless race tests and the race screenshots.
 #include <filesystem>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/storage/paths.h"
 #include "race/race_car.h"
-#include "race/race_scene_setup.h"
+#include "race/install.h"
 #include "race/race_state.h"
 #include "runtime/csv_tables.h"
 #include "runtime/runtime_state.h"
@@ -47,7 +48,7 @@ inline void prepare_races(engine::Runtime& rt) {
   if (auto* pool = rt.create<ui::touch_pool>(0, 0, 0).get()) pool->persistent = true;
   if (auto* texts = rt.create<ui::text_atlas_controller>(0, 0, 0).get()) texts->persistent = true;
   runtime::register_scenes(rt);
-  install_race_scene();
+  install();  // as at start-up: the race scene's set-up and the endless track
 }
 
 /// Starts the first track of that location and race kind (the scene begins next frame).
