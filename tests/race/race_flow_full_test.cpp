@@ -1,6 +1,7 @@
 // Whole races in terrain_room, driven through the touch pool as a child drives them: a
-// championship with the gas pedal held from the countdown to the finish arch, a wreck, and an
-// empty tank with the out-of-fuel window's skip and video, in every location.
+// championship with the gas pedal held from the countdown to the finish arch, a wreck, an
+// empty tank with the out-of-fuel window's skip and video, and half a minute along the endless
+// track of a distance race, in every location.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -223,6 +224,22 @@ TEST_P(DistanceRace, RewardedVideoRefuelsAndTheRaceGoesOn) {
   EXPECT_EQ(car->meters, std::floor((car->x - race_state().player_start_x) / 50));
   EXPECT_TRUE(final_windows.empty());
   EXPECT_FALSE(race_state().is_player_destroyed);
+}
+
+TEST_P(DistanceRace, GasHeldAlongTheEndlessTrack) {
+  start(GetParam().index, kDistance);
+  hold_gas();
+  race_car* car = player_car();
+  double lowest = car->y;
+  for (int second = 0; second < 30; ++second) {
+    step(60, false);
+    if (race_state().is_player_destroyed) break;  // a roll-over is a fair end
+    lowest = std::max(lowest, car->y);
+  }
+  // The generated road carries the car: far along and never through the ground.
+  EXPECT_GT(car->x, 12000);
+  EXPECT_LT(lowest, 3000) << "fell through the track";
+  EXPECT_GT(car->meters, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, DistanceRace,
