@@ -3,7 +3,6 @@
 // and the pause and out-of-fuel windows over a race. Each picture is checked where it matters:
 // hiding the player's car (or the HUD, or a window) for one still frame changes pixels around
 // where it stands on screen, so it is drawn, inside the view, and windows sit in the middle.
-#include <SDL.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -28,6 +27,7 @@
 #include "race/race_interface.h"
 #include "runtime/main_controller.h"
 #include "race_start.h"
+#include "support/offscreen_gl.h"
 #include "ui/ui_elements.h"
 #include "ui/ui_state.h"
 
@@ -81,15 +81,8 @@ Changed changed_pixels(const std::vector<std::uint8_t>& shown, const std::vector
 class RaceScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window_ = SDL_CreateWindow("race", 0, 0, kW, kH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    context_ = SDL_GL_CreateContext(window_);
-    ASSERT_NE(context_, nullptr) << SDL_GetError();
-    SDL_GL_MakeCurrent(window_, context_);
+    gl_ = std::make_unique<br::test::OffscreenGl>(kW, kH, "race");
+    ASSERT_TRUE(gl_->ready()) << gl_->error();
     app::SessionOptions options;
     options.gl = true;
     options.seed = 1;
@@ -106,9 +99,7 @@ class RaceScreenshotTest : public ::testing::Test {
   void TearDown() override {
     if (session_) end_races(session_->runtime());
     session_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_.reset();
     fs::remove_all(save_);
     ui::reset_ui_state();
   }
@@ -197,8 +188,7 @@ class RaceScreenshotTest : public ::testing::Test {
     frames((kind == kChampionship ? 240 : 0) + static_cast<int>(seconds * 60));
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<br::test::OffscreenGl> gl_;
   std::int64_t clock_us_ = 0;
   input::ScriptedInput input_;
   fs::path save_;
