@@ -75,7 +75,10 @@ void players_place_controller::on_create() {
     ui::text_drawer* t = label.get();
     if (!t) continue;
     std::string text = locale::get_text("place_with_suffix", runtime::runtime_state().locale);
-    if (auto at = text.find('_'); at != std::string::npos) text.replace(at, 1, std::to_string(place));
+    // Built anew rather than replace(): GCC 12 warns falsely (-Wrestrict) on replace at -O2.
+    if (auto at = text.find('_'); at != std::string::npos) {
+      text = text.substr(0, at) + std::to_string(place) + text.substr(at + 1);
+    }
     t->static_text = text;
     t->color_text = place == 1 ? gfx::Colour{237, 210, 5} : gfx::c_white;
     t->color_outline = gfx::Colour{31, 36, 64};
