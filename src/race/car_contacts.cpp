@@ -13,14 +13,7 @@ namespace {
 template <class T>
 T* entity_with_id(std::uint64_t id) {
   engine::Runtime* rt = engine::Runtime::active();
-  if (!rt) return nullptr;
-  T* found = nullptr;
-  rt->for_each_of<T>([&](T& e) {
-    if (e.id() != id) return true;
-    found = &e;
-    return false;
-  });
-  return found;
+  return rt ? rt->find_by_id<T>(id) : nullptr;
 }
 
 void ground_the_tire(const phys::Contact& c) {

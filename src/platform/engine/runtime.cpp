@@ -47,6 +47,7 @@ Runtime::~Runtime() {
   std::erase(live_runtimes(), this);
   g_active = live_runtimes().empty() ? nullptr : live_runtimes().back();
   order_.clear();
+  by_id_.clear();
   slots_.clear();
 }
 
@@ -89,6 +90,7 @@ Handle<Entity> Runtime::create(TypeId type, double x, double y, double depth) {
   e->y = e->ystart = y;
   e->depth = depth;
   order_.push_back(e);
+  by_id_[e->id_] = e;
   ++living_;
   const Handle<Entity> handle = e->handle();
   e->on_create();
@@ -131,11 +133,17 @@ void Runtime::collect() {
   std::vector<std::unique_ptr<Entity>> freed;
   std::erase_if(order_, [&](Entity* e) {
     if (!e->dead_) return false;
+    by_id_.erase(e->id_);
     freed.push_back(std::move(slots_[e->slot_].entity));
     free_slots_.push_back(e->slot_);
     return true;
   });
   // Destructors run last, when the tables no longer name the entities.
+}
+
+Entity* Runtime::find_by_id(std::uint64_t id) const {
+  const auto it = by_id_.find(id);
+  return it != by_id_.end() && !it->second->dead_ ? it->second : nullptr;
 }
 
 int Runtime::count_of_type(TypeId type) const {

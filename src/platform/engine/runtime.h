@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/report_queue.h"
@@ -67,6 +68,15 @@ class Runtime {
   T* get(Handle<T> handle) const { return static_cast<T*>(resolve(handle.slot(), handle.generation())); }
   /// Entities alive now.
   int count() const { return living_; }
+  /// The living entity with that id (Entity::id()), or nullptr; a constant-time look-up, for
+  /// code that names entities by id, such as the owners of physics bodies.
+  Entity* find_by_id(std::uint64_t id) const;
+  /// The living entity with that id when it is a T (subclasses included), else nullptr.
+  template <class T>
+  T* find_by_id(std::uint64_t id) const {
+    Entity* e = find_by_id(id);
+    return e && e->is_a(T::static_type()) ? static_cast<T*>(e) : nullptr;
+  }
 
   // ---- walks: creation order over a snapshot that skips the dead and the newly made ----
   /// Calls fn(Entity&) for every living entity. A fn that returns bool stops the walk by
@@ -208,6 +218,7 @@ class Runtime {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
   std::vector<Entity*> order_;  // creation order; the dead stay until collected
+  std::unordered_map<std::uint64_t, Entity*> by_id_;  // every entity not yet freed
   int living_ = 0;
   bool has_dead_ = false;
   int walk_depth_ = 0;

@@ -30,6 +30,22 @@ TEST_F(Handles, ADestroyedEntityResolvesToNothingAtOnceAndAfterItsSlotIsReused) 
   EXPECT_FALSE(h == next);
 }
 
+TEST_F(Handles, LookUpByIdFindsOnlyLivingEntitiesOfTheAskedType) {
+  Probe* child = rt.create<ProbeChild>(0, 0, 0).get();
+  Other* other = rt.create<Other>(0, 0, 0).get();
+  ASSERT_TRUE(child && other);
+  const std::uint64_t child_id = child->id();
+  EXPECT_EQ(rt.find_by_id<Probe>(child_id), child) << "a subclass is found as its parent type";
+  EXPECT_EQ(rt.find_by_id<Other>(child_id), nullptr) << "another type is not";
+  EXPECT_EQ(rt.find_by_id(other->id()), other);
+  EXPECT_EQ(rt.find_by_id(0), nullptr);
+  child->destroy();
+  EXPECT_EQ(rt.find_by_id(child_id), nullptr) << "dead at once, before it is freed";
+  rt.step_frame(false);
+  rt.create<Probe>(0, 0, 0);
+  EXPECT_EQ(rt.find_by_id(child_id), nullptr) << "ids are never given out again";
+}
+
 TEST_F(Handles, DestroyRunsDestroyThenCleanUpOnceAndTheEntityIsDeadInsideThem) {
   Probe& p = make_probe(rt, "p");
   Handle<Probe> h = p.handle_as<Probe>();
