@@ -1,6 +1,5 @@
 // Headless races in terrain_room through the installed race-scene set-up: the countdown, the
 // cars and rivals, the background, a finish, a wreck, and the places at the scene end.
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/world.h"
-#include "platform/storage/paths.h"
 #include "race/car_tire.h"
 #include "race/car_universal.h"
 #include "race/countdown.h"
@@ -16,56 +14,25 @@
 #include "race/race_camera.h"
 #include "race/race_interface.h"
 #include "race/race_places.h"
-#include "race/race_scene_setup.h"
 #include "race/race_state.h"
 #include "race/score_records.h"
 #include "race/terrain_controller.h"
-#include "runtime/csv_tables.h"
 #include "runtime/runtime_state.h"
-#include "runtime/scenes.h"
-#include "runtime/start_tables.h"
-#include "runtime/tweens.h"
+#include "race_start.h"
 #include "support/headless.h"
 #include "ui/ui_elements.h"
 
 namespace br::race {
 namespace {
 
-class RaceFlowTest : public test::HeadlessTest {
+class RaceFlowTest : public br::test::HeadlessTest {
  protected:
   void SetUp() override {
-    storage::set_root(storage::Root::data, std::filesystem::path(BR_BINARY_DIR) / "data");
-    runtime::reset_runtime_state();
-    reset_race_state();
-    auto& st = runtime::runtime_state();
-    st.coef_framerate = 0.5;
-    runtime::load_car_configs();
-    runtime::build_type_maps_map();
-    st.list_nicknames = runtime::nickname_list();
-    st.upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
-    st.gameProgress = {{"select_player_car", "0"}, {"user_skin", 0}, {"user_nickname", "Sam"},
-                       {"current_tournament_level", 0}, {"car_upgrade_map", nlohmann::json::object()}};
-    for (const auto& [index, config] : st.cars_configs_map)
-      st.gameProgress["car_upgrade_map"][std::to_string(index)] = {{"0", 1}, {"1", 1}, {"2", 1}, {"3", 1}};
-    if (auto manager = runtime().create<runtime::tween_manager>(0, 0, 0).get()) manager->persistent = true;
-    runtime::register_scenes(runtime());
-    install_race_scene();
+    test::prepare_races(runtime());
     race_state().open_final_window = [this](int custom_event) { final_windows.push_back(custom_event); };
   }
-  void TearDown() override {
-    runtime().start_scene("rm_free_res");
-    reset_race_state();
-    runtime::reset_runtime_state();
-  }
-  void start_race(int location, int kind) {
-    auto& st = runtime::runtime_state();
-    st.paralax_style = location;
-    st.player_entered_type_race = kind;
-    const auto& tracks = st.type_maps_map[location][kind];
-    ASSERT_FALSE(tracks.empty()) << location << " " << kind;
-    st.load_map_path = tracks.front();
-    runtime().start_scene("terrain_room");
-  }
+  void TearDown() override { test::end_races(runtime()); }
+  void start_race(int location, int kind) { test::start_race(runtime(), location, kind); }
   car_universal* player() { return engine::handle_cast<car_universal>(runtime::runtime_state().player_car_id).get(); }
 
   std::vector<int> final_windows;
