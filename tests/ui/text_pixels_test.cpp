@@ -1,6 +1,5 @@
 // Texts drawn for real: an offscreen GL context, the shipped fonts and shaders, the atlas pages
 // as GL render targets. Outlined texts in five languages, and right-to-left text with digits.
-#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "ui/fonts.h"
 #include "ui/text_atlas.h"
 #include "ui/text_drawer.h"
+#include "support/offscreen_gl.h"
 
 namespace br::ui::test {
 namespace {
@@ -66,16 +66,8 @@ Found find(const Screen& s, gfx::Colour c, int tolerance) {
 class TextPixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    window_ = SDL_CreateWindow("text test", 0, 0, W, H, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    context_ = SDL_GL_CreateContext(window_);
-    ASSERT_NE(context_, nullptr) << SDL_GetError();
-    SDL_GL_MakeCurrent(window_, context_);
+    gl_ = std::make_unique<br::test::OffscreenGl>(W, H, "text test");
+    ASSERT_TRUE(gl_->ready()) << gl_->error();
     save_root_ = std::filesystem::temp_directory_path() / ("br_text_pixels_" + std::to_string(::getpid()));
     app::SessionOptions options;
     options.data_root = BR_BINARY_DIR "/data";
@@ -93,9 +85,7 @@ class TextPixels : public ::testing::Test {
     fonts().reset();
     runtime::reset_runtime_state();
     session_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_.reset();
     std::filesystem::remove_all(save_root_);
   }
 
@@ -131,8 +121,7 @@ class TextPixels : public ::testing::Test {
     return s;
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<br::test::OffscreenGl> gl_;
   std::filesystem::path save_root_;
   std::unique_ptr<app::Session> session_;
 };
