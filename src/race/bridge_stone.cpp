@@ -25,15 +25,7 @@ void sp_stone_bridge::init() {
   if (inited) return;
   map_object::init();
   size = bridge_size_of(data);
-  body = make_fixed_body(*this);
-  phys::World* world = race_state().physics_world.get();
-  const double w = bridge_width * size;
-  if (world) register_bridge_contacts(*world);
-  if (!world || !body.valid() || w <= 0) return;
-  phys::ShapeDef def;
-  def.friction = 1;
-  def.group = 1;
-  shape = world->add_box(body, w, 50, {w / 2, 25}, 0, def);
+  shape = make_bridge_deck(*this, body, bridge_width * size);
 }
 
 void sp_stone_bridge::on_draw() {

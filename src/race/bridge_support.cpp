@@ -30,6 +30,17 @@ phys::BodyId make_fixed_body(engine::Entity& owner) {
   return world->create_body(def);
 }
 
+phys::ShapeId make_bridge_deck(engine::Entity& owner, phys::BodyId& body, double width) {
+  body = make_fixed_body(owner);
+  phys::World* world = race_state().physics_world.get();
+  if (world) register_bridge_contacts(*world);
+  if (!world || !body.valid() || width <= 0) return {};
+  phys::ShapeDef def;
+  def.friction = 1;
+  def.group = 1;
+  return world->add_box(body, width, 50, {width / 2, 25}, 0, def);
+}
+
 void free_race_body(phys::BodyId& body) {
   phys::World* world = race_state().physics_world.get();
   if (world && body.valid() && world->exists(body)) world->destroy_body(body);

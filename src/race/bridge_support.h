@@ -20,6 +20,11 @@ ImageSize image_size(std::string_view name);
 /// A fixed body at the entity's position, owned by it; invalid without a race world.
 phys::BodyId make_fixed_body(engine::Entity& owner);
 
+/// The 50 px deep deck of a stone or metal bridge, `width` px long from the owner's position
+/// (friction 1, group 1), on a new fixed body stored in `body`; the wheels' deck contacts are
+/// registered with the world. An empty shape when there is no world or the width is not positive.
+phys::ShapeId make_bridge_deck(engine::Entity& owner, phys::BodyId& body, double width);
+
 /// Destroys a body of the race world when both still exist; then empties the handle.
 void free_race_body(phys::BodyId& body);
 
