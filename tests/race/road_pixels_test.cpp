@@ -25,6 +25,7 @@
 #include "race/road_textures.h"
 #include "runtime/runtime_state.h"
 #include "support/offscreen_gl.h"
+#include "support/temp_dir.h"
 
 namespace br::race::test {
 namespace {
@@ -85,7 +86,7 @@ class RoadPixelsTest : public ::testing::Test {
   void SetUp() override {
     gl_ = std::make_unique<br::test::OffscreenGl>(kWidth, kHeight, "road pixels");
     ASSERT_TRUE(gl_->ready()) << gl_->error();
-    save_ = fs::temp_directory_path() / ("br_road_pixels_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    save_ = folder_.path();
     old_root_ = storage::root_folder(storage::Root::data);
     storage::set_root(storage::Root::data, data_);
     app::SessionOptions options;
@@ -104,7 +105,6 @@ class RoadPixelsTest : public ::testing::Test {
     session_.reset();
     gl_.reset();
     storage::set_root(storage::Root::data, old_root_);
-    fs::remove_all(save_);
   }
 
   // Spawns a track, keeps only its roads and grounds, points the camera at the start of its
@@ -169,6 +169,7 @@ class RoadPixelsTest : public ::testing::Test {
   }
 
   fs::path data_ = fs::path(BR_BINARY_DIR) / "data";
+  br::test::TempDir folder_{"br_road_pixels"};
   fs::path save_, old_root_;
   std::unique_ptr<br::test::OffscreenGl> gl_;
   std::unique_ptr<app::Session> session_;

@@ -25,9 +25,7 @@ void probe_object::init() {
 
 TrackTest::TrackTest() {
   old_root_ = storage::root_folder(storage::Root::data);
-  root_ = std::filesystem::temp_directory_path() /
-          ("race_tracks_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-  std::filesystem::create_directories(root_);
+  root_ = folder_.path();
   storage::set_root(storage::Root::data, root_);
   reset_race_state();
   runtime::runtime_state().player_entered_type_race = 0;
@@ -38,7 +36,6 @@ TrackTest::TrackTest() {
 
 TrackTest::~TrackTest() {
   storage::set_root(storage::Root::data, old_root_);
-  std::filesystem::remove_all(root_);
 }
 
 void TrackTest::write_file(const std::string& name, const std::vector<std::uint8_t>& bytes) {

@@ -11,6 +11,7 @@
 #include "race/map_object.h"
 #include "race/race_state.h"
 #include "support/headless.h"
+#include "support/temp_dir.h"
 
 namespace br::race::test {
 
@@ -32,6 +33,7 @@ class TrackTest : public br::test::HeadlessTest {
   ~TrackTest() override;
   /// Writes bytes as a file of the data root.
   void write_file(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  br::test::TempDir folder_{"race_tracks"};
   std::filesystem::path root_;
   std::filesystem::path old_root_;
 };

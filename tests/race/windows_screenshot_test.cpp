@@ -16,6 +16,7 @@
 #include "runtime/runtime_state.h"
 #include "ui/ui_state.h"
 #include "support/offscreen_gl.h"
+#include "support/temp_dir.h"
 
 namespace br::race {
 namespace {
@@ -42,7 +43,7 @@ class WindowsScreenshotTest : public ::testing::Test {
     app::SessionOptions options;
     options.gl = true;
     options.data_root = fs::path(BR_BINARY_DIR) / "data";
-    save_ = fs::temp_directory_path() / "br_race_windows_shots";
+    save_ = folder_.path();
     options.save_root = save_;
     options.display = options.window = {kW, kH};
     session_ = std::make_unique<app::Session>(options);
@@ -63,7 +64,6 @@ class WindowsScreenshotTest : public ::testing::Test {
   void TearDown() override {
     session_.reset();
     gl_.reset();
-    fs::remove_all(save_);
     reset_race_state();
   }
   void shoot(const char* name) {
@@ -74,6 +74,7 @@ class WindowsScreenshotTest : public ::testing::Test {
   }
 
   std::unique_ptr<br::test::OffscreenGl> gl_;
+  br::test::TempDir folder_{"br_race_windows_shots"};
   fs::path save_;
   std::unique_ptr<app::Session> session_;
 };

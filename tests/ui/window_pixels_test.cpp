@@ -15,6 +15,7 @@
 #include "ui/ui_elements.h"
 #include "ui/ui_state.h"
 #include "support/offscreen_gl.h"
+#include "support/temp_dir.h"
 
 namespace br::ui {
 namespace {
@@ -35,9 +36,7 @@ class WindowPixelsTest : public ::testing::Test {
   void SetUp() override {
     gl_ = std::make_unique<br::test::OffscreenGl>(kSize, kSize, "ui pixels");
     ASSERT_TRUE(gl_->ready()) << gl_->error();
-    root_ = fs::temp_directory_path() / "br_ui_pixels";
-    fs::remove_all(root_);
-    fs::create_directories(root_);
+    root_ = folder_.path();
     fs::copy(fs::path(BR_SOURCE_DIR) / "data" / "shaders", root_ / "shaders", fs::copy_options::recursive);
     app::SessionOptions options;
     options.gl = true;
@@ -58,7 +57,6 @@ class WindowPixelsTest : public ::testing::Test {
   void TearDown() override {
     session_.reset();
     gl_.reset();
-    fs::remove_all(root_);
   }
   std::array<int, 3> pixel(const std::vector<std::uint8_t>& rgba, int x, int y) {
     const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * kSize + x) * 4];
@@ -66,6 +64,7 @@ class WindowPixelsTest : public ::testing::Test {
   }
 
   std::unique_ptr<br::test::OffscreenGl> gl_;
+  br::test::TempDir folder_{"br_ui_pixels"};
   fs::path root_;
   std::unique_ptr<app::Session> session_;
 };
