@@ -6,11 +6,24 @@ if(BR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# br_own_sources(<var> <patterns...>): the files matching the patterns in the calling folder and
+# its subfolders, leaving out every subfolder that has a CMakeLists.txt of its own (a module or
+# test of its own, such as src/race/track inside src/race).
+function(br_own_sources var)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    get_filename_component(dir ${list} DIRECTORY)
+    list(FILTER found EXCLUDE REGEX "^${dir}/")
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 # br_module(<name> [DEPS <targets...>]): a static library of every .cpp in the calling folder,
 # with include root src/ so code includes "platform/core/numbers.h" and the like.
 function(br_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  br_own_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -35,7 +48,7 @@ endfunction()
 function(br_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   br_test_env()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  br_own_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${BR_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)

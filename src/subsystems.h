@@ -1,14 +1,14 @@
 #pragma once
 // Connects the subsystems to each other through the runtime's hooks, once, before boot():
 // later subsystems plug their controllers and screens into the earlier ones they build on.
-#include "locale/install.h"
-#include "race/install.h"
+#include "runtime/locale_install.h"
+#include "race/scene/install.h"
 #include "ui/install.h"
 
 namespace br {
 
 inline void install_subsystems() {
-  locale::install();
+  runtime::install_locale();
   ui::install();
   race::install();
 }

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "race/track_build.h"
-#include "race/track_file.h"
+#include "race/track/track_build.h"
+#include "race/track/track_file.h"
 
 namespace fs = std::filesystem;
 

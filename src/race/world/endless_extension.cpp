@@ -1,0 +1,160 @@
+#include "race/world/endless_extension.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "race/world/bridge_stone.h"
+#include "race/world/bridge_support.h"
+#include "race/world/bridge_hanging.h"
+#include "race/world/bridge_metal.h"
+#include "race/hud/coin.h"
+#include "race/world/decoration.h"
+#include "race/world/endless_generator.h"
+#include "race/hud/fuel_can.h"
+#include "race/world/log_pile.h"
+#include "race/world/map_spawn.h"
+#include "race/hud/medal_distance.h"
+#include "race/car/race_car.h"
+#include "race/scene/race_state.h"
+#include "race/world/road.h"
+#include "race/scene/terrain_controller.h"
+#include "runtime/runtime_state.h"
+#include "runtime/utilities.h"
+
+namespace br::race {
+
+namespace {
+
+constexpr std::uint64_t kExtensionSeed = 555;
+// Winter stretches are loaded lower and further left, so a bridge meets the end before it.
+constexpr double kCaveOffsetX = -300;
+constexpr double kWinterY = 100;
+constexpr double kAfterBridge = 180;
+
+terrain_controller* active_controller() {
+  engine::Runtime* rt = engine::Runtime::active();
+  return rt ? rt->first_of<terrain_controller>() : nullptr;
+}
+
+template <class T, class Keep>
+void destroy_behind(engine::Runtime& runtime, double limit, Keep keep) {
+  for (auto& handle : runtime.all_of<T>()) {
+    T* e = handle.get();
+    if (e && e->x < limit && !keep(*e)) e->destroy();
+  }
+}
+
+// The right edge of a new bridge (where the next stretch starts after a gap), or none.
+double place_bridge(terrain_controller& controller, const BridgeKind& kind) {
+  auto& st = runtime::runtime_state();
+  engine::Random& random = race_state().endless_random;
+  const double x = st.last_generated_road_point_x + kind.xoffset;
+  const double y = st.last_road_end_points_y_diff + 500 + kind.yoffset;
+  auto made = controller.runtime().create(kind.type, x, y, kind.depth);
+  auto* bridge = made.get() ? made.get()->as<map_object>() : nullptr;
+  if (!bridge) return x;
+  bridge->data = {{"world_pos", {x, y}}};
+  if (auto* stone = bridge->as<sp_stone_bridge>()) {
+    const long long size = random.irandom_range(4, 10);
+    stone->data["size"] = size;
+    return x + stone->bridge_width * static_cast<double>(size) - 150;
+  }
+  if (bridge->is<sp_hanging_bridge>()) {
+    const long long length = random.irandom_range(1500, 2500);
+    bridge->data["end_pos"] = {length, 0};
+    return x + static_cast<double>(length) - 50;
+  }
+  return x;
+}
+
+}  // namespace
+
+std::vector<BridgeKind> bridge_kinds(terrain_controller& controller, int location) {
+  if (!controller.bridges_map.is_object() || controller.bridges_map.empty()) {
+    controller.bridges_map = {{"2",
+                               {{{"type", "sp_stone_bridge"}, {"depth", -48}, {"xoffset", 0}, {"yoffset", 3}},
+                                {{"type", "sp_hanging_bridge"}, {"depth", -51}, {"xoffset", -50}, {"yoffset", 0}}}}};
+  }
+  std::vector<BridgeKind> kinds;
+  const auto it = controller.bridges_map.find(std::to_string(location));
+  if (it == controller.bridges_map.end() || !it->is_array()) return kinds;
+  for (const auto& k : *it) {
+    if (!k.is_object()) continue;
+    kinds.push_back({k.value("type", std::string()), k.value("depth", 0.0), k.value("xoffset", 0.0),
+                     k.value("yoffset", 0.0)});
+  }
+  return kinds;
+}
+
+void clean_up_endless_track(engine::Runtime& runtime, double limit) {
+  for (auto& handle : runtime.all_of<sp_road>()) {
+    sp_road* road = handle.get();
+    if (road && !road->is_cave) {
+      road->destroy();  // its ceiling and back wall go with it
+      break;
+    }
+  }
+  auto never = [](const auto&) { return false; };
+  destroy_behind<race_spr>(runtime, limit, never);
+  destroy_behind<sp_coin>(runtime, limit, [](const sp_coin& c) { return c.draw_in_gui; });
+  destroy_behind<sp_gas_fuel>(runtime, limit, never);
+  destroy_behind<sp_stone_bridge>(runtime, limit, never);
+  destroy_behind<sp_hanging_bridge>(runtime, limit, never);
+  destroy_behind<sp_metal_bridge>(runtime, limit, never);
+  destroy_behind<sp_logs>(runtime, limit, never);
+  destroy_behind<medal_distance>(runtime, limit, [](const medal_distance& m) { return m.draw_in_gui; });
+}
+
+void extend_endless_track(terrain_controller& controller) {
+  auto& st = runtime::runtime_state();
+  auto* car = engine::handle_cast<race_car>(st.player_car_id).get();
+  if (!controller.generate_road || !car) return;
+  if (std::abs(st.last_generated_road_point_x - car->x) > kExtendDistance) return;
+
+  engine::Runtime& rt = controller.runtime();
+  if (controller.countdown_to_delete_roads == 0) clean_up_endless_track(rt, car->x - kExtendDistance);
+
+  engine::Random& random = race_state().endless_random;
+  const std::uint64_t remembered = random.seed();
+  random.set_seed(kExtensionSeed);
+  const int location = static_cast<int>(st.paralax_style);
+  const auto& with_bridges = controller.locations_with_bridges;
+  const double template_x = st.last_generated_road_point_x - kTemplateRoadOffsetX;
+  if (std::find(with_bridges.begin(), with_bridges.end(), location) != with_bridges.end()) {
+    if (race_state().generate_cave) {
+      map_spawn_from_buffer_file(st.load_map_path, template_x + kCaveOffsetX, kWinterY);
+    } else {
+      const std::vector<BridgeKind> kinds = bridge_kinds(controller, location);
+      double right = st.last_generated_road_point_x;
+      if (!kinds.empty()) {
+        const auto index = static_cast<std::size_t>(
+            std::clamp(controller.bridge_type, 0.0, static_cast<double>(kinds.size() - 1)));
+        right = place_bridge(controller, kinds[index]);
+        controller.bridge_type = static_cast<double>(
+            runtime::irandom_unique(random, static_cast<long long>(index), static_cast<long long>(kinds.size())));
+      }
+      map_spawn_from_buffer_file(st.load_map_path, right + kAfterBridge, kWinterY);
+    }
+  } else {
+    map_spawn_from_buffer_file(st.load_map_path, template_x, 0);
+  }
+  random.set_seed(remembered);
+  if (controller.countdown_to_delete_roads > 0) controller.countdown_to_delete_roads -= 1;
+}
+
+void install_endless_track() {
+  register_bridge_types();
+  RaceState& race = race_state();
+  race.generate_road_segment = [](sp_road& road) {
+    if (terrain_controller* c = active_controller()) {
+      generate_road_segment(road, *c);
+    } else {
+      road.change_data();
+    }
+  };
+  race.extend_endless_track = [] {
+    if (terrain_controller* c = active_controller()) extend_endless_track(*c);
+  };
+}
+
+}  // namespace br::race

@@ -1,0 +1,241 @@
+#include "race/world/endless_generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/platform.h"
+#include "platform/gfx/renderer.h"
+#include "race/world/decoration.h"
+#include "race/world/endless_scatter.h"
+#include "race/hud/medal_distance.h"
+#include "race/world/noise.h"
+#include "race/car/race_car.h"
+#include "race/scene/race_state.h"
+#include "race/world/road.h"
+#include "race/track/road_textures.h"
+#include "race/scene/terrain_controller.h"
+#include "runtime/runtime_state.h"
+#include "runtime/utilities.h"
+
+namespace br::race {
+
+namespace {
+
+constexpr double kNoisePlaneY = 100.213;
+constexpr double kPointStep = 100;
+
+nlohmann::json points_json(const std::vector<RoadPoint>& points) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const RoadPoint& p : points) out.push_back({p.x, p.y});
+  return out;
+}
+
+bool has_bridges(const terrain_controller& controller, int location) {
+  return std::find(controller.locations_with_bridges.begin(), controller.locations_with_bridges.end(), location) !=
+         controller.locations_with_bridges.end();
+}
+
+double player_meters() {
+  auto* car = engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get();
+  return car ? car->meters : 0;
+}
+
+// A named picture of the atlas as a decoration beside the road.
+void place_prop(sp_road& road, double x, double y, double depth, const char* name, double xscale = 1) {
+  gfx::Renderer* r = app::platform().renderer;
+  auto spr = create_sprite_instance(road, x, y, depth, r ? r->image(name) : 0, 0);
+  if (race_spr* s = spr.get()) s->image_xscale = xscale;
+}
+
+// Ceiling or back wall of a cave, made without points; the caller fills them and runs init.
+sp_road* make_cave_part(sp_road& floor, double height, double depth, const std::string& texture, double phy_height,
+                        bool physics) {
+  auto made = engine::handle_cast<sp_road>(create_instance(floor, 0, -height, depth, sp_road::static_type()));
+  sp_road* part = made.get();
+  if (!part) return nullptr;
+  part->is_cave = true;
+  part->enable_physics = physics;
+  part->enable_camera_control = false;
+  part->data = {{"road_tex_name", texture},
+                {"world_pos", {0, 0}},
+                {"phy_height", phy_height},
+                {"points", nlohmann::json::array()}};
+  return part;
+}
+
+void build_cave(sp_road& floor, const CaveKind& kind, bool mine, const std::vector<RoadPoint>& points,
+                double prop_left_x, double prop_right_x, terrain_controller& controller) {
+  const double H = kind.height;
+  {
+    const anim::Path path = create_path_from_data(floor.data);
+    for (const DecorRow& r : kind.floor) generate_decor(floor, r, path, floor.depth + r.depth);
+    generate_coins_and_fuel(floor, path, controller);
+  }
+  sp_road* ceiling = make_cave_part(floor, H, floor.depth + 2, kind.ceiling_texture,
+                                    road_picture_size(kind.ceiling_texture).height, true);
+  sp_road* wall = make_cave_part(floor, H, floor.depth + 10, kind.wall_texture, 0, false);
+  if (!ceiling || !wall) return;
+  floor.ceil_inst = ceiling->handle_as<sp_road>();
+  floor.back_inst = wall->handle_as<sp_road>();
+
+  const long long n = static_cast<long long>(points.size());
+  engine::Random& random = race_state().endless_random;
+  long long ufo = -1;
+  if (random.irandom(3) == 0 && n >= 21) ufo = random.irandom_range(10, n - 11);
+
+  std::vector<RoadPoint> part_points;
+  gfx::Renderer* r = app::platform().renderer;
+  for (long long i = 0; i < n; ++i) {
+    RoadPoint p = points[static_cast<std::size_t>(i)];
+    if (mine && (i < 2 || i >= n - 2)) p.y += 40;
+    // Both parts stand H above the floor road, so their lines lie H above the floor's.
+    part_points.push_back(p);
+    if (!mine && i == ufo) {
+      create_sprite_instance(floor, p.x, p.y - H / 2, wall->depth + 1, r ? r->image("spr_cave_ufo") : 0, 0);
+    }
+  }
+  ceiling->data["points"] = points_json(part_points);
+  wall->data["points"] = points_json(part_points);
+  ceiling->init();
+  wall->init();
+
+  if (mine) {
+    wall->ice_borders = {prop_left_x, prop_right_x};
+  } else if (wall->detail_points.size() > 50) {
+    const std::size_t last = wall->detail_points.size() - 1;
+    wall->ice_borders = {floor.x + wall->detail_points[25].x, floor.x + wall->detail_points[last - 25].x};
+  }
+
+  const anim::Path ceiling_path = create_path_from_data(ceiling->data);
+  for (const DecorRow& row : kind.ceiling) generate_decor(*ceiling, row, ceiling_path, ceiling->depth + row.depth);
+}
+
+// The race's first stretch is never a cave: the cave flag starts each race cleared and the
+// first road flips it. A flag left set by an earlier race has already turned this road's
+// texture; that is undone here and the flag left as the first road leaves it.
+void undo_stale_cave_flag(sp_road& road) {
+  if (road.road_tex_name == "spr_winter_road_ice") road.road_tex_name = "spr_winter_road_snow";
+  if (road.road_tex_name == "spr_mine_road") road.road_tex_name = "spr_desert_road";
+  road.data["road_tex_name"] = road.road_tex_name;
+  race_state().generate_cave = true;
+}
+
+}  // namespace
+
+LocationStyle location_style(int location) {
+  switch (location) {
+    case 1: return {2, 2, "spr_aquapark_road"};
+    case 2: return {3, 3, ""};
+    default: return {1, 0, "spr_village_road"};
+  }
+}
+
+StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n_small) {
+  StretchPoints out;
+  auto& pts = out.points;
+  double x = 0;
+  if (shape.first) {
+    pts = {{0, 0}, {600, 0}, {2200, 0}, {2600, 0}};
+    x = 3400;
+  } else {
+    pts.push_back({0, shape.start_y});
+    if (shape.winter && shape.mine) {
+      pts.push_back({500, shape.start_y});
+      x = 1500;
+    } else if (shape.winter) {
+      pts.push_back({150, shape.start_y});
+      x = 500;
+    } else {
+      x = 100;
+    }
+  }
+  const double A = shape.amplitude;
+  const double W = shape.cave ? 5000 : 10000;
+  const double L = shape.noise_level;
+  while (x < W) {
+    const double big = map_value(perlin_noise(n_big, kNoisePlaneY + L), -1, 1, -A, A);
+    n_big += 0.05;
+    double small = map_value(perlin_noise(n_small, kNoisePlaneY + 2 * L), -1, 1, -200, 200);
+    n_small += 0.3;
+    // The small layer only lifts the road (y grows downward): bumps up to 200 px high.
+    small = std::clamp(small, -200.0, 0.0);
+    double y = big + small;
+    if (shape.mine) y *= 0.3;
+    pts.push_back({x, y});
+    x += kPointStep;
+    if (shape.mine && std::fmod(x, 1000) == 0 && W - x > 500) out.mine_props.push_back(pts.back());
+  }
+  if (shape.complex || shape.cave) pts.push_back({pts.back().x + 500, pts.back().y});
+  return out;
+}
+
+void generate_road_segment(sp_road& road, terrain_controller& controller) {
+  auto& st = runtime::runtime_state();
+  const int location = static_cast<int>(st.paralax_style);
+  if (controller.first_road) undo_stale_cave_flag(road);
+  const std::string texture = road.road_tex_name;
+  const CaveKind* cave = cave_kind(texture);
+  const bool mine = texture == "spr_mine_road";
+  road.depth = cave ? -49 : -50;
+
+  const LocationStyle style = location_style(location);
+  if (*style.road_texture != '\0') {
+    road.road_tex_name = style.road_texture;
+    road.data["road_tex_name"] = road.road_tex_name;
+  }
+
+  StretchShape shape;
+  shape.first = controller.first_road;
+  shape.winter = has_bridges(controller, location);
+  shape.cave = cave != nullptr;
+  shape.mine = mine;
+  shape.complex = is_complex_road(road.road_tex_name);
+  shape.start_y = st.last_road_end_points_y_diff;
+  shape.noise_level = style.noise_level;
+  shape.amplitude = 1000 + 0.15 * player_meters();
+  controller.first_road = false;
+  const StretchPoints stretch = stretch_points(shape, controller.n_big, controller.n_small);
+  const std::vector<RoadPoint>& points = stretch.points;
+
+  double prop_left = 0, prop_right = 0;
+  if (mine && !shape.first) {
+    prop_left = road.x + 310;
+    place_prop(road, 310, shape.start_y + 10, road.depth + 1, "spr_mine_prop_edge");
+  }
+  for (const RoadPoint& p : stretch.mine_props) place_prop(road, p.x, p.y + 10, road.depth + 1, "spr_mine_prop_middle");
+  if (mine) {
+    prop_right = road.x + points.back().x - 340;
+    place_prop(road, points.back().x - 340, points.back().y + 10, road.depth + 1, "spr_mine_prop_edge", -1);
+  }
+
+  st.last_road_end_points_y_diff = points.back().y;
+  st.last_generated_road_point_x = road.x + points.back().x - (shape.complex ? 200 : 0);
+  road.data["points"] = points_json(points);
+
+  if (cave) {
+    build_cave(road, *cave, mine, points, prop_left, prop_right, controller);
+  } else {
+    generate_decor_by_type(road, style.decor_set, controller);
+  }
+  road.change_data();
+  place_distance_medal(road);
+}
+
+void place_distance_medal(sp_road& road) {
+  auto& st = runtime::runtime_state();
+  const auto points = road.control_points();
+  if (points.empty() || road.x + points.back().x < st.next_distance_medal_x) return;
+  std::vector<std::pair<double, std::size_t>> by_x;
+  by_x.reserve(road.detail_points.size());
+  for (std::size_t i = 0; i < road.detail_points.size(); ++i) by_x.emplace_back(road.detail_points[i].x, i);
+  const auto nearest = runtime::binary_search_closest_1(by_x, st.next_distance_medal_x - road.x);
+  // No detail points: the medal waits for a later stretch.
+  if (!nearest) return;
+  const RoadPoint p = road.detail_points[nearest->second];
+  auto medal = road.runtime().create<medal_distance>(road.x + p.x, road.y + p.y - 50, -90);
+  if (medal_distance* m = medal.get()) m->coins_count = (st.next_distance_medal_x + kTemplateRoadOffsetX) / 100;
+  st.distance_medals_generated_count += 1;
+  st.next_distance_medal_x += st.distance_medals_generated_count < 2 ? 25000 : 50000;
+}
+
+}  // namespace br::race

@@ -1,0 +1,33 @@
+#pragma once
+// The ground entity of a track: a filled mesh (triangle list in track coordinates) drawn with
+// its texture behind and below the road, moved by the load offset. It has no collision shape.
+#include <string>
+#include <vector>
+
+#include "platform/gfx/types.h"
+#include "race/world/map_object.h"
+#include "race/track/road_geometry.h"
+
+namespace br::race {
+
+class terrain_obj : public map_object {
+  BR_ENTITY_TYPE(terrain_obj, map_object)
+  /// Repeat-wrapped texture of the image named `spr_tex_name` (0: none).
+  gfx::TextureId texture = 0;
+  /// Blend colour number (already baked into the mesh colours).
+  double blend = 16777215;
+  /// The outline's points (kept, unused by the race).
+  std::vector<RoadPoint> points;
+  /// The frozen fill mesh (0: none) and its vertex count.
+  gfx::VertexBufferId mesh = 0;
+  std::size_t mesh_vertices = 0;
+
+  /// Builds the ground from `data` (a ground that never got one removes itself).
+  void init() override;
+  void on_draw() override;
+  void on_clean_up() override;
+  /// Frees the mesh (idempotent).
+  void free_mesh();
+};
+
+}  // namespace br::race

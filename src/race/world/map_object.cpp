@@ -1,0 +1,69 @@
+#include "race/world/map_object.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/engine/type_registry.h"
+#include "race/world/map_spawn.h"
+#include "race/track/track_file.h"
+
+namespace br::race {
+
+void map_object::on_create() { alarms[0] = 1; }
+
+void map_object::on_alarm(int index) {
+  if (index == 0) init();
+}
+
+void map_object::init() {
+  if (inited) return;
+  inited = true;
+  spawn_children();
+}
+
+void map_object::spawn_children() {
+  if (!data.is_object()) return;
+  const Pos origin = read_pos(data.value("world_pos", nlohmann::json()));
+  map_spawn_from_data(data, origin.x, origin.y, shader_pos_sm);
+}
+
+namespace {
+constexpr std::array<std::string_view, 9> kNames{
+    "sp_road",         "sp_coin",         "sp_gas_fuel",       "sp_start", "sp_finish",
+    "sp_stone_bridge", "sp_metal_bridge", "sp_hanging_bridge", "sp_logs"};
+
+std::map<std::string, engine::TypeId, std::less<>>& registry() {
+  static std::map<std::string, engine::TypeId, std::less<>> types;
+  return types;
+}
+}  // namespace
+
+bool is_map_object_name(std::string_view name) {
+  for (std::string_view n : kNames) {
+    if (n == name) return true;
+  }
+  return false;
+}
+
+bool register_map_object_type(std::string_view name, engine::TypeId type) {
+  if (!is_map_object_name(name)) {
+    br::log::line("map object name not allowed: " + std::string(name));
+    return false;
+  }
+  if (!engine::TypeRegistry::global().is_a(type, map_object::static_type())) {
+    br::log::line("map object type is no map object: " + std::string(name));
+    return false;
+  }
+  registry()[std::string(name)] = type;
+  return true;
+}
+
+std::optional<engine::TypeId> map_object_type(std::string_view name) {
+  auto it = registry().find(name);
+  if (it == registry().end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace br::race

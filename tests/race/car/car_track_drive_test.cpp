@@ -1,0 +1,99 @@
+// Test drives on every shipped championship track: a computer-driven car gets from the start
+// to the finish arch in time, and a new player's first car finishes the first tournament's
+// tracks in 40 to 90 seconds with the gas held.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "race/car/car_fixture.h"
+#include "platform/storage/files.h"
+#include "platform/storage/paths.h"
+#include "race/world/map_spawn.h"
+#include "race/scene/race_state.h"
+#include "race/world/road.h"
+#include "race/track/track_file.h"
+
+namespace br::race::test {
+namespace {
+
+const std::filesystem::path kBuiltData = std::filesystem::path(BR_BINARY_DIR) / "data";
+
+class TrackDriveTest : public CarWorldTest {
+ protected:
+  TrackDriveTest() { flat_road = false; }
+  void SetUp() override {
+    storage::set_root(storage::Root::data, kBuiltData);
+    CarWorldTest::SetUp();
+  }
+
+  // Loads the track and returns the finish arch's x (0 when the file has none).
+  double load_track(const std::string& name) {
+    const auto bytes = storage::read_binary(kBuiltData / name);
+    if (!bytes) return 0;
+    const auto file = parse_track_file(*bytes, name);
+    if (!file) return 0;
+    double finish = 0;
+    for (const auto& o : file->record["objects"]) {
+      if (o["obj_index"] == "sp_finish") finish = o["local_pos"]["_x"].get<double>();
+    }
+    register_road_types();
+    map_spawn_from_buffer_file(name, 0, 0);
+    step(2, false);  // the roads build in their first frames
+    return finish;
+  }
+
+  // Frames until the car passes x, at most `limit` (then -1).
+  int frames_to(car_universal& car, double x, int limit) {
+    for (int f = 0; f < limit; ++f) {
+      if (car.position().x > x) return f;
+      step(1, false);
+    }
+    return -1;
+  }
+};
+
+struct Track {
+  const char* location;
+  int count;
+};
+
+TEST_F(TrackDriveTest, ComputerDriverFinishesEveryChampionshipTrack) {
+  for (const Track t : {Track{"village", 24}, Track{"aquapark", 21}}) {
+    for (int k = 0; k < t.count; ++k) {
+      const std::string name = std::string("maps/") + t.location + "/championship/" + std::to_string(k) + "_buffer.txt";
+      SCOPED_TRACE(name);
+      race_state().physics_world = std::make_unique<phys::World>();
+      const double finish = load_track(name);
+      ASSERT_GT(finish, 0);
+      car_universal* car = make_car_at(3, false, 512, 200);
+      ASSERT_TRUE(car);
+      const int frames = frames_to(*car, finish, 60 * 150);
+      EXPECT_GT(frames, 0) << "stuck at x " << car->position().x << " of " << finish;
+      runtime().for_each([](engine::Entity& e) { e.destroy(); });
+      step(1, false);
+    }
+  }
+}
+
+TEST_F(TrackDriveTest, FirstCarFinishesTheFirstTournamentInFortyToNinetySeconds) {
+  for (int k = 0; k < 3; ++k) {
+    const std::string name = "maps/village/championship/" + std::to_string(k) + "_buffer.txt";
+    SCOPED_TRACE(name);
+    race_state().physics_world = std::make_unique<phys::World>();
+    const double finish = load_track(name);
+    ASSERT_GT(finish, 0);
+    car_universal* car = make_car_at(0, true, 512, 200, 1);
+    ASSERT_TRUE(car);
+    car->gas_pedal_press = true;
+    const int frames = frames_to(*car, finish, 60 * 120);
+    std::printf("%s: %.1f s\n", name.c_str(), frames / 60.0);
+    EXPECT_GE(frames, 60 * 40) << "a first race should last long enough to enjoy";
+    EXPECT_LE(frames, 60 * 90);
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
+  }
+}
+
+}  // namespace
+}  // namespace br::race::test

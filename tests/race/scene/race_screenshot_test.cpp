@@ -1,0 +1,257 @@
+// Pictures of real races drawn by the GL renderer on an offscreen context, written to
+// <build>/screenshots/ for a look: a few seconds of a race in each location with the gas held,
+// and the pause and out-of-fuel windows over a race. Each picture is checked where it matters:
+// hiding the player's car (or the HUD, or a window) for one still frame changes pixels around
+// where it stands on screen, so it is drawn, inside the view, and windows sit in the middle.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/session.h"
+#include "platform/gfx/renderer.h"
+#include "platform/gfx/screenshot.h"
+#include "platform/gfx/view.h"
+#include "platform/input/scripted_input.h"
+#include "race/car/car_driver.h"
+#include "race/car/car_tire.h"
+#include "race/hud/no_fuel_window.h"
+#include "race/hud/pause_window.h"
+#include "race/hud/race_interface.h"
+#include "runtime/main_controller.h"
+#include "race/scene/race_start.h"
+#include "support/offscreen_gl.h"
+#include "ui/ui_elements.h"
+#include "ui/ui_state.h"
+
+namespace br::race::test {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kW = 1024, kH = 575;
+
+/// The pixels that hiding something changed in a still frame: steady in two frames with it
+/// shown (animated coins and snow are left out) and different in the frame without it.
+struct Changed {
+  std::vector<bool> at = std::vector<bool>(static_cast<size_t>(kW) * kH, false);
+  int count = 0;
+  double sum_x = 0, sum_y = 0;
+  double centre_x() const { return count ? sum_x / count : -1; }
+  double centre_y() const { return count ? sum_y / count : -1; }
+  /// Changed pixels inside [left, right) × [top, bottom).
+  int count_in(double left, double top, double right, double bottom) const {
+    int n = 0;
+    for (int y = std::max(0, int(top)); y < std::min(kH, int(bottom)); ++y)
+      for (int x = std::max(0, int(left)); x < std::min(kW, int(right)); ++x) n += at[size_t(y) * kW + x];
+    return n;
+  }
+};
+
+int pixel_diff(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, size_t i) {
+  int diff = 0;
+  for (int k = 0; k < 3; ++k) diff = std::max(diff, std::abs(int(a[i + k]) - int(b[i + k])));
+  return diff;
+}
+
+Changed changed_pixels(const std::vector<std::uint8_t>& shown, const std::vector<std::uint8_t>& shown_again,
+                       const std::vector<std::uint8_t>& hidden) {
+  Changed c;
+  const size_t size = static_cast<size_t>(kW) * kH * 4;
+  if (shown.size() != size || shown_again.size() != size || hidden.size() != size) return c;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
+      if (pixel_diff(shown, shown_again, i) > 8 || pixel_diff(shown, hidden, i) <= 8) continue;
+      c.at[i / 4] = true;
+      ++c.count;
+      c.sum_x += x;
+      c.sum_y += y;
+    }
+  }
+  return c;
+}
+
+class RaceScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gl_ = std::make_unique<br::test::OffscreenGl>(kW, kH, "race");
+    ASSERT_TRUE(gl_->ready()) << gl_->error();
+    app::SessionOptions options;
+    options.gl = true;
+    options.seed = 1;
+    options.clock_us = [this] { return clock_us_; };
+    options.data_root = fs::path(BR_BINARY_DIR) / "data";
+    save_ = fs::temp_directory_path() / ("br_race_shots_" + std::to_string(::getpid()));
+    options.save_root = save_;
+    options.display = options.window = {kW, kH};
+    session_ = std::make_unique<app::Session>(options);
+    ASSERT_TRUE(session_->ready());
+    ui::reset_ui_state();
+    prepare_races(session_->runtime());
+  }
+  void TearDown() override {
+    if (session_) end_races(session_->runtime());
+    session_.reset();
+    gl_.reset();
+    fs::remove_all(save_);
+    ui::reset_ui_state();
+  }
+
+  engine::Runtime& rt() { return session_->runtime(); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      session_->frame(input_.next_frame(), true, {kW, kH});
+      clock_us_ += 1'000'000 / 60;
+    }
+  }
+  std::vector<std::uint8_t> pixels() {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> out = session_->renderer().read_pixels(w, h);
+    EXPECT_EQ(w, kW);
+    EXPECT_EQ(h, kH);
+    return out;
+  }
+  void shoot(const std::string& name) {
+    const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
+    fs::create_directories(dir);
+    EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / name).string()));
+  }
+  void hold_gas() {
+    rt().for_each_of<ui::castomize_button>([&](ui::castomize_button& b) {
+      if (b.mt_every_check && b.x > kW / 2) input_.press(0, b.x, b.y);
+    });
+  }
+  /// The physics held (the car and camera stand still), then what hiding `hide` changes in
+  /// one frame; everything hidden is shown again after.
+  Changed drawn_by(const std::function<std::vector<engine::Entity*>()>& hide) {
+    const bool was_paused = runtime::runtime_state().now_paused;
+    if (!was_paused) runtime::stop_physics();
+    frames(90);
+    const auto with = pixels();
+    frames(1);
+    const auto with_again = pixels();
+    const std::vector<engine::Entity*> hidden = hide();
+    for (engine::Entity* e : hidden) e->visible = false;
+    frames(1);
+    const auto without = pixels();
+    for (engine::Entity* e : hidden) e->visible = true;
+    if (!was_paused) runtime::resume_physics();
+    return changed_pixels(with, with_again, without);
+  }
+  std::vector<engine::Entity*> player_car_parts() {
+    std::vector<engine::Entity*> parts;
+    if (race_car* car = player_car()) {
+      parts.push_back(car);
+      for (auto& w : car->whells_objects) {
+        if (car_tire* t = w.get()) parts.push_back(t);
+      }
+      if (car_driver* d = car->driver.get()) parts.push_back(d);
+    }
+    return parts;
+  }
+  /// The player's car is drawn whole-ish and on screen where its body is.
+  void expect_car_on_screen() {
+    race_car* car = player_car();
+    ASSERT_NE(car, nullptr);
+    const gfx::Point at = gfx::scene_to_screen(session_->renderer().view(), {car->x, car->y});
+    EXPECT_GT(at.x, 0);
+    EXPECT_LT(at.x, kW);
+    EXPECT_GT(at.y, 0);
+    EXPECT_LT(at.y, kH);
+    const Changed c = drawn_by([this] { return player_car_parts(); });
+    const int near = c.count_in(at.x - 150, at.y - 150, at.x + 150, at.y + 150);
+    EXPECT_GT(near, 3000) << "the car is hardly drawn where it is";
+    EXPECT_LT(c.count - near, near / 10) << "hiding the car changed more than the car";
+  }
+  /// The HUD's gauges and counters are drawn along the top of the screen.
+  void expect_hud() {
+    const Changed c = drawn_by([this] {
+      std::vector<engine::Entity*> hud;
+      rt().for_each_of<race_interface>([&](race_interface& e) { hud.push_back(&e); });
+      return hud;
+    });
+    EXPECT_GT(c.count_in(0, 0, kW / 4, kH / 6), 3000) << "no coin counter at the top left";
+    EXPECT_GT(c.count_in(kW / 4, kH * 2 / 3, kW * 3 / 4, kH), 30000) << "no gauges at the bottom";
+  }
+  /// A race in a location: the countdown, then seconds of driving with the gas held.
+  void race(int location, int kind, double seconds) {
+    start_race(rt(), location, kind);
+    frames(3);
+    hold_gas();
+    frames((kind == kChampionship ? 240 : 0) + static_cast<int>(seconds * 60));
+  }
+
+  std::unique_ptr<br::test::OffscreenGl> gl_;
+  std::int64_t clock_us_ = 0;
+  input::ScriptedInput input_;
+  fs::path save_;
+  std::unique_ptr<app::Session> session_;
+};
+
+struct ShotCase {
+  const char* file;
+  int location, kind;
+  double seconds;  ///< of driving after the countdown
+};
+
+TEST_F(RaceScreenshotTest, RaceInEachLocation) {
+  // The last one is far into the endless track, past its first cave.
+  for (const ShotCase& c : {ShotCase{"race_village.png", kVillage, kChampionship, 3},
+                            ShotCase{"race_aquapark.png", kAquapark, kChampionship, 3},
+                            ShotCase{"race_winter.png", kWinter, kDistance, 3},
+                            ShotCase{"race_winter_far.png", kWinter, kDistance, 25}}) {
+    SCOPED_TRACE(c.file);
+    race(c.location, c.kind, c.seconds);
+    shoot(c.file);
+    expect_car_on_screen();
+    expect_hud();
+    input_.release(0, 0, 0);
+    frames(1);
+  }
+}
+
+TEST_F(RaceScreenshotTest, PauseWindowOverARace) {
+  race(kVillage, kChampionship, 2);
+  input_.release(0, 0, 0);
+  frames(1);
+  input_.tap(1, kW - 60, 55);  // the pause button
+  frames(20);
+  ASSERT_EQ(rt().count_of<pause_window>(), 1);
+  shoot("race_pause_over_race.png");
+  const Changed c = drawn_by([this] {
+    std::vector<engine::Entity*> shown;
+    rt().for_each_of<pause_window>([&](pause_window& e) { shown.push_back(&e); });
+    return shown;
+  });
+  EXPECT_GT(c.count, 20000);
+  EXPECT_NEAR(c.centre_x(), kW / 2.0, 40);
+  EXPECT_NEAR(c.centre_y(), kH / 2.0, 40);
+}
+
+TEST_F(RaceScreenshotTest, OutOfFuelWindowOverARace) {
+  race(kVillage, kDistance, 1);
+  input_.release(0, 0, 0);
+  player_car()->fuel = 0.01;
+  for (int i = 0; i < 1800 && rt().count_of<no_fuel_window>() == 0; ++i) frames(1);
+  ASSERT_EQ(rt().count_of<no_fuel_window>(), 1);
+  frames(20);
+  shoot("race_no_fuel_over_race.png");
+  const Changed c = drawn_by([this] {
+    std::vector<engine::Entity*> shown;
+    rt().for_each_of<no_fuel_window>([&](no_fuel_window& e) { shown.push_back(&e); });
+    return shown;
+  });
+  EXPECT_GT(c.count, 20000);
+  EXPECT_NEAR(c.centre_x(), kW / 2.0, 40);
+  EXPECT_NEAR(c.centre_y(), kH / 2.0, 40);
+}
+
+}  // namespace
+}  // namespace br::race::test

@@ -1,0 +1,173 @@
+// The editor toolkit: outline cleaning, ear clipping, the even-odd test, fill and strip
+// meshes, and static shapes from triangles.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/world.h"
+#include "race/track/editor_geometry.h"
+#include "race/world/editor_physics.h"
+
+namespace br::race {
+namespace {
+
+double triangles_area(const std::vector<double>& t) {
+  double sum = 0;
+  for (std::size_t i = 0; i + 5 < t.size(); i += 6) {
+    sum += std::abs((t[i + 2] - t[i]) * (t[i + 5] - t[i + 1]) - (t[i + 3] - t[i + 1]) * (t[i + 4] - t[i])) / 2;
+  }
+  return sum;
+}
+
+TEST(EditorOutline, CleaningDropsNeedlessPoints) {
+  struct Case {
+    const char* name;
+    std::vector<double> points;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"collinear triple", {0, 0, 5, 0, 10, 0}, 2},
+      {"right angle", {0, 0, 10, 0, 10, 10}, 3},
+      {"0.4 px off the line", {0, 0, 10, 0.4, 20, 0}, 2},
+      {"0.5 px off the line", {0, 0, 10, 0.5, 20, 0}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto points = c.points;
+    clean_outline(points);
+    EXPECT_EQ(points.size() / 2, c.kept);
+  }
+}
+
+TEST(EditorOutline, SkeletonPathPartsAreSampledAndFloored) {
+  const nlohmann::json skeleton = {
+      {0.05, 0.05},
+      {{"points", {{10, 0}, {10, 100}}}, {"closed", 0}, {"prec", 4}, {"kind", 0}, {"step", 50}}};
+  std::vector<double> points;
+  tr_data_skeket_to_point(skeleton, points);
+  // (0.05, 0.05), then (10, 0), (10, 50), (10, 100): the middle one lies on the line.
+  EXPECT_EQ(points, (std::vector<double>{0.05, 0.05, 10, 0, 10, 100}));
+}
+
+TEST(EditorEarClipping, Polygons) {
+  struct Case {
+    const char* name;
+    std::vector<double> points;
+    std::size_t triangles;
+    double area;
+  };
+  const Case cases[] = {
+      {"clockwise square", {0, 0, 10, 0, 10, 10, 0, 10}, 2, 100},
+      {"counter-clockwise square", {0, 0, 0, 10, 10, 10, 10, 0}, 0, 0},
+      {"L shape", {0, 0, 10, 0, 10, 20, 20, 20, 20, 30, 0, 30}, 4, 400},
+      // A point on an edge and a zero-width spike give corners without area.
+      {"collinear point and spike", {0, 0, 5, 0, 10, 0, 10, 10, 10, 20, 10, 10, 0, 10}, 2, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto points = c.points;
+    std::vector<double> triangles;
+    tr_point_to_tris(points, triangles);
+    EXPECT_EQ(triangles.size() / 6, c.triangles);
+    EXPECT_NEAR(triangles_area(triangles), c.area, 1e-9);
+    for (std::size_t i = 0; i + 5 < triangles.size(); i += 6) {
+      std::vector<double> one(triangles.begin() + static_cast<std::ptrdiff_t>(i),
+                              triangles.begin() + static_cast<std::ptrdiff_t>(i + 6));
+      EXPECT_GE(triangles_area(one), kMinTriangleArea);
+    }
+  }
+}
+
+TEST(EditorEarClipping, StepwiseClippingCutsOneEarPerCall) {
+  std::vector<double> points{0, 0, 10, 0, 10, 10, 0, 10};
+  std::vector<double> triangles;
+  EXPECT_TRUE(tr_point_to_tris_prog(points, triangles));
+  EXPECT_EQ(points.size() / 2, 3u);
+  EXPECT_EQ(triangles.size(), 6u);
+  std::vector<double> ccw{0, 0, 0, 10, 10, 10, 10, 0};
+  EXPECT_FALSE(tr_point_to_tris_prog(ccw, triangles));
+}
+
+TEST(EditorEarClipping, MakeClockwiseLetsACounterClockwiseOutlineFill) {
+  std::vector<double> points{0, 0, 0, 10, 10, 10, 10, 0};
+  EXPECT_LT(polygon_area(points), 0);
+  make_clockwise(points);
+  std::vector<double> triangles;
+  tr_point_to_tris(points, triangles);
+  EXPECT_EQ(triangles.size() / 6, 2u);
+}
+
+TEST(EditorRayCast, EvenOddCrossings) {
+  const std::vector<double> square{0, 0, 10, 0, 10, 10, 0, 10};
+  struct Case {
+    const char* name;
+    double x1, y1, x2, y2;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"through and out", -5, 5, 15, 5, false},
+      {"ending inside", -5, 5, 5, 5, true},
+      {"along an edge", -5, 0, 15, 0, false},
+      {"touching a corner", -5, -5, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ray_cast(c.x1, c.y1, c.x2, c.y2, square), c.inside);
+  }
+}
+
+TEST(EditorMeshes, FillTilesTheWorld) {
+  const auto fill = tr_tris_to_trislist_buffer({0, 0, 64, 0, 0, 32}, 128, 64, 0, gfx::Colour{1, 2, 3, 9});
+  ASSERT_EQ(fill.size(), 3u);
+  EXPECT_FLOAT_EQ(fill[0].x, 64);
+  EXPECT_FLOAT_EQ(fill[0].u, 0.5f);
+  EXPECT_FLOAT_EQ(fill[1].u, 1.0f);
+  EXPECT_FLOAT_EQ(fill[2].v, 0.25f);
+  EXPECT_EQ(fill[0].r, 1);
+  EXPECT_EQ(fill[0].a, 255);
+}
+
+TEST(EditorMeshes, RoadStripHangsBelowItsLine) {
+  nlohmann::json strip = {{"points", {{0, 0}, {100, 0}}}, {"closed", 0}};
+  const auto mesh = set_road_buff(strip, 10, 20, 50, 40, gfx::c_white);
+  ASSERT_EQ(mesh.size(), 4u);
+  // First normal points straight up: 8 px above the line, height - 8 below.
+  EXPECT_NEAR(mesh[0].x, 10, 1e-4);
+  EXPECT_NEAR(mesh[0].y, 12, 1e-4);
+  EXPECT_NEAR(mesh[1].y, 52, 1e-4);
+  EXPECT_NEAR(mesh[2].u, 2.0, 1e-4);
+  EXPECT_EQ(strip["detail_points"].size(), 4u);
+  // Hand-edited corners of a closed strip are always recomputed.
+  nlohmann::json closed = {{"points", {{0, 0}, {100, 0}, {100, 100}}}, {"closed", 1},
+                           {"detail_points", {{999, 999}}}};
+  set_road_buff(closed, 0, 0, 50, 40, gfx::c_white);
+  EXPECT_EQ(closed["detail_points"].size(), 2 * 3 + 2u);
+  EXPECT_NE(closed["detail_points"][0][0], 999);
+}
+
+phys::BodyDef fixed_body() {
+  phys::BodyDef def;
+  def.kind = phys::BodyKind::fixed;
+  return def;
+}
+
+TEST(EditorPhysics, EveryClippedTriangleIsAcceptedByTheWorld) {
+  phys::World world;
+  const auto body = world.create_body(fixed_body());
+  std::vector<double> points{0, 0, 5, 0, 10, 0, 10, 10, 10, 20, 10, 10, 0, 10, 0, 5};
+  std::vector<double> triangles;
+  tr_point_to_tris(points, triangles);
+  const auto shapes = tr_tris_to_static_fixture(world, body, triangles, 1);
+  ASSERT_FALSE(shapes.empty());
+  for (const auto& s : shapes) EXPECT_TRUE(world.exists(s));
+}
+
+TEST(EditorPaths, NearPointPrefersPointsThenMidpoints) {
+  const anim::Path path({{0, 0}, {100, 0}, {100, 100}}, anim::PathKind::straight, false);
+  EXPECT_EQ(path_find_near_point(path, 98, 2, 5), (std::pair<int, bool>{1, false}));
+  EXPECT_EQ(path_find_near_point(path, 50, 1, 5), (std::pair<int, bool>{1, true}));
+  EXPECT_EQ(path_find_near_point(path, 300, 300, 5), (std::pair<int, bool>{-1, false}));
+}
+
+}  // namespace
+}  // namespace br::race

@@ -1,0 +1,324 @@
+// The endless track in a distance race: the winter order of caves and bridges, the clean-up
+// behind the car, the distance medals, the coin groups and fuel-can spacing, the decoration
+// scatter's first picture and the game-wide random numbers left running.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "race/car/car_fixture.h"
+#include "platform/storage/paths.h"
+#include "race/world/bridge_hanging.h"
+#include "race/world/bridge_stone.h"
+#include "race/hud/coin.h"
+#include "race/world/decoration.h"
+#include "race/world/endless_extension.h"
+#include "race/world/endless_generator.h"
+#include "race/world/endless_scatter.h"
+#include "race/hud/fuel_can.h"
+#include "race/hud/medal_distance.h"
+#include "race/hud/pickup_support.h"
+#include "race/scene/race_state.h"
+#include "race/world/road.h"
+#include "race/scene/terrain_controller.h"
+#include "runtime/boot.h"
+#include "runtime/images.h"
+#include "runtime/runtime_state.h"
+
+namespace br::race::test {
+namespace {
+
+const char* const kLocations[] = {"village", "aquapark", "winter"};
+
+class EndlessRaceTest : public CarWorldTest {
+ protected:
+  EndlessRaceTest() { flat_road = false; }
+  void SetUp() override {
+    storage::set_root(storage::Root::data, std::filesystem::path(BR_BINARY_DIR) / "data");
+    CarWorldTest::SetUp();
+    register_road_types();
+    register_pickup_types();
+    install_endless_track();
+  }
+
+  // A distance race in that location: the controller loads the first stretch; the player's
+  // car stands at its start (the controller's own car spawn is left out).
+  terrain_controller* start_race(int location) {
+    auto& st = runtime::runtime_state();
+    st.player_entered_type_race = 1;
+    st.paralax_style = location;
+    st.load_map_path = std::string("maps/") + kLocations[location] + "/distance_race/0_buffer.txt";
+    terrain_controller* controller = runtime().create<terrain_controller>(0, 0, 0).get();
+    controller->alarms[0] = -1;
+    car_ = make_car_at(0, true, 512, 300);
+    st.player_car_id = car_->handle();
+    return controller;
+  }
+
+  // One extension with the car just short of the generated end.
+  void extend(terrain_controller& controller) {
+    car_->x = runtime::runtime_state().last_generated_road_point_x - 100;
+    extend_endless_track(controller);
+  }
+
+  std::vector<sp_road*> floor_roads() {
+    std::vector<sp_road*> out;
+    for (sp_road* r : find_all<sp_road>()) {
+      if (!r->is_cave) out.push_back(r);
+    }
+    return out;
+  }
+
+  // Id of the bridge made last (0: none).
+  std::uint64_t newest_bridge_id() {
+    std::uint64_t id = 0;
+    for (const auto* b : find_all<sp_stone_bridge>()) id = std::max(id, b->id());
+    for (const auto* b : find_all<sp_hanging_bridge>()) id = std::max(id, b->id());
+    return id;
+  }
+
+  car_universal* car_ = nullptr;
+};
+
+TEST_F(EndlessRaceTest, WinterAlternatesCavesWithStoneAndHangingBridgesBeforeSnowStretches) {
+  terrain_controller* c = start_race(2);
+  auto& st = runtime::runtime_state();
+  ASSERT_EQ(floor_roads().size(), 1u);
+  EXPECT_EQ(floor_roads()[0]->road_tex_name, "spr_winter_road_snow");
+  enum Kind { cave, stone, hanging };
+  const Kind expected[] = {cave, stone, cave, hanging, cave, stone, cave, hanging};
+  std::vector<double> stone_sizes, hanging_lengths;
+  for (const Kind kind : expected) {
+    SCOPED_TRACE(kind);
+    const double last = st.last_generated_road_point_x;
+    const double diff = st.last_road_end_points_y_diff;
+    const std::uint64_t bridge_id = newest_bridge_id();
+    extend(*c);
+    sp_road* road = floor_roads().back();
+    if (kind == cave) {
+      EXPECT_EQ(road->road_tex_name, "spr_winter_road_ice");
+      EXPECT_DOUBLE_EQ(road->x, last - 300);
+      EXPECT_DOUBLE_EQ(road->y, 500);
+      ASSERT_TRUE(road->ceil_inst.get());
+      ASSERT_TRUE(road->back_inst.get());
+      EXPECT_DOUBLE_EQ(road->ceil_inst.get()->y, 500 - 512);
+      EXPECT_EQ(road->back_inst.get()->ice_borders.size(), 2u);
+      EXPECT_LE(newest_bridge_id(), bridge_id);
+      continue;
+    }
+    EXPECT_EQ(road->road_tex_name, "spr_winter_road_snow");
+    EXPECT_DOUBLE_EQ(road->y, 500);
+    if (kind == stone) {
+      ASSERT_GT(count<sp_stone_bridge>(), 0);
+      const sp_stone_bridge* b = find_all<sp_stone_bridge>().back();
+      EXPECT_EQ(b->id(), newest_bridge_id());
+      EXPECT_GT(b->id(), bridge_id);
+      EXPECT_DOUBLE_EQ(b->x, last);
+      EXPECT_DOUBLE_EQ(b->y, diff + 503);
+      const double size = b->data["size"].get<double>();
+      stone_sizes.push_back(size);
+      EXPECT_GE(size, 4);
+      EXPECT_LE(size, 10);
+      EXPECT_DOUBLE_EQ(road->x, last + b->bridge_width * size - 150 + 180 - 601);
+    } else {
+      ASSERT_GT(count<sp_hanging_bridge>(), 0);
+      const sp_hanging_bridge* b = find_all<sp_hanging_bridge>().back();
+      EXPECT_EQ(b->id(), newest_bridge_id());
+      EXPECT_GT(b->id(), bridge_id);
+      EXPECT_DOUBLE_EQ(b->x, last - 50);
+      EXPECT_DOUBLE_EQ(b->y, diff + 500);
+      const double length = b->data["end_pos"][0].get<double>();
+      hanging_lengths.push_back(length);
+      EXPECT_GE(length, 1500);
+      EXPECT_LE(length, 2500);
+      EXPECT_DOUBLE_EQ(road->x, last - 50 + length - 50 + 180 - 601);
+    }
+  }
+  // Each is the first number drawn after the extension's seed: the same on every bridge.
+  ASSERT_EQ(stone_sizes.size(), 2u);
+  EXPECT_EQ(stone_sizes[0], stone_sizes[1]);
+  ASSERT_EQ(hanging_lengths.size(), 2u);
+  EXPECT_EQ(hanging_lengths[0], hanging_lengths[1]);
+  // The bridges build themselves one frame later.
+  step(1, false);
+  for (const sp_hanging_bridge* b : find_all<sp_hanging_bridge>()) EXPECT_GE(b->planks_arr.size(), 2u);
+}
+
+TEST_F(EndlessRaceTest, EveryWinterRaceStartsOnSnowWhateverTheLastRaceLeftBehind) {
+  for (const bool left_set : {false, true}) {
+    SCOPED_TRACE(left_set);
+    race_state().generate_cave = left_set;
+    terrain_controller* c = start_race(2);
+    ASSERT_EQ(floor_roads().size(), 1u);
+    EXPECT_EQ(floor_roads()[0]->road_tex_name, "spr_winter_road_snow");
+    EXPECT_FALSE(floor_roads()[0]->ceil_inst.get());
+    extend(*c);
+    EXPECT_EQ(floor_roads().back()->road_tex_name, "spr_winter_road_ice");
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
+  }
+}
+
+TEST_F(EndlessRaceTest, CleanUpStartsAtTheThirdExtensionAndKeepsThreeFloorRoads) {
+  for (int location = 0; location < 3; ++location) {
+    SCOPED_TRACE(location);
+    terrain_controller* c = start_race(location);
+    const std::size_t expected[] = {2, 3, 3, 3, 3};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+      const std::uint64_t oldest = floor_roads().front()->id();
+      extend(*c);
+      EXPECT_EQ(floor_roads().size(), expected[i]);
+      EXPECT_EQ(floor_roads().front()->id() != oldest, i >= 2);
+    }
+    // A cave's ceiling and back wall went with their floor road.
+    const std::vector<sp_road*> floors = floor_roads();
+    for (const sp_road* part : find_all<sp_road>()) {
+      if (!part->is_cave) continue;
+      const bool owned = std::any_of(floors.begin(), floors.end(), [&](const sp_road* f) {
+        return f->ceil_inst.get() == part || f->back_inst.get() == part;
+      });
+      EXPECT_TRUE(owned) << "cave part at x " << part->x;
+    }
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
+    reset_race_state();
+    race_state().physics_world = std::make_unique<phys::World>();
+    install_endless_track();
+  }
+}
+
+TEST_F(EndlessRaceTest, CleanUpClearsWhatLiesBehindTheLimitExceptFlyingPickups) {
+  struct Case {
+    double x;
+    bool flying;
+    bool kept;
+  };
+  const double limit = 5000;
+  for (const Case c : {Case{limit - 1, false, false}, Case{limit, false, true}, Case{limit - 1, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.x << (c.flying ? " flying" : ""));
+    auto spr = runtime().create<race_spr>(c.x, 0, 0);
+    auto coin = runtime().create<sp_coin>(c.x, 0, 0);
+    auto medal = runtime().create<medal_distance>(c.x, 0, 0);
+    auto can = runtime().create<sp_gas_fuel>(c.x, 0, 0);
+    coin.get()->draw_in_gui = c.flying;
+    medal.get()->draw_in_gui = c.flying;
+    clean_up_endless_track(runtime(), limit);
+    EXPECT_EQ(coin.get() != nullptr, c.kept);
+    EXPECT_EQ(medal.get() != nullptr, c.kept);
+    EXPECT_EQ(spr.get() != nullptr, c.x >= limit);
+    EXPECT_EQ(can.get() != nullptr, c.x >= limit);
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
+  }
+}
+
+// A flat road of length `length` at (x, 400) with its line sampled.
+sp_road* flat_road_at(engine::Runtime& rt, double x, double length, bool sampled = true) {
+  sp_road* road = rt.create<sp_road>(x, 400, -50).get();
+  road->data = {{"points", {{0, 0}, {length, 0}}}};
+  if (sampled) road->change_data();
+  return road;
+}
+
+TEST_F(EndlessRaceTest, DistanceMedalsStandAtTheirDistancesWorthHalfTheirMetres) {
+  auto& st = runtime::runtime_state();
+  st.next_distance_medal_x = 25601;
+  st.distance_medals_generated_count = 0;
+  // Stretches of 10000 px from the first road's start at -601.
+  for (int k = 0; k < 16; ++k) place_distance_medal(*flat_road_at(runtime(), -601 + 10000.0 * k, 10000));
+  struct Medal {
+    double x, coins;
+  };
+  const Medal expected[] = {{25601, 250}, {50601, 500}, {100601, 1000}, {150601, 1500}};
+  const auto medals = find_all<medal_distance>();
+  ASSERT_EQ(medals.size(), std::size(expected));
+  for (std::size_t i = 0; i < medals.size(); ++i) {
+    SCOPED_TRACE(expected[i].x);
+    EXPECT_NEAR(medals[i]->x, expected[i].x, kRoadSampleStep / 2);
+    EXPECT_DOUBLE_EQ(medals[i]->y, 400 - 50);
+    EXPECT_DOUBLE_EQ(medals[i]->coins_count, expected[i].coins);
+    EXPECT_DOUBLE_EQ(medals[i]->depth, -90);
+  }
+  EXPECT_DOUBLE_EQ(st.next_distance_medal_x, 200601);
+}
+
+TEST_F(EndlessRaceTest, OneStretchPlacesOneMedalAndAStretchWithoutSamplesWaits) {
+  auto& st = runtime::runtime_state();
+  st.next_distance_medal_x = 25601;
+  st.distance_medals_generated_count = 0;
+  place_distance_medal(*flat_road_at(runtime(), 20000, 10000, false));
+  EXPECT_EQ(count<medal_distance>(), 0);
+  EXPECT_DOUBLE_EQ(st.next_distance_medal_x, 25601);
+  place_distance_medal(*flat_road_at(runtime(), 20000, 40000));
+  EXPECT_EQ(count<medal_distance>(), 1);
+  EXPECT_DOUBLE_EQ(st.next_distance_medal_x, 50601);
+}
+
+TEST_F(EndlessRaceTest, CoinsComeInGroupsAndFuelCansDrawFurtherApart) {
+  terrain_controller* c = start_race(0);
+  c->countdown_to_delete_roads = 100;  // keep every stretch
+  for (int i = 0; i < 6; ++i) extend(*c);
+  // Coins in creation order, split into groups where they stand more than 100 px apart.
+  std::vector<std::vector<const sp_coin*>> groups;
+  const sp_coin* previous = nullptr;
+  for (const sp_coin* coin : find_all<sp_coin>()) {
+    if (!previous || std::hypot(coin->x - previous->x, coin->y - previous->y) > 100) groups.emplace_back();
+    groups.back().push_back(coin);
+    previous = coin;
+    EXPECT_DOUBLE_EQ(coin->coins_count, coin_value(coin->frame));
+    EXPECT_TRUE(coin->sensor.body.valid());
+  }
+  ASSERT_GT(groups.size(), 3u);
+  EXPECT_GE(groups[0].size(), 3u);
+  EXPECT_LE(groups[0].size(), 6u);
+  // Inside a stretch, later groups hold 5 to 8 (a stretch's first group 3 to 6).
+  for (const auto& g : groups) EXPECT_LE(g.size(), 8u);
+  // Fuel cans: more than 9000 px from x 0, then 9200, 9400, ... from the one before.
+  double previous_x = 0, gap = 9000;
+  const auto cans = find_all<sp_gas_fuel>();
+  ASSERT_GE(cans.size(), 2u);
+  for (const sp_gas_fuel* can : cans) {
+    EXPECT_GT(std::abs(can->x - previous_x), gap);
+    previous_x = can->x;
+    gap += 200;
+  }
+  EXPECT_DOUBLE_EQ(c->distance_between_fuel, 9000 + 200.0 * static_cast<double>(cans.size()));
+}
+
+TEST_F(EndlessRaceTest, FirstDecorationOfASetNeverShowsItsFirstPicture) {
+  runtime::set_boot_options(runtime::boot_options_from_platform());  // pictures load
+  sp_road* road = flat_road_at(runtime(), 0, 20000);
+  const anim::Path path = create_path_from_data(road->data);
+  DecorRow row;
+  row.images = {"race/village/bush_1.png", "race/village/bush_2.png", "race/village/bush_3.png"};
+  row.offset_min = row.offset_max = 35;
+  row.step_min = 400;
+  row.step_max = 1200;
+  const gfx::ImageId first = runtime::load_sprite(row.images[0], row.images[0]);
+  ASSERT_NE(first, runtime::load_sprite(row.images[1], row.images[1]));
+  for (int run = 0; run < 20; ++run) {
+    const int before = count<race_spr>();
+    generate_decor(*road, row, path, -40);
+    const auto sprites = find_all<race_spr>();
+    ASSERT_GT(static_cast<int>(sprites.size()), before);
+    EXPECT_NE(sprites[static_cast<std::size_t>(before)]->image, first);
+    // Standing on the road: the picture's lower edge 35 px below the line.
+    EXPECT_LT(sprites[static_cast<std::size_t>(before)]->y, 400 + 35);
+  }
+  runtime::set_boot_options({});
+}
+
+TEST_F(EndlessRaceTest, GenerationLeavesTheGameWideRandomSequenceRunning) {
+  const engine::Random before = runtime().random();
+  terrain_controller* c = start_race(2);
+  for (int i = 0; i < 4; ++i) extend(*c);
+  EXPECT_EQ(runtime().random().seed(), before.seed());
+  // Restarting the sequence would give its first number again.
+  engine::Random restarted(before.seed());
+  EXPECT_NE(runtime().random().next_bits(), restarted.next_bits());
+}
+
+}  // namespace
+}  // namespace br::race::test

@@ -1,0 +1,116 @@
+// The endless track's noise and stretch shapes: reference noise values, the flat start of the
+// first stretch, the first hill heights per location, the small layer that only lifts the road,
+// the start of later stretches and caves.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "race/world/endless_generator.h"
+#include "race/world/noise.h"
+
+namespace br::race::test {
+namespace {
+
+TEST(EndlessNoise, MatchesTheReferenceValuesAndVanishesOnTheLattice) {
+  struct Case {
+    double x, y, z, value;
+    double tolerance = 1e-15;
+  };
+  for (const Case c : {Case{3.14, 42, 7, 0.13691995878400012}, Case{0, 0, 0, 0}, Case{1, 2, 3, 0},
+                       Case{-7, 300, 12, 0}, Case{256 + 3.14, 42, 7, 0.13691995878400012, 1e-12}}) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
+    EXPECT_NEAR(perlin_noise(c.x, c.y, c.z), c.value, c.tolerance);
+  }
+  EXPECT_DOUBLE_EQ(map_value(0.5, -1, 1, -200, 200), 100);
+  EXPECT_DOUBLE_EQ(map_value(-1, -1, 1, -1000, 1000), -1000);
+}
+
+TEST(EndlessStretch, FirstStretchIsFlatForItsFirst2600PixelsThenFollowsTheNoise) {
+  struct Case {
+    int location;
+    bool complex;
+    double first_noise_y;
+  };
+  for (const Case c : {Case{0, false, 29.881}, Case{1, false, 427.107}, Case{2, true, -221.552}}) {
+    SCOPED_TRACE(c.location);
+    StretchShape shape;
+    shape.first = true;
+    shape.winter = c.location == 2;
+    shape.complex = c.complex;
+    shape.noise_level = location_style(c.location).noise_level;
+    double n_big = 0, n_small = 0;
+    const auto pts = stretch_points(shape, n_big, n_small).points;
+    ASSERT_GT(pts.size(), 5u);
+    const std::vector<RoadPoint> start{{0, 0}, {600, 0}, {2200, 0}, {2600, 0}};
+    EXPECT_EQ(std::vector<RoadPoint>(pts.begin(), pts.begin() + 4), start);
+    EXPECT_EQ(pts[4].x, 3400);
+    EXPECT_NEAR(pts[4].y, c.first_noise_y, 0.001);
+    const std::size_t noise_points = (10000 - 3400) / 100;
+    EXPECT_EQ(pts.size(), 4 + noise_points + (c.complex ? 1 : 0));
+    for (std::size_t i = 5; i < 4 + noise_points; ++i) EXPECT_EQ(pts[i].x - pts[i - 1].x, 100);
+    // A road with start and end strips ends flat, 500 px on.
+    if (c.complex) {
+      EXPECT_EQ(pts.back().x, pts[pts.size() - 2].x + 500);
+      EXPECT_EQ(pts.back().y, pts[pts.size() - 2].y);
+    }
+    EXPECT_NEAR(n_big, 0.05 * noise_points, 1e-9);
+    EXPECT_NEAR(n_small, 0.3 * noise_points, 1e-9);
+  }
+}
+
+TEST(EndlessStretch, SmallNoiseOnlyLiftsTheRoad) {
+  StretchShape shape;
+  shape.amplitude = 0;  // the large waves flat: what remains is the small layer
+  double n_big = 0, n_small = 0;
+  bool lifted = false;
+  for (int stretch = 0; stretch < 5; ++stretch) {
+    for (const RoadPoint& p : stretch_points(shape, n_big, n_small).points) {
+      EXPECT_LE(p.y, 0);
+      EXPECT_GE(p.y, -200);
+      lifted = lifted || p.y < -1;
+    }
+  }
+  EXPECT_TRUE(lifted);
+}
+
+TEST(EndlessStretch, LaterStretchesStartAtTheLastEndHeight) {
+  struct Case {
+    bool winter, cave, mine;
+    std::vector<RoadPoint> start;
+    double first_noise_x, last_noise_x;
+  };
+  const double h = 137;
+  for (const Case& c : {Case{false, false, false, {{0, h}}, 100, 9900},
+                        Case{true, false, false, {{0, h}, {150, h}}, 500, 9900},
+                        Case{true, true, false, {{0, h}, {150, h}}, 500, 4900},
+                        Case{true, true, true, {{0, h}, {500, h}}, 1500, 4900}}) {
+    SCOPED_TRACE(testing::Message() << c.winter << c.cave << c.mine);
+    StretchShape shape;
+    shape.winter = c.winter;
+    shape.cave = c.cave;
+    shape.mine = c.mine;
+    shape.start_y = h;
+    double n_big = 0.4, n_small = 1.7;
+    const StretchPoints s = stretch_points(shape, n_big, n_small);
+    const auto& pts = s.points;
+    ASSERT_GT(pts.size(), c.start.size() + 1);
+    EXPECT_EQ(std::vector<RoadPoint>(pts.begin(), pts.begin() + static_cast<long>(c.start.size())), c.start);
+    EXPECT_EQ(pts[c.start.size()].x, c.first_noise_x);
+    const RoadPoint last_noise = c.cave ? pts[pts.size() - 2] : pts.back();
+    EXPECT_EQ(last_noise.x, c.last_noise_x);
+    if (c.cave) {
+      EXPECT_EQ(pts.back().x, c.last_noise_x + 500);
+    }
+    // A mine is a straight cave: its hills are flattened to 0.3 and props stand every 1000 px.
+    if (c.mine) {
+      for (const RoadPoint& p : pts) EXPECT_LE(std::abs(p.y), 0.3 * 1200 + std::abs(h));
+      ASSERT_EQ(s.mine_props.size(), 3u);
+      EXPECT_EQ(s.mine_props.front().x, 1900);
+    } else {
+      EXPECT_TRUE(s.mine_props.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace br::race::test
