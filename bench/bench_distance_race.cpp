@@ -29,7 +29,7 @@
 #include "race/world/road.h"
 #include "race/track/road_geometry.h"
 #include "race/scene/terrain_controller.h"
-#include "runtime/boot.h"
+#include "platform/core/state_store.h"
 #include "runtime/csv_tables.h"
 #include "runtime/runtime_state.h"
 #include "runtime/tweens.h"
@@ -57,8 +57,6 @@ double peak_mb() {
 }
 
 race::car_universal* start_race(engine::Runtime& rt, int location) {
-  race::reset_race_state();
-  runtime::reset_runtime_state();
   auto& st = runtime::runtime_state();
   race::race_state().physics_world = std::make_unique<phys::World>();
   rt.set_physics_step([] { race::race_state().physics_world->step(); });
@@ -128,17 +126,15 @@ void keep_driving(engine::Runtime& rt, race::car_universal& car, double& last_x,
 
 void BM_DistanceRace(benchmark::State& state) {
   const int location = static_cast<int>(state.range(0));
-  storage::set_root(storage::Root::data, kData);
   gfx::NullRenderer renderer(kData.string());
-  app::platform().renderer = &renderer;
-  runtime::BootOptions boot;
-  boot.renderer = &renderer;
-  runtime::set_boot_options(boot);
 
   double frame_s = 0, metres = 0;
   long frames = 0;
   int max_entities = 0;
   for (auto _ : state) {
+    core::StateStore game;  // fresh state for each race, ended after the runtime below
+    storage::set_root(storage::Root::data, kData);
+    app::platform().renderer = &renderer;
     engine::Runtime rt;
     race::car_universal* car = start_race(rt, location);
     if (!car) {
@@ -166,14 +162,11 @@ void BM_DistanceRace(benchmark::State& state) {
     metres = car->x / 50;
     rt.for_each([](engine::Entity& e) { e.destroy(); });
     rt.end_frame();
-    race::reset_race_state();
   }
   state.counters["frames_per_s"] = frames / frame_s;
   state.counters["max_entities"] = max_entities;
   state.counters["metres"] = metres;
   state.counters["peak_MB"] = peak_mb();
-  runtime::set_boot_options({});
-  app::platform().renderer = nullptr;
 }
 BENCHMARK(BM_DistanceRace)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 

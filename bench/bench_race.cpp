@@ -12,6 +12,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "race/car/car_universal.h"
+#include "platform/core/state_store.h"
 #include "race/world/map_spawn.h"
 #include "race/scene/race_state.h"
 #include "race/world/road.h"
@@ -25,7 +26,6 @@ using namespace br;
 const std::filesystem::path kData = BR_DATA_DIR;
 
 void start_race(engine::Runtime& rt) {
-  race::reset_race_state();
   race::race_state().physics_world = std::make_unique<phys::World>();
   rt.set_physics_step([] { race::race_state().physics_world->step(); });
   runtime::runtime_state().upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
@@ -41,6 +41,7 @@ void start_race(engine::Runtime& rt) {
 }
 
 void BM_RaceFrame(benchmark::State& state) {
+  core::StateStore game;  // ended after the runtime below
   storage::set_root(storage::Root::data, kData);
   engine::Runtime rt;
   start_race(rt);
@@ -68,8 +69,6 @@ void BM_RaceFrame(benchmark::State& state) {
   }
   state.counters["frames_per_s"] = frames / frame_s;
   state.counters["frame_to_physics"] = frame_s / physics_s;
-  rt.for_each([](engine::Entity& e) { e.destroy(); });
-  race::reset_race_state();
 }
 BENCHMARK(BM_RaceFrame)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 

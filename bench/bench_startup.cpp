@@ -1,5 +1,5 @@
 // Start-up time: from process start to the first drawn frame of rm_main_menu in the desktop
-// flavour, with the real window, GL renderer and null audio, printed in milliseconds.
+// flavour, with the real window, GL renderer and null audio of a session, printed in milliseconds.
 #include <time.h>
 #include <unistd.h>
 
@@ -12,11 +12,8 @@
 #include <string>
 
 #include "platform/app/host.h"
-#include "platform/audio/engine.h"
-#include "platform/engine/engine.h"
-#include "platform/gfx/gl_renderer.h"
-#include "platform/gfx/renderer.h"
-#include "platform/storage/paths.h"
+#include "platform/app/platform.h"
+#include "platform/app/session.h"
 #include "runtime/boot.h"
 
 namespace {
@@ -57,37 +54,28 @@ int main() {
     std::fprintf(stderr, "bench_startup: %s\n", error.c_str());
     return 1;
   }
-  br::storage::set_root(br::storage::Root::data, host->data_root());
-  br::storage::set_root(br::storage::Root::save, host->save_root());
-  auto renderer = br::gfx::make_gl_renderer(host->data_root().string());
-  br::audio::EngineConfig audio_config;
-  audio_config.data_root = host->data_root();
-  audio_config.force_null = true;
-  auto audio = br::audio::make_engine(audio_config);
-
-  br::engine::Runtime runtime;
-  br::runtime::BootOptions boot;
-  boot.os = br::sdk::Os::desktop;
-  boot.renderer = renderer.get();
-  boot.audio = audio.get();
-  boot.data_root = host->data_root().string();
-  boot.display_size = [&] { return br::runtime::PixelSize{host->display_size().width, host->display_size().height}; };
-  boot.window_size = [&] { return br::runtime::PixelSize{host->window_size().width, host->window_size().height}; };
-  boot.quit = [&] { host->request_quit(); };
-  br::runtime::boot(runtime, boot);
+  br::app::SessionOptions session_options;
+  session_options.os = br::sdk::Os::desktop;
+  session_options.data_root = host->data_root();
+  session_options.save_root = host->save_root();
+  session_options.gl = true;
+  session_options.display = host->display_size();
+  session_options.window = host->window_size();
+  br::app::Session session(session_options);
+  if (!session.ready()) {
+    std::fprintf(stderr, "bench_startup: the renderer could not start\n");
+    return 1;
+  }
+  session.platform().input_source = &host->input();
+  session.platform().quit = [&] { host->request_quit(); };
+  br::runtime::boot(session.runtime());
 
   bool reached = false;
   br::app::HostCallbacks callbacks;
-  callbacks.frame = [&](const br::input::Frame&, bool drawn, br::app::Size drawable) {
-    const bool in_menu = runtime.scene_name() == "rm_main_menu";
-    if (!drawn) {
-      runtime.step_frame(false);
-      return;
-    }
-    renderer->begin_frame(drawable.width, drawable.height);
-    runtime.step_frame(true);
-    renderer->end_frame();
-    if (in_menu && !reached) {
+  callbacks.frame = [&](const br::input::Frame& frame, bool drawn, br::app::Size drawable) {
+    const bool in_menu = session.runtime().scene_name() == "rm_main_menu";
+    session.frame(frame, drawn, drawable);
+    if (drawn && in_menu && !reached) {
       reached = true;
       host->request_quit();
     }

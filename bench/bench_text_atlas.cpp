@@ -67,8 +67,6 @@ struct GlSession {
   }
 
   ~GlSession() {
-    ui::reset_text_atlas();
-    ui::fonts().reset();
     session.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -115,7 +113,7 @@ void BM_RenderTextsIntoAtlas(benchmark::State& state) {
   double pages = 0, total_ms = 0;
   int runs = 0;
   for (auto _ : state) {
-    ui::reset_text_atlas();
+    ui::reset_text_atlas();  // each run fills an empty atlas
     gl.begin_frame();
     const auto start = std::chrono::steady_clock::now();
     auto texts = gl.make_texts();

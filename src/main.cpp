@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   platform.quit = [&] { host->request_quit(); };
   platform.set_window_size = [&](int width, int height) { host->set_window_size({width, height}); };
   br::install_subsystems();
-  br::runtime::boot(session.runtime(), br::runtime::boot_options_from_platform());
+  br::runtime::boot(session.runtime());
 
   br::app::HostCallbacks callbacks;
   callbacks.frame_rate = [&] { return session.runtime().frame_rate(); };

@@ -3,13 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include "locale/text_table.h"
+#include "platform/core/state_store.h"
 
 namespace br::locale {
 namespace {
 
-std::function<std::string()>& current_locale_source() {
-  static std::function<std::string()> source;
-  return source;
+// The game's current locale, installed per session (the texts follow the session's state).
+struct LocaleSource {
+  std::function<std::string()> current;
+};
+
+// The session's source; none outside a session (the default locale is used).
+const std::function<std::string()>* current_locale_source() {
+  core::StateStore* store = core::StateStore::current();
+  return store ? &store->get<LocaleSource>().current : nullptr;
 }
 
 }  // namespace
@@ -26,13 +33,13 @@ const std::string& get_text_in_stored_locale(std::string_view key, const nlohman
 }
 
 const std::string& get_text(std::string_view key) {
-  const auto& source = current_locale_source();
-  const std::string current = source ? source() : std::string(default_locale);
+  const std::function<std::string()>* source = current_locale_source();
+  const std::string current = source && *source ? (*source)() : std::string(default_locale);
   return get_text(key, std::string_view(current));
 }
 
 void set_current_locale_source(std::function<std::string()> source) {
-  current_locale_source() = std::move(source);
+  core::current_state<LocaleSource>().current = std::move(source);
 }
 
 }  // namespace br::locale

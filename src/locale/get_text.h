@@ -23,7 +23,7 @@ const std::string& get_text_in_stored_locale(std::string_view key, const nlohman
 const std::string& get_text(std::string_view key);
 
 /// Installs the source of the current locale (the progress map's "locale" value, owned by
-/// the game state). Without one, or with an empty function, the current locale is English.
+/// the game state) for the current session. Without one, or outside a session, it is English.
 void set_current_locale_source(std::function<std::string()> source);
 
 }  // namespace br::locale

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/app/platform.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/engine/runtime.h"
@@ -36,14 +37,14 @@ void sd(const nlohmann::json& value, bool as_json) {
     log::line(data.dump(4));
     return;
   }
-  if (boot_options().os != sdk::Os::desktop) {
+  if (app::platform().os != sdk::Os::desktop) {
     log::line(value_text(value));
     return;
   }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const engine::Runtime* rt = engine::Runtime::active();
+  const engine::Runtime* rt = engine::Runtime::current();
   log::line(log_stamp(local, rt ? rt->now_us() : 0) + value_text(value));
 }
 

@@ -2,17 +2,15 @@
 
 #include <utility>
 
+#include "platform/app/platform.h"
 #include "platform/core/log.h"
-#include "runtime/boot.h"
+#include "runtime/runtime_state.h"
 
 namespace br::runtime {
 
 namespace {
 
-ExitPromptView& view_maker() {
-  static ExitPromptView maker;
-  return maker;
-}
+ExitPromptView& view_maker() { return runtime_state().hooks.exit_prompt_view; }
 
 }  // namespace
 
@@ -36,18 +34,17 @@ void exit_prompt::on_destroy() {
 }
 
 engine::Handle<exit_prompt> show_exit_prompt() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   if (exit_prompt* shown = rt->first_of<exit_prompt>()) return shown->handle_as<exit_prompt>();
   return rt->create<exit_prompt>(0, 0, kExitPromptDepth);
 }
 
 bool exit_prompt_back_key() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt || rt->count_of<exit_prompt>() == 0) return false;
   log::line("exit_prompt: back key while the prompt shows; the app ends");
-  const BootOptions& options = boot_options();
-  if (options.quit) options.quit();
+  if (app::platform().quit) app::platform().quit();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/images.h"
 
+#include "platform/app/platform.h"
 #include "platform/core/log.h"
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/renderer.h"
@@ -11,7 +12,7 @@ namespace br::runtime {
 
 namespace {
 
-gfx::Renderer* renderer() { return boot_options().renderer; }
+gfx::Renderer* renderer() { return app::platform().renderer; }
 
 gfx::ImageId load_centred(gfx::Renderer& r, std::string_view path, gfx::TextureId& texture) {
   const auto file = storage::resolve(storage::Root::data, path);
@@ -41,7 +42,7 @@ gfx::ImageId loadSprite(std::string_view path, std::string_view global_name) {
   gfx::TextureId texture = 0;
   const gfx::ImageId image = r ? load_centred(*r, path, texture) : 0;
   if (image == 0) {
-    if (boot_options().os == sdk::Os::desktop) log::line("sprite load error: " + std::string(path));
+    if (app::platform().os == sdk::Os::desktop) log::line("sprite load error: " + std::string(path));
     const gfx::ImageId gear = spr_gear();
     st.sprite_globals.insert_or_assign(std::string(global_name), gear);
     return gear;

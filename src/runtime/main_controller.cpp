@@ -1,5 +1,6 @@
 #include "runtime/main_controller.h"
 
+#include "platform/app/platform.h"
 #include "platform/audio/engine.h"
 #include "platform/core/log.h"
 #include "platform/sdk/services.h"
@@ -16,21 +17,14 @@ namespace {
 constexpr const char* kRaceScene = "terrain_room";
 
 bool in_race_scene() {
-  const auto* rt = br::engine::Runtime::active();
+  const auto* rt = br::engine::Runtime::current();
   return rt != nullptr && rt->scene_name() == kRaceScene;
 }
 
 // The start values of the race globals (the last step of set_prefs).
 void reset_race_globals() {
   RuntimeState& st = runtime_state();
-  st.car_race_scale = 0.6;
   st.paralax_style = 0;
-  st.cam0_x = 0;
-  st.cam0_y = 0;
-  st.cam0_width = st.view_width;
-  st.cam0_height = st.view_height;
-  st.cam0_right = st.view_width;
-  st.cam0_bottom = st.view_height;
   st.now_paused = false;
   st.coef_framerate = 1;
   st.debug = false;
@@ -38,11 +32,6 @@ void reset_race_globals() {
   st.player_entered_type_race = 0;
   st.load_map_path.clear();
   st.cur_lap_championship = -1;
-  st.last_generated_road_point_x = 0;
-  st.last_road_end_points_y_diff = 0;
-  st.distance_medals_generated_count = 0;
-  st.autogenerate_road_offset_x = -601;
-  st.next_distance_medal_x = 25000 - st.autogenerate_road_offset_x;
   if (st.hooks.reset_race_globals) st.hooks.reset_race_globals();
 }
 
@@ -68,7 +57,7 @@ void set_prefs() {
   load_progress();
 
   // Sounds fall off linearly with distance; the listener looks into the screen, up is -y.
-  if (auto* audio = boot_options().audio) audio->set_listener_orientation({0, 0, 1}, {0, -1, 0});
+  if (auto* audio = app::platform().audio) audio->set_listener_orientation({0, 0, 1}, {0, -1, 0});
 
   st.car_active = br::engine::TypeRegistry::global().find("car_universal");
   st.free_cam_in_car_redactor = false;
@@ -90,9 +79,9 @@ void set_prefs() {
 
 void poll_reward_and_network() {
   RuntimeState& st = runtime_state();
-  const auto& services = boot_options().services;
-  st.reward_is_loaded = services && services->adverts && services->adverts->reward_ready();
-  st.network_exists = services && services->network && services->network->connected();
+  const sdk::Services& services = app::platform().services;
+  st.reward_is_loaded = services.adverts && services.adverts->reward_ready();
+  st.network_exists = services.network && services.network->connected();
 }
 
 void stop_physics(bool silent) {

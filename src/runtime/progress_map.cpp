@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/app/platform.h"
 #include "locale/locale_lists.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -69,7 +70,7 @@ double random_cloud_save_id() {
 }
 
 double random_nickname_number() {
-  if (auto* rt = br::engine::Runtime::active()) return static_cast<double>(rt->random().irandom_range(100000, 999999));
+  if (auto* rt = br::engine::Runtime::current()) return static_cast<double>(rt->random().irandom_range(100000, 999999));
   br::engine::Random random(std::random_device{}());
   return static_cast<double>(random.irandom_range(100000, 999999));
 }
@@ -193,20 +194,20 @@ double date_current_datetime() {
 
 void send_event(const std::string& name, const std::vector<std::string>& values) {
   const RuntimeState& st = runtime_state();
-  if (st.send_event) {
-    st.send_event(name, values);
+  if (st.hooks.send_event) {
+    st.hooks.send_event(name, values);
     return;
   }
-  const auto& services = boot_options().services;
-  if (!services || !services->analytics) return;
+  const sdk::Services& services = app::platform().services;
+  if (!services.analytics) return;
   if (values.empty()) {
-    services->analytics->report(name);
+    services.analytics->report(name);
     return;
   }
   // The values form a path of nested maps: {"a": {"b": "c"}}.
   json parameter = values.back();
   for (auto it = values.rbegin() + 1; it != values.rend(); ++it) parameter = json{{*it, parameter}};
-  services->analytics->report(name, values.size() == 1 ? json(values.front()).dump() : parameter.dump());
+  services.analytics->report(name, values.size() == 1 ? json(values.front()).dump() : parameter.dump());
 }
 
 double progress_number(std::string_view key, double fallback) {

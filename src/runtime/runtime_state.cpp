@@ -1,12 +1,9 @@
 #include "runtime/runtime_state.h"
 
+#include "platform/core/state_store.h"
+
 namespace br::runtime {
 
-RuntimeState& runtime_state() {
-  static RuntimeState state;
-  return state;
-}
-
-void reset_runtime_state() { runtime_state() = RuntimeState{}; }
+RuntimeState& runtime_state() { return core::current_state<RuntimeState>(); }
 
 }  // namespace br::runtime

@@ -1,5 +1,6 @@
 #pragma once
-// The globals the runtime subsystem owns, one struct reached through runtime_state().
+// The globals the runtime subsystem owns, one struct reached through runtime_state(), owned
+// by the session (its lifetime is the session's).
 #include <array>
 #include <functional>
 #include <map>
@@ -13,6 +14,8 @@
 #include "platform/gfx/types.h"
 
 namespace br::runtime {
+
+class exit_prompt;
 
 /// Calls into later subsystems and platform answers, installed at start-up. An empty hook
 /// does nothing (or answers as noted).
@@ -34,6 +37,18 @@ struct RuntimeHooks {
   /// Sets the race world's own globals (road height, car x, finishers) to their start values
   /// (installed by the race world, which owns them).
   std::function<void()> reset_race_globals;
+  /// Builds the exit prompt's pictures and texts (installed by the UI toolkit); empty: the
+  /// prompt shows nothing but still answers the back key.
+  std::function<void(exit_prompt&)> exit_prompt_view;
+  /// Builds a scene's screen at its start (installed by the menus); empty: nothing is built.
+  std::function<void()> create_screen_builder;
+  /// Makers of persistent controllers whose behaviour lives in a later subsystem (the touch
+  /// pool in the UI toolkit, the service controllers), by controller name ("mtPool", ...);
+  /// a controller without one is created as its bare type.
+  std::map<std::string, std::function<void(engine::Runtime&)>, std::less<>> controller_makers;
+  /// Reports an analytics event with a path of values (installed by the services); empty:
+  /// a plain report through the analytics service.
+  std::function<void(const std::string& name, const std::vector<std::string>& values)> send_event;
 };
 
 /// A tournament: its location (0 village, 1 aquapark) and its three races' track numbers.
@@ -93,20 +108,13 @@ struct RuntimeState {
   int types_map_count = 2;
   /// Number of the tournament in play; -1: none.
   int current_structure_chempionship = -1;
-  double car_race_scale = 0.6;
   double paralax_style = 0;
-  double cam0_x = 0, cam0_y = 0, cam0_width = 0, cam0_height = 0, cam0_right = 0, cam0_bottom = 0;
   bool now_paused = false;
   bool debug = false;
   int championship_level_count = 15;
   int player_entered_type_race = 0;
   std::string load_map_path;
   int cur_lap_championship = -1;
-  double last_generated_road_point_x = 0;
-  double last_road_end_points_y_diff = 0;
-  double distance_medals_generated_count = 0;
-  double autogenerate_road_offset_x = -601;
-  double next_distance_medal_x = 25601;
   /// Car entry waiting for its unlock video (its car id); null: none.
   nlohmann::json car_reward_view;
   br::engine::Handle<br::engine::Entity> coins_field_id;
@@ -151,21 +159,9 @@ struct RuntimeState {
   double view_height = 575;
   double view_right = 1024;
   double view_bottom = 575;
-  /// Builds a scene's screen at its start (installed by the menus); empty: nothing is built.
-  std::function<void()> create_screen_builder;
-  /// Makers of persistent controllers whose behaviour lives in a later subsystem (the touch
-  /// pool in the UI toolkit, the service controllers), by controller name ("mtPool", ...);
-  /// a controller without one is created as its bare type.
-  std::map<std::string, std::function<void(engine::Runtime&)>, std::less<>> controller_makers;
-  /// Reports an analytics event with a path of values (installed by the services); empty:
-  /// a plain report through the analytics service.
-  std::function<void(const std::string& name, const std::vector<std::string>& values)> send_event;
 };
 
-/// The one runtime state of the game.
+/// The runtime state of the current session (see core::StateStore).
 RuntimeState& runtime_state();
-
-/// Puts every field back to its start value (a new run; tests).
-void reset_runtime_state();
 
 }  // namespace br::runtime

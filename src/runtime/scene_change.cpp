@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/app/platform.h"
 #include "platform/core/numbers.h"
 #include "platform/gfx/renderer.h"
 #include "runtime/boot.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kFreeResScene = "rm_free_res";
 
-engine::Runtime* active() { return engine::Runtime::active(); }
+engine::Runtime* active() { return engine::Runtime::current(); }
 
 // Ends every entity of type T (there is at most one while changes do not overlap).
 template <class T>
@@ -118,7 +119,7 @@ void swap_room::on_scene_start() {
 }
 
 void swap_room::on_draw_end() {
-  gfx::Renderer* r = boot_options().renderer;
+  gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
   if (capture_pending) {
     if (surface_screen == 0) surface_screen = screen_to_surface();
@@ -159,7 +160,7 @@ void swap_room::on_draw_gui_end() {
 }
 
 void swap_room::draw_fade(double w, double h) {
-  gfx::Renderer* r = boot_options().renderer;
+  gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
   r->set_layer(gfx::Layer::screen);
   const gfx::BlendMode before = r->blend_mode();
@@ -177,7 +178,7 @@ void swap_room::draw_fade(double w, double h) {
 }
 
 void swap_room::draw_slide(double w, double h) {
-  gfx::Renderer* r = boot_options().renderer;
+  gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
   r->set_layer(gfx::Layer::screen);
   r->clear(gfx::c_black, 1);
@@ -202,7 +203,7 @@ void swap_room::draw_slide(double w, double h) {
 }
 
 void swap_room::on_destroy() {
-  gfx::Renderer* r = boot_options().renderer;
+  gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
   if (surface_screen != 0) r->free_target(surface_screen);
   if (surface_current != 0) r->free_target(surface_current);

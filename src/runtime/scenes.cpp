@@ -1,5 +1,6 @@
 #include "runtime/scenes.h"
 
+#include "platform/app/platform.h"
 #include "runtime/boot.h"
 #include "runtime/startup_splash.h"
 #include "runtime/view.h"
@@ -13,13 +14,10 @@ constexpr int kLargeDisplayWidth = 1920;
 constexpr double kLargeWindowFactor = 1.8;
 
 void start_rm_start(engine::Runtime& rt) {
-  const BootOptions& options = boot_options();
-  if (options.os == sdk::Os::desktop && options.display_size && options.set_window_size) {
-    if (options.display_size().width > kLargeDisplayWidth) {
-      const PixelSize window = options.window_size ? options.window_size() : PixelSize{1024, 575};
-      options.set_window_size({static_cast<int>(window.width * kLargeWindowFactor),
-                               static_cast<int>(window.height * kLargeWindowFactor)});
-    }
+  const app::Platform& platform = app::platform();
+  if (platform.os == sdk::Os::desktop && platform.set_window_size && platform.display.width > kLargeDisplayWidth) {
+    platform.set_window_size(static_cast<int>(platform.window.width * kLargeWindowFactor),
+                             static_cast<int>(platform.window.height * kLargeWindowFactor));
   }
   setup_view();
   rt.create<startup_splash>(rt.scene_width() / 2, rt.scene_height() / 2, 0);

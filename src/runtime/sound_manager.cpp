@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/paths.h"
+#include "platform/core/state_store.h"
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
 #include "platform/core/log.h"
@@ -42,16 +44,13 @@ double read_gain(const char* key) {
 
 std::filesystem::path stream_path(std::string_view name) {
   std::filesystem::path file(std::string(name) + ".ogg");
-  if (file.is_relative()) file = app::platform().data_root / file;
+  if (file.is_relative()) file = storage::root_folder(storage::Root::data) / file;
   return file;
 }
 
 }  // namespace
 
-SoundState& sound_state() {
-  static SoundState state;
-  return state;
-}
+SoundState& sound_state() { return core::current_state<SoundState>(); }
 
 void reset_sound_state() { sound_state() = SoundState{}; }
 

@@ -86,11 +86,11 @@ struct SoundState {
   std::vector<audio::Instance> list_fade_sound;
 };
 
-/// The one sound state of the game.
+/// The sound state of the current session (see core::StateStore).
 SoundState& sound_state();
 /// The record `sm`.
 inline sound_manager_record& sm() { return sound_state().sm; }
-/// Fresh lists, no background music (the sound manager's on-create; tests).
+/// Fresh lists, no background music (the sound manager's on-create).
 void reset_sound_state();
 
 /// The audio engine sounds play on; nullptr when the platform has none (nothing plays).

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/app/platform.h"
 #include "locale/locale_lists.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -108,7 +109,7 @@ void build_car_unlock_rules() {
 }
 
 bool sprite_exists(std::string_view name) {
-  auto* renderer = boot_options().renderer;
+  auto* renderer = app::platform().renderer;
   return renderer != nullptr && renderer->images().contains(name);
 }
 

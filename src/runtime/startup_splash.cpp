@@ -1,10 +1,13 @@
 #include "runtime/startup_splash.h"
 
+#include "platform/storage/paths.h"
 #include "platform/anim/skeleton_draw.h"
 #include "platform/anim/skeleton_library.h"
+#include "platform/app/platform.h"
 #include "platform/audio/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
+#include "platform/core/state_store.h"
 #include "platform/gfx/renderer.h"
 #include "platform/storage/files.h"
 #include "runtime/boot.h"
@@ -27,30 +30,30 @@ constexpr int kFirstStartWaitFrames = 180;
 void send_start_event() {
   const std::vector<std::string> values{"rm_start", "enter", "1"};
   const RuntimeState& st = runtime_state();
-  if (st.send_event) {
-    st.send_event("funnel", values);
+  if (st.hooks.send_event) {
+    st.hooks.send_event("funnel", values);
     return;
   }
-  const auto& services = boot_options().services;
-  if (services && services->analytics) services->analytics->report("funnel", R"({"rm_start":{"enter":"1"}})");
+  const sdk::Services& services = app::platform().services;
+  if (services.analytics) services.analytics->report("funnel", R"({"rm_start":{"enter":"1"}})");
 }
 
 std::shared_ptr<const anim::Skeleton> load_logo() {
-  const std::string& root = boot_options().data_root;
+  const std::filesystem::path& root = storage::root_folder(storage::Root::data);
   if (root.empty()) return nullptr;
-  static std::unique_ptr<anim::SkeletonLibrary> library;
-  static std::string library_root;
-  if (!library || library_root != root) {
-    library = std::make_unique<anim::SkeletonLibrary>(root + "/skeletons");
-    library_root = root;
-  }
+  // The session's skeleton library of the logo, loaded on first use.
+  struct LogoLibrary {
+    std::unique_ptr<anim::SkeletonLibrary> library;
+  };
+  auto& library = core::current_state<LogoLibrary>().library;
+  if (!library) library = std::make_unique<anim::SkeletonLibrary>((root / "skeletons").string());
   return library->get(kStartLogo);
 }
 
 }  // namespace
 
 void startupset() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (rt) rt->random().set_seed(rt->random().seed() + static_cast<std::uint64_t>(rt->now_us()));
   // The native extension's start-up call and the power-saving switch belong to the host.
   RuntimeState& st = runtime_state();
@@ -63,7 +66,7 @@ void startupset() {
 std::string get_project_dir() { return ""; }
 
 void set_room_speed(double frames_per_second) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt || frames_per_second <= 0) return;
   log::line("================= room_speed changed from " + to_text(rt->frame_rate()) + " to " +
             to_text(frames_per_second));
@@ -76,7 +79,7 @@ namespace {
 // A controller by its installed maker, else as its bare type T.
 template <class T>
 void create_controller(engine::Runtime& rt, std::string_view name) {
-  const auto& makers = runtime_state().controller_makers;
+  const auto& makers = runtime_state().hooks.controller_makers;
   if (auto it = makers.find(name); it != makers.end() && it->second) {
     it->second(rt);
   } else {
@@ -87,7 +90,7 @@ void create_controller(engine::Runtime& rt, std::string_view name) {
 }  // namespace
 
 void create_persistent_controllers() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt || rt->count_of<main_controller>() > 0) return;
   create_controller<app_store_controller>(*rt, "app_store_controller");
   create_controller<remote_vars>(*rt, "remote_vars");
@@ -104,13 +107,13 @@ void create_persistent_controllers() {
 void create_first_instances_in_room() {
   setup_view();
   const RuntimeState& st = runtime_state();
-  if (st.create_screen_builder) st.create_screen_builder();
+  if (st.hooks.create_screen_builder) st.hooks.create_screen_builder();
 }
 
 // ---- startup_splash ----
 
 void startup_splash::on_create() {
-  const BootOptions& options = boot_options();
+  const app::Platform& options = app::platform();
   RuntimeState& st = runtime_state();
   st.initialize = true;
   st.remote_init = false;
@@ -140,7 +143,7 @@ void startup_splash::on_create() {
 
 void startup_splash::on_step() {
   // Desktop leaves after its first frame; its logo never gets to end.
-  if (logo_stopped || boot_options().os == sdk::Os::desktop) return;
+  if (logo_stopped || app::platform().os == sdk::Os::desktop) return;
   if (!logo.clip()) {
     on_animation_end();
     return;
@@ -200,7 +203,7 @@ void startup_splash::on_alarm(int index) {
 }
 
 void startup_splash::on_draw() {
-  if (gfx::Renderer* r = boot_options().renderer) {
+  if (gfx::Renderer* r = app::platform().renderer) {
     r->set_layer(gfx::Layer::scene);
     r->clear(gfx::c_white, 1);
     if (logo.skeleton()) {

@@ -26,7 +26,7 @@ void run_guarded(const std::function<void()>& fn) {
 }  // namespace
 
 tween_manager* tween_manager::instance() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   return rt ? rt->first_of<tween_manager>() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/numbers.h"
+#include "platform/core/state_store.h"
 
 namespace br::runtime {
 
@@ -164,10 +165,12 @@ EntityPriorityQueue priority_create_objects_field_data(br::engine::Runtime& runt
 }
 
 namespace {
-std::map<std::string, double*, std::less<>>& global_vars() {
-  static std::map<std::string, double*, std::less<>> vars;
-  return vars;
-}
+// Variables reachable by name, registered per session.
+struct GlobalVars {
+  std::map<std::string, double*, std::less<>> by_name;
+};
+
+std::map<std::string, double*, std::less<>>& global_vars() { return core::current_state<GlobalVars>().by_name; }
 }  // namespace
 
 void register_global_var(std::string name, double* variable) { global_vars()[std::move(name)] = variable; }

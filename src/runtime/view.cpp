@@ -1,6 +1,8 @@
 #include "runtime/view.h"
 
+#include "platform/app/platform.h"
 #include "platform/engine/runtime.h"
+#include "platform/input/input.h"
 #include "platform/gfx/renderer.h"
 #include "runtime/boot.h"
 #include "runtime/runtime_state.h"
@@ -23,10 +25,10 @@ FittedView fit_view(double display_w, double display_h, double scene_w, double s
 }
 
 void setup_view() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   const double scene_w = rt && rt->scene_width() > 0 ? rt->scene_width() : 1024;
   const double scene_h = rt && rt->scene_height() > 0 ? rt->scene_height() : 575;
-  const PixelSize display = fitting_size();
+  const app::Size display = fitting_size();
   const FittedView v = fit_view(display.width, display.height, scene_w, scene_h);
 
   RuntimeState& st = runtime_state();
@@ -37,9 +39,9 @@ void setup_view() {
   st.view_right = v.delta_w + v.width;
   st.view_bottom = v.delta_h + v.height;
 
-  const BootOptions& options = boot_options();
+  app::Platform& platform = app::platform();
   gfx::View view;
-  if (options.renderer) view = options.renderer->view();
+  if (platform.renderer) view = platform.renderer->view();
   view.camera.x = v.delta_w;
   view.camera.y = v.delta_h;
   view.camera.width = v.width;
@@ -47,8 +49,9 @@ void setup_view() {
   view.camera.zoom = 1;
   view.screen_width = v.width;
   view.screen_height = v.height;
-  if (options.renderer) options.renderer->set_view(view);
-  if (options.view_changed) options.view_changed(view);
+  if (platform.renderer) platform.renderer->set_view(view);
+  // The input layer maps fingers to the screen layer: it learns the new size at once.
+  if (platform.input_source) platform.input_source->set_screen_layer_size(view.screen_width, view.screen_height);
 }
 
 }  // namespace br::runtime

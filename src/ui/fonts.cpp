@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/paths.h"
+#include "platform/core/state_store.h"
 #include "platform/app/platform.h"
 #include "platform/core/log.h"
 #include "platform/text/glyph_draw.h"
@@ -53,7 +55,7 @@ class GlyphFontAsset final : public GameFont {
 };
 
 std::unique_ptr<GameFont> load_game_font() {
-  const std::filesystem::path dir = app::platform().data_root / "fonts";
+  const std::filesystem::path dir = storage::root_folder(storage::Root::data) / "fonts";
   const std::vector<std::string> fallbacks = {(dir / "DejaVuSans-Bold.ttf").string()};
   auto font = text::GlyphFont::load((dir / "Comfortaa-Bold.ttf").string(), font_line_height, fallbacks);
   if (!font) font = text::GlyphFont::load(fallbacks.front(), font_line_height);
@@ -86,15 +88,6 @@ text::Picture FontSet::rasterise(std::string_view text, double letter_size, int 
   return text::blank_picture();
 }
 
-void FontSet::reset() {
-  fonts_[0].reset();
-  fonts_[1].reset();
-  rasterise_ = {};
-}
-
-FontSet& fonts() {
-  static FontSet set;
-  return set;
-}
+FontSet& fonts() { return core::current_state<FontSet>(); }
 
 }  // namespace br::ui

@@ -48,15 +48,13 @@ class FontSet {
   void set_rasteriser(RasteriseText rasterise);
   /// Renders with the installed rasteriser; a blank picture when there is none.
   text::Picture rasterise(std::string_view text, double letter_size, int style, double wrap_width);
-  /// Forgets every font and the installed rasteriser.
-  void reset();
 
  private:
   std::unique_ptr<GameFont> fonts_[2];
   RasteriseText rasterise_;
 };
 
-/// The game's one font set.
+/// The font set of the current session (see core::StateStore).
 FontSet& fonts();
 
 }  // namespace br::ui

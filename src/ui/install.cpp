@@ -10,7 +10,7 @@
 namespace br::ui {
 
 void install() {
-  auto& makers = runtime::runtime_state().controller_makers;
+  auto& makers = runtime::runtime_state().hooks.controller_makers;
   makers["mtPool"] = [](engine::Runtime& rt) { rt.create<touch_pool>(0, 0, 0); };
   makers["surfaces_controller"] = [](engine::Runtime& rt) { rt.create<text_atlas_controller>(0, 0, 0); };
   ui_state().hooks.exit_prompt_back_key = [] { runtime::exit_prompt_back_key(); };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/state_store.h"
 #include "platform/app/platform.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
@@ -142,10 +143,7 @@ void surface_parts::destroy() {
 
 // --- atlas -----------------------------------------------------------------------------
 
-TextAtlasState& text_atlas() {
-  static TextAtlasState state;
-  return state;
-}
+TextAtlasState& text_atlas() { return core::current_state<TextAtlasState>(); }
 
 bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell) {
   TextAtlasState& atlas = text_atlas();

@@ -105,7 +105,7 @@ struct TextAtlasState {
   bool limit_reported = false;
 };
 
-/// The game's one text atlas.
+/// The text atlas of the current session (see core::StateStore).
 TextAtlasState& text_atlas();
 
 /// Places a cell on the first page with room. Before a new page is made, pages holding idle
@@ -120,7 +120,7 @@ void restore_all_pages();
 /// The scene-end trim: every page but the first freed, the first emptied.
 void trim_text_atlas();
 
-/// Frees every page and empties the list (a new run; tests).
+/// Frees every page and empties the list (the atlas controller starts with an empty atlas).
 void reset_text_atlas();
 
 /// The game's surfaces_controller: the persistent owner of the atlas, which empties it when

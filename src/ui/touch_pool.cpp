@@ -162,7 +162,7 @@ void mt_pool_step(input::Frame& frame, bool enable) {
     frame.clear_left_button();
     return;
   }
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
   const Fingers fingers = fingers_of(frame);
   route_back_key(*rt, frame);
@@ -181,7 +181,7 @@ void mt_pool_step(input::Frame& frame, bool enable) {
 }
 
 bool another_element_holds_a_finger(const mtObj* except) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return false;
   bool held = false;
   rt->for_each_of<mtObj>([&](mtObj& e) {

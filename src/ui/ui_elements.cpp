@@ -218,7 +218,7 @@ void block_touch::on_draw_gui() {
 
 engine::Handle<block_touch> create_block_touchscreen(double depth, bool screen_layer,
                                                      engine::Handle<engine::Entity> parent) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   auto handle = rt->create<block_touch>(0, 0, depth);
   if (block_touch* blocker = handle.get()) {
@@ -230,7 +230,7 @@ engine::Handle<block_touch> create_block_touchscreen(double depth, bool screen_l
 }
 
 bool modal_window_open() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   return rt && rt->count_of<block_touch>() > 0;
 }
 
@@ -310,7 +310,7 @@ engine::Handle<castomize_button> create_labelled_button(double x, double y, doub
                                                         const std::string& text,
                                                         bool draw_in_gui, label_holding holding,
                                                         const label_style& style) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   auto handle = rt->create<castomize_button>(x, y, depth);
   castomize_button* button = handle.get();

@@ -1,12 +1,9 @@
 #include "ui/ui_state.h"
 
+#include "platform/core/state_store.h"
+
 namespace br::ui {
 
-UiState& ui_state() {
-  static UiState state;
-  return state;
-}
-
-void reset_ui_state() { ui_state() = UiState{}; }
+UiState& ui_state() { return core::current_state<UiState>(); }
 
 }  // namespace br::ui

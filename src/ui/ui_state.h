@@ -31,9 +31,7 @@ struct UiState {
   std::array<input::Finger, input::kFingerCount> deferred_finger{};
 };
 
-/// The one UI state of the game.
+/// The UI state of the current session (see core::StateStore).
 UiState& ui_state();
-/// Puts every field back to its start value (a new run; tests).
-void reset_ui_state();
 
 }  // namespace br::ui

@@ -1,5 +1,6 @@
 // Look-up of the embedded table and its fallbacks.
 #include "locale/get_text.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "locale/text_files.h"
 #include "locale/text_table.h"
 #include "platform/core/log.h"
+#include "platform/core/state_store.h"
 
 namespace br::locale {
 namespace {
@@ -54,7 +56,9 @@ TEST(GetText, StoredLocaleThatIsNotATextGivesEnglish) {
   EXPECT_EQ(get_text_in_stored_locale("", nlohmann::json(3)), missing_key_text);
 }
 
-TEST(GetText, CurrentLocaleIsAskedAtEveryCall) {
+TEST(GetText, CurrentLocaleIsAskedAtEveryCallAndBelongsToTheSession) {
+  EXPECT_EQ(get_text("back"), file_text("en", "back"));  // outside a session: English
+  core::StateStore session;
   EXPECT_EQ(get_text("back"), file_text("en", "back"));  // no source installed: English
   std::string current = "pt";
   set_current_locale_source([&] { return current; });
@@ -64,15 +68,19 @@ TEST(GetText, CurrentLocaleIsAskedAtEveryCall) {
   current = "zh";
   EXPECT_EQ(get_text("back"), file_text("en", "back"));
   EXPECT_EQ(get_text("cloud"), file_text("zh", "cloud"));
+  {
+    core::StateStore next_session;
+    EXPECT_EQ(get_text("back"), file_text("en", "back"));
+  }
+  EXPECT_EQ(get_text("cloud"), file_text("zh", "cloud"));
   set_current_locale_source({});
   EXPECT_EQ(get_text("back"), file_text("en", "back"));
 }
 
 TEST(TextTable, EmbeddedFilesAreTheSourceFilesAndParseCleanly) {
-  std::vector<std::string> lines;
-  log::set_sink([&](std::string_view line) { lines.emplace_back(line); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   const TextTable table = TextTable::from_files(embedded_locale_files());
-  log::set_sink({});
   EXPECT_TRUE(lines.empty()) << lines.front();
   EXPECT_EQ(table.size(), testing::read_text_files().at("en").size());
   std::set<std::string> embedded;
@@ -100,10 +108,9 @@ TEST(TextTable, BadFilesFallBackQuietlyWithALogLine) {
       {"fr", R"({"a": "FR-A",)"},  // cut short
       {"it", R"(["a"])"},
   };
-  std::vector<std::string> lines;
-  log::set_sink([&](std::string_view line) { lines.emplace_back(line); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   const TextTable table = TextTable::from_files(files);
-  log::set_sink({});
   EXPECT_EQ(lines.size(), 5u);  // "n", "b" of de, "only_de", fr, it
   EXPECT_EQ(table.size(), 2u);
   EXPECT_EQ(*table.find("a", "de"), "DE-A");
@@ -116,9 +123,8 @@ TEST(TextTable, BadFilesFallBackQuietlyWithALogLine) {
 
 TEST(TextTable, WithoutEnglishEveryKeyIsMissing) {
   const LocaleFile files[] = {{"en", "not json"}, {"de", R"({"a": "DE-A"})"}};
-  log::set_sink([](std::string_view) {});
+  br::test::LogCapture quiet;  // the bad files log; not what this checks
   const TextTable table = TextTable::from_files(files);
-  log::set_sink({});
   EXPECT_EQ(table.size(), 0u);
   EXPECT_EQ(table.find("a", "de"), nullptr);
 }

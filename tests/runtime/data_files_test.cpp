@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/state_store.h"
 #include "platform/storage/paths.h"
 #include "runtime/csv_tables.h"
 #include "runtime/runtime_state.h"
@@ -14,11 +15,8 @@ using br::runtime::runtime_state;
 
 class ShippedData : public ::testing::Test {
  protected:
-  ShippedData() {
-    br::runtime::reset_runtime_state();
-    br::storage::set_root(br::storage::Root::data, std::filesystem::path(BR_SOURCE_DIR) / "data");
-  }
-  ~ShippedData() override { br::runtime::reset_runtime_state(); }
+  ShippedData() { br::storage::set_root(br::storage::Root::data, std::filesystem::path(BR_SOURCE_DIR) / "data"); }
+  br::core::StateStore states;
 };
 
 TEST_F(ShippedData, EightCarFilesWithOneLineRecordsAndRaceImages) {

@@ -1,7 +1,7 @@
 // The log-line writers sd, ssd and dlog.
 #include <gtest/gtest.h>
 
-#include "runtime/boot.h"
+#include "platform/app/platform.h"
 #include "runtime/debug_log.h"
 #include "support/headless.h"
 
@@ -38,16 +38,12 @@ TEST(DebugLog, SdStampsOnlyOnDesktopAndNeverAsJson) {
   at_42.start_us = 42;
   test::Headless headless(at_42);
   test::LogCapture log;
-  BootOptions options;
-  options.os = sdk::Os::android;
-  set_boot_options(options);
+  app::platform().os = sdk::Os::android;
   sd("plain");
   sd(R"({"a":1})", true);
-  options.os = sdk::Os::desktop;
-  set_boot_options(options);
+  app::platform().os = sdk::Os::desktop;
   sd("stamped");
   sd(R"({"a":1})", true);
-  set_boot_options({});
   ASSERT_EQ(log.lines().size(), 4u);
   EXPECT_EQ(log.lines()[0], "plain");
   EXPECT_EQ(log.lines()[1], "{\n    \"a\": 1\n}");

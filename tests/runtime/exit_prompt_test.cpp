@@ -17,7 +17,6 @@ class prompt_part : public engine::Entity {
 class ExitPromptTest : public br::test::Headless {
  public:
   explicit ExitPromptTest(double fps = 60) : br::test::Headless(options(fps)) {
-    reset_runtime_state();
     runtime().start_scene("rm_main_menu");
     // A stand-in view: two plain elements, as the toolkit adds a blocker and a notice.
     set_exit_prompt_view([this](exit_prompt& prompt) {

@@ -20,16 +20,13 @@ constexpr double kNow = 20000.25;  // days since 1970
 class ProgressMap : public ::testing::Test {
  protected:
   ProgressMap() {
-    br::runtime::reset_runtime_state();
     runtime_state().hooks.now_days = [] { return kNow; };
     runtime_state().hooks.device_language = [this] { return device_language; };
-    runtime_state().send_event = [this](const std::string& name, const std::vector<std::string>& values) {
+    runtime_state().hooks.send_event = [this](const std::string& name, const std::vector<std::string>& values) {
       events.push_back(name);
       for (const auto& v : values) events.push_back(v);
     };
   }
-  ~ProgressMap() override { br::runtime::reset_runtime_state(); }
-
   json saved() { return br::storage::load_protected("game.data").map.value_or(json()); }
 
   br::runtime::test::TempRoots roots;
@@ -137,7 +134,8 @@ TEST_F(ProgressMap, CorruptSaveUsesTheBackupAndIsMovedAside) {
   br::runtime::save_setting();
   roots.write_save("game.data", "garbage, not a sealed file");
 
-  br::runtime::reset_runtime_state();
+  br::core::StateStore next_start;  // the game starts again over the same files
+  roots.use();
   runtime_state().hooks.device_language = [] { return "en"; };
   br::runtime::load_setting();
   EXPECT_EQ(runtime_state().gameProgress["coins"], 120);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/platform.h"
 #include "platform/gfx/null_renderer.h"
 #include "platform/gfx/png_file.h"
 #include "runtime/boot.h"
@@ -27,21 +28,24 @@ br::test::HeadlessOptions at_rate(double fps) {
   return o;
 }
 
-class SceneChangeTest : public br::test::Headless {
+// The test's own recording renderer, made before the session and ended after it.
+struct OwnRenderer {
+  gfx::NullRenderer renderer;
+};
+
+class SceneChangeTest : private OwnRenderer, public br::test::Headless {
  public:
+  using OwnRenderer::renderer;
   explicit SceneChangeTest(double fps = 60) : br::test::Headless(at_rate(fps)) {
-    reset_runtime_state();
     runtime_state().coef_framerate = 30 / fps;
-    BootOptions options;
-    options.os = sdk::Os::desktop;
-    options.renderer = &renderer;
-    options.quit = [this] { quit_asked = true; };
-    set_boot_options(options);
+    app::Platform& platform = app::platform();
+    platform.os = sdk::Os::desktop;
+    platform.renderer = &renderer;
+    platform.quit = [this] { quit_asked = true; };
     register_scenes(runtime());
     runtime().start_scene("rm_main_menu");
     pool = runtime().create<mtPool>(0, 0, 0);
   }
-  ~SceneChangeTest() { set_boot_options({}); }
 
   // Steps one frame; true when swap_room drew the fade in it (the old frame, blending off).
   bool step_counting_fade() {
@@ -54,7 +58,6 @@ class SceneChangeTest : public br::test::Headless {
     return false;
   }
 
-  gfx::NullRenderer renderer;
   engine::Handle<mtPool> pool;
   bool quit_asked = false;
 };
@@ -173,7 +176,6 @@ TEST(RunTimeImages, LoadedOncePerSceneAgainAfterPurgeFailureStaysGear) {
 
 TEST(SceneNames, AnalyticsNamesAndMenuExit) {
   br::test::Headless h;
-  reset_runtime_state();
   struct Case { double race_kind; const char* scene; const char* name; const char* exit; };
   const Case cases[] = {
       {0, "terrain_room", "race_championship", "rm_championship_race_menu"},

@@ -17,13 +17,11 @@ namespace {
 class SoundManagerTest : public test::HeadlessTest {
  protected:
   SoundManagerTest() {
-    reset_runtime_state();
     for (const char* scene : {"rm_start", "rm_main_menu", "rm_free_res", "terrain_room", "rm_garage"}) {
       runtime().add_scene(scene, 1024, 575, {});
     }
     runtime().create<sound_manager_controller>(0, 0, 0);
   }
-  ~SoundManagerTest() override { reset_sound_state(); }
 
   audio::Engine& audio() { return session().audio(); }
   std::vector<sound_record>& list(int type) { return sm().list_all_sounds[type]; }

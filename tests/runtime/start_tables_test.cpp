@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/platform.h"
 #include "platform/gfx/null_renderer.h"
 #include "runtime/boot.h"
 #include "runtime/runtime_state.h"
@@ -19,11 +20,6 @@ using nlohmann::json;
 
 class StartTables : public ::testing::Test {
  protected:
-  StartTables() { br::runtime::reset_runtime_state(); }
-  ~StartTables() override {
-    br::runtime::reset_runtime_state();
-    br::runtime::set_boot_options({});
-  }
   // Makes the named images exist for sprite_exists: an atlas index under the data root.
   void with_images(const std::vector<std::string>& names) {
     json images = json::object();
@@ -32,12 +28,10 @@ class StartTables : public ::testing::Test {
     }
     roots.write_data("atlas/index.json", json{{"pages", {"page0.png"}}, {"images", images}}.dump());
     renderer = std::make_unique<br::gfx::NullRenderer>(roots.data().string());
-    br::runtime::BootOptions options;
-    options.renderer = renderer.get();
-    br::runtime::set_boot_options(options);
+    br::app::platform().renderer = renderer.get();
   }
+  std::unique_ptr<br::gfx::NullRenderer> renderer;  // before the roots' state: it outlives the platform record
   br::runtime::test::TempRoots roots;
-  std::unique_ptr<br::gfx::NullRenderer> renderer;
 };
 
 TEST_F(StartTables, TournamentsTakeTheNextThreeTracksOfTheirLocation) {

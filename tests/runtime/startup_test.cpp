@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/platform.h"
 #include "runtime/boot.h"
 #include "runtime/controllers.h"
 #include "runtime/runtime_state.h"
@@ -23,20 +24,14 @@ constexpr int kLogoFrames = 30;
 
 class StartupTest : public br::test::HeadlessTest {
  protected:
-  StartupTest() { reset_runtime_state(); }
-  ~StartupTest() override { set_boot_options({}); }
-
   // Boots with a logo of kLogoFrames frames when `with_logo`, else with no logo file.
   void start(sdk::Os os, bool with_logo = false) {
     if (with_logo) {
       roots.write_data(std::string("skeletons/") + kStartLogo + ".json",
                        R"({"bones":[{"name":"logo"}],"clips":{"play":{"length":30,"loop":false}}})");
     }
-    BootOptions options;
-    options.os = os;
-    options.data_root = roots.data().string();
-    options.report_assets_copy = false;
-    boot(runtime(), options);
+    app::platform().os = os;
+    boot(runtime(), BootOptions{.report_assets_copy = false});
   }
 
   struct Frames {
@@ -99,16 +94,12 @@ TEST_F(StartupTest, FrameTableByFlavour) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     br::test::Headless h;
-    reset_runtime_state();
     br::runtime::test::TempRoots fresh;
     fresh.write_data(std::string("skeletons/") + kStartLogo + ".json",
                      R"({"bones":[{"name":"logo"}],"clips":{"play":{"length":30,"loop":false}}})");
     if (c.marker) fresh.write_save(kFirstStartFile, "kek");
-    BootOptions options;
-    options.os = c.os;
-    options.data_root = fresh.data().string();
-    options.report_assets_copy = false;
-    boot(h.runtime(), options);
+    app::platform().os = c.os;
+    boot(h.runtime(), BootOptions{.report_assets_copy = false});
 
     Frames f;
     for (int frame = 0; frame <= 1000 && !f.main_menu; ++frame) {
@@ -195,15 +186,13 @@ TEST(StartupWindow, DesktopWindowGrowsOnlyAboveFullHdWidth) {
   for (const auto& [display_width, grows] : {std::pair{1920, false}, std::pair{1921, true}}) {
     SCOPED_TRACE(display_width);
     br::test::Headless h;
-    reset_runtime_state();
-    std::optional<PixelSize> resized;
-    BootOptions options;
-    options.os = sdk::Os::desktop;
-    options.display_size = [w = display_width] { return PixelSize{w, 1080}; };
-    options.window_size = [] { return PixelSize{1000, 500}; };
-    options.set_window_size = [&](PixelSize s) { resized = s; };
-    boot(h.runtime(), options);
-    set_boot_options({});
+    std::optional<app::Size> resized;
+    app::Platform& platform = app::platform();
+    platform.os = sdk::Os::desktop;
+    platform.display = {display_width, 1080};
+    platform.window = {1000, 500};
+    platform.set_window_size = [&](int width, int height) { resized = app::Size{width, height}; };
+    boot(h.runtime());
     EXPECT_EQ(resized.has_value(), grows);
     if (resized) {
       EXPECT_EQ(resized->width, 1800);

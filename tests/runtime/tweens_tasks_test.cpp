@@ -20,7 +20,6 @@ class target_box : public engine::Entity {
 class TweenTest : public test::HeadlessTest {
  protected:
   TweenTest() {
-    reset_runtime_state();
     runtime().create<tween_manager>(0, 0, 0);
     box = runtime().create<target_box>(0, 0, 0);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/state_store.h"
 #include "support/headless.h"
 
 namespace {
@@ -104,6 +105,7 @@ TEST(ColorBlendExt, EndsMidpointAndClamp) {
 }
 
 TEST(References, SeeChangesMadeElsewhere) {
+  br::core::StateStore states;  // named variables are registered per session
   json map = {{"k", 1}};
   br::runtime::var_ref_map ref(map, "k");
   map["k"] = 5;

@@ -8,7 +8,7 @@
 
 #include "locale/get_text.h"
 #include "platform/gfx/null_renderer.h"
-#include "runtime/boot.h"
+#include "platform/app/platform.h"
 #include "runtime/exit_prompt.h"
 #include "ui/exit_prompt_view.h"
 #include "ui/install.h"
@@ -22,22 +22,13 @@ namespace {
 class ExitPromptViewTest : public UiTest {
  protected:
   ExitPromptViewTest() {
-    reset_text_atlas();
     fonts().set_font(font_text, std::make_unique<br::ui::test::FakeFont>(&font_draws));
     fonts().set_font(font_numbers, std::make_unique<br::ui::test::FakeFont>(&font_draws));
-    runtime::BootOptions options;
-    options.quit = [this] { ++quits; };
-    runtime::set_boot_options(options);
+    app::platform().quit = [this] { ++quits; };
     install();
     // The main menu's answer to the back key, with no other window open.
     ui_state().hooks.screen_builder_back_key = [] { runtime::show_exit_prompt(); };
     runtime().start_scene("rm_main_menu");
-  }
-  ~ExitPromptViewTest() override {
-    runtime::set_exit_prompt_view({});
-    runtime::set_boot_options({});
-    reset_text_atlas();
-    fonts().reset();
   }
 
   runtime::exit_prompt* prompt() { return find<runtime::exit_prompt>(); }

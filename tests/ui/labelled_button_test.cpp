@@ -30,14 +30,9 @@ const Holding kHoldings[] = {
 class LabelledButtonTest : public UiTest, public ::testing::WithParamInterface<Holding> {
  protected:
   LabelledButtonTest() {
-    reset_text_atlas();
     runtime::runtime_state().locale = "en";
     fonts().set_font(font_text, std::make_unique<test::FakeFont>(&font_draws));
     fonts().set_font(font_numbers, std::make_unique<test::FakeFont>(&font_draws));
-  }
-  ~LabelledButtonTest() override {
-    reset_text_atlas();
-    fonts().reset();
   }
 
   gfx::NullRenderer& records() { return static_cast<gfx::NullRenderer&>(session().renderer()); }

@@ -71,19 +71,12 @@ inline text::Picture fake_picture(std::string_view text, const FakeInk& ink) {
 class TextTest : public br::test::HeadlessTest {
  protected:
   TextTest() {
-    reset_text_atlas();
-    runtime::reset_runtime_state();
     fonts().set_font(font_text, std::make_unique<FakeFont>(&font_draws));
     fonts().set_font(font_numbers, std::make_unique<FakeFont>(&font_draws));
     fonts().set_rasteriser([this](std::string_view text, double size, int style, double wrap) {
       raster_calls.push_back({std::string(text), size, style, wrap});
       return fake_picture(text, ink);
     });
-  }
-  ~TextTest() override {
-    reset_text_atlas();
-    fonts().reset();
-    runtime::reset_runtime_state();
   }
 
   gfx::NullRenderer& null_renderer() { return static_cast<gfx::NullRenderer&>(session().renderer()); }

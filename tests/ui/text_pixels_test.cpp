@@ -75,15 +75,9 @@ class TextPixels : public ::testing::Test {
     options.gl = true;
     session_ = std::make_unique<app::Session>(options);
     ASSERT_TRUE(session_->ready());
-    reset_text_atlas();
-    fonts().reset();
-    runtime::reset_runtime_state();
   }
 
   void TearDown() override {
-    reset_text_atlas();
-    fonts().reset();
-    runtime::reset_runtime_state();
     session_.reset();
     gl_.reset();
     std::filesystem::remove_all(save_root_);

@@ -1,6 +1,6 @@
 #pragma once
-// A headless run with the touch pool, the UI and runtime state reset, the frame-rate factor of
-// 60 frames per second, and small registered images to give elements their hit areas.
+// A headless run (a fresh session, so fresh runtime and UI state) with the touch pool, the
+// frame-rate factor of 60 frames per second, and small registered images to give elements their hit areas.
 #include <string>
 
 #include "platform/gfx/image_registry.h"
@@ -17,15 +17,8 @@ namespace br::ui::testing {
 class UiTest : public test::HeadlessTest {
  protected:
   UiTest() {
-    runtime::reset_runtime_state();
-    runtime::reset_sound_state();
-    reset_ui_state();
     runtime::runtime_state().coef_framerate = 0.5;
     pool = runtime().create<touch_pool>(0, 0, 0);
-  }
-  ~UiTest() override {
-    reset_ui_state();
-    runtime::reset_sound_state();
   }
 
   /// A one-frame image of w × h with its origin at the centre.

@@ -45,8 +45,6 @@ class WindowPixelsTest : public ::testing::Test {
     options.display = options.window = {kSize, kSize};
     session_ = std::make_unique<app::Session>(options);
     ASSERT_TRUE(session_->ready());
-    runtime::reset_runtime_state();
-    reset_ui_state();
     auto& view = runtime::runtime_state();
     view.view_width = view.view_height = kSize;
     gfx::View v;

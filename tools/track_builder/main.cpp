@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/state_store.h"
 #include "race/track/track_build.h"
 #include "race/track/track_file.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+  br::core::StateStore state;  // the editor settings the geometry code reads
   fs::path source, out;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];

@@ -1,10 +1,9 @@
 #include "platform/app/platform.h"
 
+#include "platform/core/state_store.h"
+
 namespace br::app {
 
-Platform& platform() {
-  static Platform instance;
-  return instance;
-}
+Platform& platform() { return core::current_state<Platform>(); }
 
 }  // namespace br::app

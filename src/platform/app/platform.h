@@ -1,9 +1,9 @@
 #pragma once
-// The platform as game code sees it: one record, filled once by the host (or by a test
-// harness with null backends), reached through platform(). Game code asks it for the
-// renderer in draw handlers, the audio engine, this frame's input snapshot, the phone-service
-// stand-ins, the file roots and the window.
-#include <filesystem>
+// The platform as game code sees it: one record, filled by the Session that owns it (in the
+// game or in a test harness with null backends), reached through platform(). Game code asks it
+// for the renderer in draw handlers, the audio engine, this frame's input snapshot, the
+// phone-service stand-ins, the flavour, the display and the window: it is the
+// one source of each. The file roots are storage's (storage::root_folder).
 #include <functional>
 #include <string>
 
@@ -38,21 +38,19 @@ struct Platform {
   input::Frame* input = nullptr;
   /// The input source, told the screen layer's size when the view changes.
   input::InputSource* input_source = nullptr;
-  /// Read-only shipped data and the writable save folder.
-  std::filesystem::path data_root;
-  std::filesystem::path save_root;
   /// The device language as the platform reports it ("en", "pt", ...).
   std::string device_language = "en";
-  /// Display and window sizes in pixels.
-  Size display;
-  Size window;
+  /// Display and window sizes in pixels (the host keeps the window's current).
+  Size display{1024, 575};
+  Size window{1024, 575};
   /// Resizes the window (desktop); absent where the platform cannot.
   std::function<void(int width, int height)> set_window_size;
   /// Ends the game after the current frame.
   std::function<void()> quit;
 };
 
-/// The platform record of this process.
+/// The platform record of the current session (a logic test's own core::StateStore holds an
+/// empty one: no renderer, no audio, no services).
 Platform& platform();
 
 }  // namespace br::app

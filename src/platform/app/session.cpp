@@ -58,7 +58,6 @@ Session::Session(const SessionOptions& options)
   runtime_->set_key_check([this] { return input_.keys_pressed.any(); });
 
   Platform& p = platform();
-  p = Platform{};
   p.os = options.os;
   p.runtime = runtime_.get();
   p.renderer = renderer_.get();
@@ -67,17 +66,16 @@ Session::Session(const SessionOptions& options)
   p.services = stand_ins_->services();
   p.stand_ins = stand_ins_.get();
   p.input = &input_;
-  p.data_root = options.data_root;
-  p.save_root = options.save_root;
   p.device_language = options.device_language;
   p.display = options.display;
   p.window = options.window;
 }
 
 Session::~Session() {
-  // Entities end first (their clean-up may still reach the platform), then the parts.
+  // Entities end first (their clean-up may still reach the platform and the game's state),
+  // then the state, then the parts.
   runtime_.reset();
-  platform() = Platform{};
+  states_.clear();
 }
 
 void Session::frame(const input::Frame& input, bool drawn, Size drawable) {

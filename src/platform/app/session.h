@@ -11,6 +11,7 @@
 
 #include "platform/app/platform.h"
 #include "platform/app/size.h"
+#include "platform/core/state_store.h"
 #include "platform/engine/runtime.h"
 #include "platform/input/input.h"
 #include "platform/sdk/services.h"
@@ -41,10 +42,12 @@ struct SessionOptions {
   bool open_web_pages = false;
 };
 
-/// The platform parts of one running game, installed in platform() while it lives.
+/// The platform parts of one running game and the owner of the game's state: its StateStore
+/// is current while the session lives, so platform(), runtime_state(), race_state() and every
+/// other state struct and cache belong to it and end with it. A new session starts fresh.
 class Session {
  public:
-  /// Builds every part and installs them in platform(). `error` says why when renderer() is null.
+  /// Builds every part and installs them in platform().
   explicit Session(const SessionOptions& options);
   ~Session();
   Session(const Session&) = delete;
@@ -68,8 +71,13 @@ class Session {
   sdk::StandIns& stand_ins() { return *stand_ins_; }
   /// The input snapshot of the frame being run; entities read and consume it.
   input::Frame& input() { return input_; }
+  /// The platform record (what platform() gives while this session is current).
+  Platform& platform() { return states_.get<Platform>(); }
+  /// The game's state structs.
+  core::StateStore& states() { return states_; }
 
  private:
+  core::StateStore states_;  // first: the parts below and the game fill it as they start
   std::unique_ptr<engine::Runtime> runtime_;  // ended first by ~Session: entities may free GPU and audio parts
   std::unique_ptr<gfx::Renderer> renderer_;
   std::unique_ptr<audio::Engine> audio_;

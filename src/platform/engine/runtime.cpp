@@ -9,12 +9,6 @@
 namespace br::engine {
 
 namespace {
-// Runtimes alive, oldest first; handles resolve through the newest.
-std::vector<Runtime*>& live_runtimes() {
-  static std::vector<Runtime*> runtimes;
-  return runtimes;
-}
-Runtime* g_active = nullptr;
 // Generations are unique in the process: a handle from one runtime never matches another's.
 std::uint32_t g_next_generation = 1;
 
@@ -28,15 +22,14 @@ std::function<std::int64_t()> steady_clock_from_now() {
 }  // namespace
 
 Entity* detail::resolve_handle(std::uint32_t slot, std::uint32_t generation) {
-  return g_active ? g_active->resolve(slot, generation) : nullptr;
+  const Runtime* current = Runtime::current();
+  return current ? current->resolve(slot, generation) : nullptr;
 }
 
 Runtime::Runtime(RuntimeOptions options)
     : frame_rate_(options.frame_rate > 0 ? options.frame_rate : 60),
       clock_(options.clock_us ? std::move(options.clock_us) : steady_clock_from_now()),
       random_(options.seed) {
-  live_runtimes().push_back(this);
-  g_active = this;
 }
 
 Runtime::~Runtime() {
@@ -44,14 +37,10 @@ Runtime::~Runtime() {
   for (size_t i = 0; i < order_.size(); ++i) {
     if (!order_[i]->dead_) end_quietly(*order_[i]);
   }
-  std::erase(live_runtimes(), this);
-  g_active = live_runtimes().empty() ? nullptr : live_runtimes().back();
   order_.clear();
   by_id_.clear();
   slots_.clear();
 }
-
-Runtime* Runtime::active() { return g_active; }
 
 Entity* Runtime::resolve(std::uint32_t slot, std::uint32_t generation) const {
   if (slot >= slots_.size()) return nullptr;

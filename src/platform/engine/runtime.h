@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/currenton.h"
 #include "platform/core/report_queue.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/random.h"
@@ -36,16 +37,15 @@ struct Scene {
   std::function<void(class Runtime&)> start;  ///< may be empty
 };
 
-class Runtime {
+/// The runtime current while it lives (core::Currenton): handles resolve through
+/// Runtime::current(), the one constructed last that still exists.
+class Runtime : public core::Currenton<Runtime> {
  public:
   explicit Runtime(RuntimeOptions options = {});
   /// Ends every entity (on_clean_up in creation order) and frees it.
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
-
-  /// The runtime handles resolve through: the one constructed last that still exists.
-  static Runtime* active();
 
   // ---- entities ----
   /// Makes a T at (x, y) with that depth and runs its on_create at once.

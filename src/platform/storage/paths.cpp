@@ -3,19 +3,18 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/state_store.h"
 
 namespace br::storage {
 namespace {
 
+// The session's file roots.
 struct Roots {
   std::filesystem::path data;
   std::filesystem::path save;
 };
 
-Roots& roots() {
-  static Roots r;
-  return r;
-}
+Roots& roots() { return core::current_state<Roots>(); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/state_store.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/sealed_box.h"
@@ -46,7 +47,7 @@ std::optional<SealKey> install_key() {
     fs::path root;
     std::optional<SealKey> key;
   };
-  static Cache cache;
+  Cache& cache = core::current_state<Cache>();
   const fs::path& root = root_folder(Root::save);
   if (cache.key && cache.root == root) return cache.key;
   cache = {root, std::nullopt};

@@ -64,7 +64,7 @@ void race_car::build_car() {
   body_image = image_named("spr_car_race_" + m);
   wheel_image = image_named("spr_car_race_wheel_" + m);
   nitro_image = image_named("spr_car_garage_" + m + "_nitro");
-  scale = st.car_race_scale;
+  scale = race_state().car_race_scale;
 
   phys::World* world = rs.physics_world.get();
   if (!world) {

@@ -12,7 +12,7 @@ namespace {
 
 template <class T>
 T* entity_with_id(std::uint64_t id) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   return rt ? rt->find_by_id<T>(id) : nullptr;
 }
 

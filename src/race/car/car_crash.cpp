@@ -27,14 +27,14 @@ void race_car::wreck() {
   stop_car();
   if (is_player) {
     player_destroyed = true;
-    if (runtime::runtime_state().player_entered_type_race == 0 && race_state().write_car_places)
-      race_state().write_car_places();
+    if (runtime::runtime_state().player_entered_type_race == 0 && race_state().hooks.write_car_places)
+      race_state().hooks.write_car_places();
   } else {
     bot_destroyed = true;
   }
   if (car_driver* figure = driver.get()) figure->play("accident");
   if (effects_on()) engine.crunch();
-  if (is_player && race_state().player_wrecked) race_state().player_wrecked();
+  if (is_player && race_state().hooks.player_wrecked) race_state().hooks.player_wrecked();
 }
 
 }  // namespace br::race

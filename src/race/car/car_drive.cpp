@@ -166,7 +166,7 @@ void race_car::player_step() {
     player_destroyed = true;
     runtime::stop_physics();
     if (audio::Engine* e = runtime::sound_engine()) e->pause_all();
-    if (rs.open_no_fuel_window) rs.open_no_fuel_window();
+    if (rs.hooks.open_no_fuel_window) rs.hooks.open_no_fuel_window();
   }
   rs.speedometer_angle = speedometer_step(rs.speedometer_angle, speed());
   rs.tachometer_angle = tachometer_step(rs.tachometer_angle, gas_pedal_press, back_gas_press);

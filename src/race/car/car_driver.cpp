@@ -2,21 +2,23 @@
 
 #include <memory>
 
+#include "platform/storage/paths.h"
 #include "platform/anim/skeleton_draw.h"
 #include "platform/anim/skeleton_library.h"
 #include "platform/app/platform.h"
+#include "platform/core/state_store.h"
 
 namespace br::race {
 namespace {
 
+// The session's skeleton library of the driver figures, loaded on first use.
+struct DriverFigures {
+  std::unique_ptr<anim::SkeletonLibrary> library;
+};
+
 anim::SkeletonLibrary& figures() {
-  static std::unique_ptr<anim::SkeletonLibrary> library;
-  static std::string root;
-  const std::string wanted = (app::platform().data_root / "skeletons").string();
-  if (!library || root != wanted) {
-    library = std::make_unique<anim::SkeletonLibrary>(wanted);
-    root = wanted;
-  }
+  auto& library = core::current_state<DriverFigures>().library;
+  if (!library) library = std::make_unique<anim::SkeletonLibrary>((storage::root_folder(storage::Root::data) / "skeletons").string());
   return *library;
 }
 

@@ -61,7 +61,7 @@ void resume_all_sounds() {
 engine::Handle<ui::text_drawer> make_window_text(const std::string& key, double x, double y, double depth,
                                                   double letter_height, double wrap, double fit, bool upscale,
                                                   int halign) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   auto text = rt->create<ui::text_drawer>(x, y, depth);
   if (ui::text_drawer* t = text.get()) {
@@ -79,7 +79,7 @@ engine::Handle<ui::text_drawer> make_window_text(const std::string& key, double 
 }
 
 engine::Handle<no_fuel_window> open_no_fuel_window() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   return rt->create<no_fuel_window>(rs().view_width / 2, rs().view_height / 2, -10000);
 }
@@ -169,12 +169,12 @@ void no_fuel_window::make_elements() {
 void no_fuel_window::video_released() {
   if (!rs().reward_is_loaded) return;
   pause_countdown = true;
-  if (race_state().show_reward) {
-    race_state().show_reward();
+  if (race_state().hooks.show_reward) {
+    race_state().hooks.show_reward();
   } else if (sdk::Adverts* ads = app::platform().services.adverts) {
     ads->show_reward("reward");
   }
-  if (runtime::boot_options().os == sdk::Os::desktop) grant_reward();
+  if (app::platform().os == sdk::Os::desktop) grant_reward();
 }
 
 void no_fuel_window::reward_report(const nlohmann::json& report) {
@@ -200,7 +200,7 @@ void no_fuel_window::reward_report(const nlohmann::json& report) {
 void no_fuel_window::grant_reward() {
   if (!alive()) return;
   if (championship()) {
-    if (race_state().remove_score_places) race_state().remove_score_places(rs().cur_lap_championship);
+    if (race_state().hooks.remove_score_places) race_state().hooks.remove_score_places(rs().cur_lap_championship);
     race_state().proper_end = false;
     runtime().restart_scene();
   } else if (race_car* car = player_car()) {
@@ -225,7 +225,7 @@ void no_fuel_window::skip_released() {
 
 void no_fuel_window::end_countdown() {
   countdown = -1;
-  if (championship() && race_state().write_car_places) race_state().write_car_places();
+  if (championship() && race_state().hooks.write_car_places) race_state().hooks.write_car_places();
   race_state().is_player_destroyed = true;
   const auto self = handle();
   runtime::create_tween(self, "image_alpha", 0, 0.2);

@@ -24,13 +24,13 @@ void set_banner_visible(bool visible) {
 }
 
 bool interstitial_ready() {
-  return adverts_on() && race_state().interstitial_ready && race_state().interstitial_ready();
+  return adverts_on() && race_state().hooks.interstitial_ready && race_state().hooks.interstitial_ready();
 }
 
 }  // namespace
 
 bool entity_of_type_exists(const char* type_name) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   const engine::TypeId type = engine::TypeRegistry::global().find(type_name);
   return rt && type != engine::kNoType && rt->count_of_type(type) > 0;
 }
@@ -92,8 +92,8 @@ void pause_window::continue_action() {
 
 void pause_window::exit_action() {
   rs().clean_earnings_coins = 0;
-  if (rs().player_entered_type_race == 0 && interstitial_ready() && race_state().show_interstitial)
-    race_state().show_interstitial(handle(), 1);
+  if (rs().player_entered_type_race == 0 && interstitial_ready() && race_state().hooks.show_interstitial)
+    race_state().hooks.show_interstitial(handle(), 1);
   runtime::room_goto_ext(runtime::get_room_menu_exit());
 }
 
@@ -106,18 +106,18 @@ void pause_window::retry_action() {
     st.tourament_data_score_map = nlohmann::json::object();
     st.cur_lap_championship = 0;
     st.clean_earnings_coins = 0;
-    if (race_state().select_load_path_chempionship_map) race_state().select_load_path_chempionship_map();
+    if (race_state().hooks.select_load_path_chempionship_map) race_state().hooks.select_load_path_chempionship_map();
   }
-  if (interstitial_ready() && race_state().show_interstitial) {
-    race_state().show_interstitial(handle(), 0);
+  if (interstitial_ready() && race_state().hooks.show_interstitial) {
+    race_state().hooks.show_interstitial(handle(), 0);
     return;
   }
   runtime().restart_scene();
 }
 
 void pause_window::volume_action(double button_depth) {
-  if (race_state().open_volume_settings)
-    race_state().open_volume_settings(rs().view_width / 2, rs().view_height / 2, button_depth - 100);
+  if (race_state().hooks.open_volume_settings)
+    race_state().hooks.open_volume_settings(rs().view_width / 2, rs().view_height / 2, button_depth - 100);
 }
 
 void pause_window::on_alarm(int index) {
@@ -143,7 +143,7 @@ void pause_window::on_draw_gui() {
 }
 
 void pause_button_action() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
   // The player's race is ending: the out-of-fuel window or the results are in charge.
   if (rt->count_of<no_fuel_window>() > 0 || entity_of_type_exists("final_window")) return;
@@ -168,7 +168,7 @@ void pause_button_action() {
 }
 
 engine::Handle<ui::castomize_button> create_pause_button(double depth) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   auto button = rt->create<ui::castomize_button>(rs().view_width - 60, 55, depth);
   if (ui::castomize_button* b = button.get()) {

@@ -17,7 +17,7 @@ runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 race_car* player_car() { return engine::handle_cast<race_car>(rs().player_car_id).get(); }
 
 engine::Handle<ui::castomize_button> make_pedal(double x, double y, double depth, const char* image, Pedal which) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   auto pedal = rt->create<ui::castomize_button>(x, y, depth);
   if (ui::castomize_button* p = pedal.get()) {

@@ -27,12 +27,12 @@
 namespace br::race {
 
 double current_time_ms() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   return rt ? static_cast<double>(rt->now_us()) / 1000.0 : 0;
 }
 
 race_interface* hud() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   return rt ? rt->first_of<race_interface>() : nullptr;
 }
 
@@ -82,7 +82,7 @@ void free_pickup_sensor(PickupSensor& sensor) {
 }
 
 race_car* car_of_contact(int type_id, std::uint64_t entity_id) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return nullptr;
   const auto& types = engine::TypeRegistry::global();
   race_car* found = nullptr;
@@ -106,7 +106,7 @@ namespace {
 
 template <class T>
 T* pickup_with_id(std::uint64_t id) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   return rt ? rt->find_by_id<T>(id) : nullptr;
 }
 
@@ -162,12 +162,12 @@ void pay_pickup_coins(double coins) {
 void play_effect(std::string_view name) { runtime::sm().play(name); }
 
 bool pause_window_open() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   return rt && rt->count_of<pause_window>() > 0;
 }
 
 void fade_out_race_controls() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
   rt->for_each_of<ui::mtObj>([](ui::mtObj& element) {
     element.mt_enable = false;
@@ -178,7 +178,7 @@ void fade_out_race_controls() {
 
 void hand_over_to_results(engine::Handle<engine::Entity> anchor, int custom_event) {
   create_race_task(1, {anchor}, [custom_event] {
-    if (race_state().open_final_window) race_state().open_final_window(custom_event);
+    if (race_state().hooks.open_final_window) race_state().hooks.open_final_window(custom_event);
   });
 }
 

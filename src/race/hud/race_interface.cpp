@@ -102,7 +102,7 @@ void fuel_indicator_position(double& x, double& y) {
 }
 
 void race_interface::on_create() {
-  race_state().open_no_fuel_window = [] { open_no_fuel_window(); };
+  race_state().hooks.open_no_fuel_window = [] { open_no_fuel_window(); };
 }
 
 void race_interface::on_destroy() { stop_low_fuel_alarm(); }

@@ -63,7 +63,7 @@ double parallax_rejoin_x(double rightmost_start_x, double rightmost_width) {
 }
 
 void create_parallax_layers(int location) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
   const auto& st = runtime::runtime_state();
   gfx::Renderer* r = app::platform().renderer;
@@ -111,8 +111,7 @@ void paralax_decor::on_alarm(int index) {
 
 void paralax_decor::recycle() {
   if (!moving_groups) return;
-  const auto& st = runtime::runtime_state();
-  if (left() + drawn_width() >= st.cam0_x - kRecycleDistance) return;
+  if (left() + drawn_width() >= race_state().cam0_x - kRecycleDistance) return;
   paralax_decor* rightmost = nullptr;
   for (const auto& member : *moving_groups) {
     paralax_decor* m = member.get();
@@ -124,15 +123,15 @@ void paralax_decor::recycle() {
 void paralax_decor::on_draw() {
   gfx::Renderer* r = app::platform().renderer;
   if (!r || sprite == 0) return;
-  const auto& st = runtime::runtime_state();
+  const RaceState& race = race_state();
   if (is_bg) {
-    r->draw_image_stretched(sprite, 0, st.cam0_x, st.cam0_y, st.cam0_width, st.cam0_height, gfx::c_white, 1);
+    r->draw_image_stretched(sprite, 0, race.cam0_x, race.cam0_y, race.cam0_width, race.cam0_height, gfx::c_white, 1);
     return;
   }
-  if (!lock_paralax) car_x_used = race_state().car_pos_x;
+  if (!lock_paralax) car_x_used = race.car_pos_x;
   const double z = camera_zoom_val * 0.8;
   const double lx = left();
-  if (lx + drawn_width() < st.cam0_x || lx > st.cam0_right) return;
+  if (lx + drawn_width() < race.cam0_x || lx > race.cam0_right) return;
   r->draw_image_ext(sprite, 0, lx, start_y * z + shfty, z, z, 0, gfx::c_white, 1);
 }
 

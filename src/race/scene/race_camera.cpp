@@ -192,19 +192,20 @@ void camera_controller::on_end_step() {
     view.camera = {camera_x, camera_y, camera_width, camera_height, 1};
     r->set_view(view);
   }
-  st.cam0_x = camera_x;
-  st.cam0_y = camera_y;
-  st.cam0_width = camera_width;
-  st.cam0_height = camera_height;
-  st.cam0_right = camera_x + camera_width;
-  st.cam0_bottom = camera_y + camera_height;
+  RaceState& race = race_state();
+  race.cam0_x = camera_x;
+  race.cam0_y = camera_y;
+  race.cam0_width = camera_width;
+  race.cam0_height = camera_height;
+  race.cam0_right = camera_x + camera_width;
+  race.cam0_bottom = camera_y + camera_height;
 
-  if (wall && st.cam0_x - kBackWallDistance > wall->x) wall->move_to(st.cam0_x - kBackWallDistance, st.cam0_bottom);
+  if (wall && race.cam0_x - kBackWallDistance > wall->x) wall->move_to(race.cam0_x - kBackWallDistance, race.cam0_bottom);
 
   const bool lock = lock_paralax_move || held_at_finish;
   runtime().for_each_of<paralax_decor>([&](paralax_decor& layer) {
-    layer.shftx = st.cam0_x + camera_width / 2;
-    layer.shfty = st.cam0_y + camera_height / 2;
+    layer.shftx = race.cam0_x + camera_width / 2;
+    layer.shfty = race.cam0_y + camera_height / 2;
     layer.camera_zoom_val = camera_zoom;
     layer.lock_paralax = lock;
   });
@@ -220,11 +221,11 @@ void camera_controller::on_draw() {
   grid = false;
   gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
-  const auto& st = runtime::runtime_state();
-  for (double gx = std::floor(st.cam0_x / 100) * 100; gx <= st.cam0_right; gx += 100)
-    r->draw_line(gx, st.cam0_y, gx, st.cam0_bottom, 1, gfx::c_white, 0.5, false);
-  for (double gy = std::floor(st.cam0_y / 100) * 100; gy <= st.cam0_bottom; gy += 100)
-    r->draw_line(st.cam0_x, gy, st.cam0_right, gy, 1, gfx::c_white, 0.5, false);
+  const RaceState& race = race_state();
+  for (double gx = std::floor(race.cam0_x / 100) * 100; gx <= race.cam0_right; gx += 100)
+    r->draw_line(gx, race.cam0_y, gx, race.cam0_bottom, 1, gfx::c_white, 0.5, false);
+  for (double gy = std::floor(race.cam0_y / 100) * 100; gy <= race.cam0_bottom; gy += 100)
+    r->draw_line(race.cam0_x, gy, race.cam0_right, gy, 1, gfx::c_white, 0.5, false);
 }
 
 void camera_controller::on_scene_end() { destroy(); }
@@ -234,7 +235,7 @@ void camera_controller::on_destroy() {
 }
 
 void screen_shake(int preset) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
   const shake_preset p = screen_shake_preset(preset);
   rt->for_each_of<camera_controller>([&](camera_controller& camera) { camera.shaking.start(p); });

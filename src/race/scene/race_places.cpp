@@ -27,7 +27,7 @@ std::vector<std::size_t> order_by_x(std::size_t count, X x_of) {
 
 std::vector<race_car*> living_cars() {
   std::vector<race_car*> cars;
-  if (engine::Runtime* rt = engine::Runtime::active()) rt->for_each_of<race_car>([&](race_car& c) { cars.push_back(&c); });
+  if (engine::Runtime* rt = engine::Runtime::current()) rt->for_each_of<race_car>([&](race_car& c) { cars.push_back(&c); });
   return cars;
 }
 
@@ -110,7 +110,7 @@ void players_place_controller::on_destroy() {
 void players_place_controller::on_scene_end() { destroy(); }
 
 void draw_place_label(int race_place, double x, double y) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   players_place_controller* places = rt ? rt->first_of<players_place_controller>() : nullptr;
   gfx::Renderer* r = app::platform().renderer;
   if (!places || !r || race_place < 0 || race_place >= static_cast<int>(places->list_text_id_places.size())) return;

@@ -36,7 +36,7 @@ void let_cars_meet_the_back_wall(phys::World& world) {
 }  // namespace
 
 engine::Handle<ui::castomize_button> create_pedal(double x, double y, double depth, bool gas) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   auto pedal = rt->create<ui::castomize_button>(x, y, depth);
   ui::castomize_button* p = pedal.get();
@@ -56,7 +56,7 @@ engine::Handle<ui::castomize_button> create_pedal(double x, double y, double dep
 }
 
 void race_scene_setup() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
   phys::World& world = create_physics_in_room();
   let_cars_meet_the_back_wall(world);
@@ -81,29 +81,29 @@ void install_race_scene() {
   register_road_types();
   register_pickup_types();
   RaceState& rs = race_state();
-  rs.write_car_places = [] { write_car_places(); };
-  rs.add_score_place = [](const std::string& nickname, int place) { add_score_place(nickname, place); };
-  rs.remove_score_places = [](int from_index) { remove_score_places(from_index); };
-  rs.draw_place_label = [](int place, double x, double y) { draw_place_label(place, x, y); };
+  rs.hooks.write_car_places = [] { write_car_places(); };
+  rs.hooks.add_score_place = [](const std::string& nickname, int place) { add_score_place(nickname, place); };
+  rs.hooks.remove_score_places = [](int from_index) { remove_score_places(from_index); };
+  rs.hooks.draw_place_label = [](int place, double x, double y) { draw_place_label(place, x, y); };
   // The player's wreck ends the race: controls fade, and a second later the results window
   // opens over the race (held by the controller, so a retry or exit inside the delay opens
   // nothing over the next scene).
-  rs.player_wrecked = [] {
-    engine::Runtime* rt = engine::Runtime::active();
+  rs.hooks.player_wrecked = [] {
+    engine::Runtime* rt = engine::Runtime::current();
     terrain_controller* controller = rt ? rt->first_of<terrain_controller>() : nullptr;
     if (!controller) return;
     race_state().is_player_destroyed = true;
     fade_out_race_controls();
     hand_over_to_results(controller->handle(), runtime::runtime_state().player_entered_type_race == 0 ? 5 : 0);
   };
-  rs.camera_fly_out = [](double x, double y) {
-    if (engine::Runtime* rt = engine::Runtime::active())
+  rs.hooks.camera_fly_out = [](double x, double y) {
+    if (engine::Runtime* rt = engine::Runtime::current())
       rt->for_each_of<camera_controller>([&](camera_controller& camera) { camera.fly_out(x, y); });
   };
 
   auto& st = runtime::runtime_state();
-  st.create_screen_builder = [previous = st.create_screen_builder] {
-    engine::Runtime* rt = engine::Runtime::active();
+  st.hooks.create_screen_builder = [previous = st.hooks.create_screen_builder] {
+    engine::Runtime* rt = engine::Runtime::current();
     if (rt && rt->scene_name() == "terrain_room") {
       race_scene_setup();
     } else if (previous) {

@@ -122,17 +122,17 @@ void terrain_controller::on_create() {
     countdown = kCountdownFrames;
     rs.now_countdown = countdown;
     auto tween = runtime::create_tween(handle(), "countdown", 0, kCountdownSeconds, {}, [] {
-      if (engine::Runtime* rt = engine::Runtime::active())
+      if (engine::Runtime* rt = engine::Runtime::current())
         rt->for_each_of<race_car>([](race_car& car) { car.move_lock = false; });
     });
     if (tween) tween->is_paused_tween(true);
     runtime::sm().play("snd_countdown_start", true, 0);
   }
 
-  st.last_generated_road_point_x = 0;
-  st.last_road_end_points_y_diff = 0;
-  st.next_distance_medal_x = 25000 - st.autogenerate_road_offset_x;
-  st.distance_medals_generated_count = 0;
+  rs.last_generated_road_point_x = 0;
+  rs.last_road_end_points_y_diff = 0;
+  rs.next_distance_medal_x = 25000 - rs.autogenerate_road_offset_x;
+  rs.distance_medals_generated_count = 0;
   rs.list_finnalist.clear();
 
   map_spawn_from_buffer_file(st.load_map_path, 0, 0);
@@ -270,12 +270,12 @@ void terrain_controller::start_snow() {
 
 void terrain_controller::snow_region() {
   if (!snow_type) return;
-  const auto& st = runtime::runtime_state();
+  const RaceState& race = race_state();
   anim::EmitterRegion region;
-  region.x1 = st.cam0_x;
-  region.x2 = st.cam0_x + 2 * std::max(st.cam0_width, st.view_width);
-  region.y1 = st.cam0_y - 50;
-  region.y2 = st.cam0_y - 10;
+  region.x1 = race.cam0_x;
+  region.x2 = race.cam0_x + 2 * std::max(race.cam0_width, runtime::runtime_state().view_width);
+  region.y1 = race.cam0_y - 50;
+  region.y2 = race.cam0_y - 10;
   snow.set_emitter_region(snow_emitter, region);
 }
 
@@ -284,7 +284,7 @@ void terrain_controller::on_step() {
   if (snow_type && !runtime::runtime_state().now_paused) snow.step();
   rs.now_countdown = countdown > 0 ? countdown : 0;
   snow_region();
-  if (generate_road && rs.extend_endless_track) rs.extend_endless_track();
+  if (generate_road && rs.hooks.extend_endless_track) rs.hooks.extend_endless_track();
 }
 
 void terrain_controller::on_key() {
@@ -292,8 +292,8 @@ void terrain_controller::on_key() {
   if (!p.input) return;
   const bool desktop = p.os == sdk::Os::desktop;
   if (desktop && p.input->pressed('R')) runtime().restart_scene();
-  if (desktop && p.input->pressed('F') && race_state().open_final_window)
-    race_state().open_final_window(championship() ? 5 : 0);
+  if (desktop && p.input->pressed('F') && race_state().hooks.open_final_window)
+    race_state().hooks.open_final_window(championship() ? 5 : 0);
   if (desktop && p.input->pressed('G')) race_state().physics_debug_draw = !race_state().physics_debug_draw;
   if (p.input->pressed('T')) {
     engine::Entity* arch = first_of_named(runtime(), "sp_finish");
@@ -333,7 +333,7 @@ void terrain_controller::on_destroy() {
 }
 
 void race_snow::on_draw() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   terrain_controller* controller = rt ? rt->first_of<terrain_controller>() : nullptr;
   gfx::Renderer* r = app::platform().renderer;
   if (controller && r) controller->snow.draw(*r);

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/state_store.h"
+
 namespace br::race {
 
-EditorSettings& editor_settings() {
-  static EditorSettings settings;
-  return settings;
-}
+EditorSettings& editor_settings() { return core::current_state<EditorSettings>(); }
 
 bool isTriangle(double x1, double y1, double x2, double y2, double x3, double y3) {
   return (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1) != 0;

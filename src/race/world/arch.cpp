@@ -73,7 +73,7 @@ void sp_finish::car_across(race_car& car) {
   if (car.player() && !car.added_to_finnalist) {
     car.stop_car();
     fade_out_race_controls();
-    if (race_state().camera_fly_out) race_state().camera_fly_out(x + 800, y + 80);
+    if (race_state().hooks.camera_fly_out) race_state().hooks.camera_fly_out(x + 800, y + 80);
     hand_over_to_results(handle(), 5);
   }
   if (race_state().is_player_destroyed) return;
@@ -81,9 +81,9 @@ void sp_finish::car_across(race_car& car) {
   auto& finalists = race_state().list_finnalist;
   car.finish_place = static_cast<int>(finalists.size());
   finalists.push_back(car.handle());
-  if (race_state().add_score_place) {
+  if (race_state().hooks.add_score_place) {
     try {
-      race_state().add_score_place(car.nickname, car.finish_place + 1);
+      race_state().hooks.add_score_place(car.nickname, car.finish_place + 1);
     } catch (const std::exception& e) {
       br::log::line(std::string("finish place not stored: ") + e.what());
     }

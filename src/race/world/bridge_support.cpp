@@ -60,7 +60,7 @@ void register_bridge_types() {
 namespace {
 
 car_tire* tire_with_id(std::uint64_t id) {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   car_tire* found = nullptr;
   if (rt) {
     rt->for_each_of<car_tire>([&](car_tire& t) {

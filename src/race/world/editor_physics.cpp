@@ -11,7 +11,7 @@ phys::World& create_physics_in_room() {
   settings.gravity = {0, 15};
   settings.steps_per_second = 60;
   race_state().physics_world = std::make_unique<phys::World>(settings);
-  if (engine::Runtime* runtime = engine::Runtime::active()) {
+  if (engine::Runtime* runtime = engine::Runtime::current()) {
     runtime->set_physics_step([] {
       if (phys::World* world = race_state().physics_world.get()) world->step();
     });

@@ -32,7 +32,7 @@ constexpr double kWinterY = 100;
 constexpr double kAfterBridge = 180;
 
 terrain_controller* active_controller() {
-  engine::Runtime* rt = engine::Runtime::active();
+  engine::Runtime* rt = engine::Runtime::current();
   return rt ? rt->first_of<terrain_controller>() : nullptr;
 }
 
@@ -46,10 +46,10 @@ void destroy_behind(engine::Runtime& runtime, double limit, Keep keep) {
 
 // The right edge of a new bridge (where the next stretch starts after a gap), or none.
 double place_bridge(terrain_controller& controller, const BridgeKind& kind) {
-  auto& st = runtime::runtime_state();
-  engine::Random& random = race_state().endless_random;
-  const double x = st.last_generated_road_point_x + kind.xoffset;
-  const double y = st.last_road_end_points_y_diff + 500 + kind.yoffset;
+  RaceState& race = race_state();
+  engine::Random& random = race.endless_random;
+  const double x = race.last_generated_road_point_x + kind.xoffset;
+  const double y = race.last_road_end_points_y_diff + 500 + kind.yoffset;
   auto made = controller.runtime().create(kind.type, x, y, kind.depth);
   auto* bridge = made.get() ? made.get()->as<map_object>() : nullptr;
   if (!bridge) return x;
@@ -109,7 +109,7 @@ void extend_endless_track(terrain_controller& controller) {
   auto& st = runtime::runtime_state();
   auto* car = engine::handle_cast<race_car>(st.player_car_id).get();
   if (!controller.generate_road || !car) return;
-  if (std::abs(st.last_generated_road_point_x - car->x) > kExtendDistance) return;
+  if (std::abs(race_state().last_generated_road_point_x - car->x) > kExtendDistance) return;
 
   engine::Runtime& rt = controller.runtime();
   if (controller.countdown_to_delete_roads == 0) clean_up_endless_track(rt, car->x - kExtendDistance);
@@ -119,13 +119,13 @@ void extend_endless_track(terrain_controller& controller) {
   random.set_seed(kExtensionSeed);
   const int location = static_cast<int>(st.paralax_style);
   const auto& with_bridges = controller.locations_with_bridges;
-  const double template_x = st.last_generated_road_point_x - kTemplateRoadOffsetX;
+  const double template_x = race_state().last_generated_road_point_x - kTemplateRoadOffsetX;
   if (std::find(with_bridges.begin(), with_bridges.end(), location) != with_bridges.end()) {
     if (race_state().generate_cave) {
       map_spawn_from_buffer_file(st.load_map_path, template_x + kCaveOffsetX, kWinterY);
     } else {
       const std::vector<BridgeKind> kinds = bridge_kinds(controller, location);
-      double right = st.last_generated_road_point_x;
+      double right = race_state().last_generated_road_point_x;
       if (!kinds.empty()) {
         const auto index = static_cast<std::size_t>(
             std::clamp(controller.bridge_type, 0.0, static_cast<double>(kinds.size() - 1)));
@@ -145,14 +145,14 @@ void extend_endless_track(terrain_controller& controller) {
 void install_endless_track() {
   register_bridge_types();
   RaceState& race = race_state();
-  race.generate_road_segment = [](sp_road& road) {
+  race.hooks.generate_road_segment = [](sp_road& road) {
     if (terrain_controller* c = active_controller()) {
       generate_road_segment(road, *c);
     } else {
       road.change_data();
     }
   };
-  race.extend_endless_track = [] {
+  race.hooks.extend_endless_track = [] {
     if (terrain_controller* c = active_controller()) extend_endless_track(*c);
   };
 }

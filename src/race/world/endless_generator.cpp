@@ -190,7 +190,7 @@ void generate_road_segment(sp_road& road, terrain_controller& controller) {
   shape.cave = cave != nullptr;
   shape.mine = mine;
   shape.complex = is_complex_road(road.road_tex_name);
-  shape.start_y = st.last_road_end_points_y_diff;
+  shape.start_y = race_state().last_road_end_points_y_diff;
   shape.noise_level = style.noise_level;
   shape.amplitude = 1000 + 0.15 * player_meters();
   controller.first_road = false;
@@ -208,8 +208,8 @@ void generate_road_segment(sp_road& road, terrain_controller& controller) {
     place_prop(road, points.back().x - 340, points.back().y + 10, road.depth + 1, "spr_mine_prop_edge", -1);
   }
 
-  st.last_road_end_points_y_diff = points.back().y;
-  st.last_generated_road_point_x = road.x + points.back().x - (shape.complex ? 200 : 0);
+  race_state().last_road_end_points_y_diff = points.back().y;
+  race_state().last_generated_road_point_x = road.x + points.back().x - (shape.complex ? 200 : 0);
   road.data["points"] = points_json(points);
 
   if (cave) {
@@ -222,20 +222,20 @@ void generate_road_segment(sp_road& road, terrain_controller& controller) {
 }
 
 void place_distance_medal(sp_road& road) {
-  auto& st = runtime::runtime_state();
+  RaceState& race = race_state();
   const auto points = road.control_points();
-  if (points.empty() || road.x + points.back().x < st.next_distance_medal_x) return;
+  if (points.empty() || road.x + points.back().x < race.next_distance_medal_x) return;
   std::vector<std::pair<double, std::size_t>> by_x;
   by_x.reserve(road.detail_points.size());
   for (std::size_t i = 0; i < road.detail_points.size(); ++i) by_x.emplace_back(road.detail_points[i].x, i);
-  const auto nearest = runtime::binary_search_closest_1(by_x, st.next_distance_medal_x - road.x);
+  const auto nearest = runtime::binary_search_closest_1(by_x, race.next_distance_medal_x - road.x);
   // No detail points: the medal waits for a later stretch.
   if (!nearest) return;
   const RoadPoint p = road.detail_points[nearest->second];
   auto medal = road.runtime().create<medal_distance>(road.x + p.x, road.y + p.y - 50, -90);
-  if (medal_distance* m = medal.get()) m->coins_count = (st.next_distance_medal_x + kTemplateRoadOffsetX) / 100;
-  st.distance_medals_generated_count += 1;
-  st.next_distance_medal_x += st.distance_medals_generated_count < 2 ? 25000 : 50000;
+  if (medal_distance* m = medal.get()) m->coins_count = (race.next_distance_medal_x + kTemplateRoadOffsetX) / 100;
+  race.distance_medals_generated_count += 1;
+  race.next_distance_medal_x += race.distance_medals_generated_count < 2 ? 25000 : 50000;
 }
 
 }  // namespace br::race

@@ -28,7 +28,7 @@ DecorRow row(std::vector<std::string> images, double off_min, double off_max, do
 class FreshSeed {
  public:
   FreshSeed() : remembered_(race_state().endless_random.seed()) {
-    engine::Runtime* rt = engine::Runtime::active();
+    engine::Runtime* rt = engine::Runtime::current();
     race_state().endless_random.set_seed(rt ? rt->random().next_bits() : remembered_ + 1);
   }
   ~FreshSeed() { race_state().endless_random.set_seed(remembered_); }

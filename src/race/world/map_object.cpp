@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/core/state_store.h"
 #include "platform/core/log.h"
 #include "platform/engine/type_registry.h"
 #include "race/world/map_spawn.h"
@@ -34,10 +35,12 @@ constexpr std::array<std::string_view, 9> kNames{
     "sp_road",         "sp_coin",         "sp_gas_fuel",       "sp_start", "sp_finish",
     "sp_stone_bridge", "sp_metal_bridge", "sp_hanging_bridge", "sp_logs"};
 
-std::map<std::string, engine::TypeId, std::less<>>& registry() {
-  static std::map<std::string, engine::TypeId, std::less<>> types;
-  return types;
-}
+// The entity type each track-file name makes in this session (installed at start-up).
+struct MapObjectTypes {
+  std::map<std::string, engine::TypeId, std::less<>> by_name;
+};
+
+std::map<std::string, engine::TypeId, std::less<>>& registry() { return core::current_state<MapObjectTypes>().by_name; }
 }  // namespace
 
 bool is_map_object_name(std::string_view name) {

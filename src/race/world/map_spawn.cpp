@@ -60,7 +60,7 @@ void each_entry(nlohmann::json& record, const char* key, Fn&& fn) {
 
 void map_spawn_from_data(nlohmann::json& record, double ox, double oy, std::array<double, 2> shader_pos) {
   if (!record.is_object()) return;
-  engine::Runtime* runtime = engine::Runtime::active();
+  engine::Runtime* runtime = engine::Runtime::current();
   if (!runtime) return;
   if (race_state().spawn_depth >= kMaxSpawnDepth) {
     br::log::line("track entries nested too deep: skipped");

@@ -88,8 +88,8 @@ void sp_road::init() {
     if (is_cave) {
       need_stretch = false;
       change_data();
-    } else if (race.generate_road_segment) {
-      race.generate_road_segment(*this);
+    } else if (race.hooks.generate_road_segment) {
+      race.hooks.generate_road_segment(*this);
     } else {
       change_data();
     }

@@ -30,20 +30,24 @@ SessionOptions headless_options(const std::filesystem::path& save_root) {
   return options;
 }
 
-TEST(Session, InstallsItsPartsInThePlatformAndRemovesThemAtTheEnd) {
+TEST(Session, InstallsItsPartsInThePlatformAndTakesItsStateWithItAtTheEnd) {
   const auto save_root = std::filesystem::temp_directory_path() / "bumpyroad-session-test";
+  EXPECT_EQ(core::StateStore::current(), nullptr);
   {
     Session session(headless_options(save_root));
     ASSERT_TRUE(session.ready());
+    EXPECT_EQ(core::StateStore::current(), &session.states());
+    EXPECT_EQ(&platform(), &session.platform());
     EXPECT_EQ(platform().runtime, &session.runtime());
     EXPECT_EQ(platform().renderer, &session.renderer());
     EXPECT_EQ(platform().audio, &session.audio());
     EXPECT_NE(platform().rasteriser, nullptr);
     EXPECT_NE(platform().services.adverts, nullptr);
     EXPECT_TRUE(std::filesystem::is_directory(save_root));
+    EXPECT_EQ(engine::Runtime::current(), &session.runtime());
   }
-  EXPECT_EQ(platform().runtime, nullptr);
-  EXPECT_EQ(platform().renderer, nullptr);
+  EXPECT_EQ(core::StateStore::current(), nullptr);
+  EXPECT_EQ(engine::Runtime::current(), nullptr);
   std::filesystem::remove_all(save_root);
 }
 

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace br::audio::testing {
 namespace {
@@ -11,8 +12,8 @@ struct FactoryCase {
 };
 
 TEST(MakeEngine, FallsBackToTheNullEngineAfterOneLogLine) {
-  std::vector<std::string> lines;
-  log::set_sink([&](std::string_view line) { lines.emplace_back(line); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   const FactoryCase cases[] = {
       {"default device", {data_root(), 8, "", false}, "OpenAL", 0},
       {"device that does not exist", {data_root(), 8, "no such audio device", false}, "null", 1},
@@ -20,14 +21,13 @@ TEST(MakeEngine, FallsBackToTheNullEngineAfterOneLogLine) {
   };
   for (const FactoryCase& c : cases) {
     SCOPED_TRACE(c.what);
-    lines.clear();
+    log.clear();
     auto engine = make_engine(c.config);
     EXPECT_EQ(engine->backend_name(), c.backend);
     EXPECT_EQ(lines.size(), c.log_lines);
     // Either way the engine is usable.
     EXPECT_TRUE(engine->play(engine->sound("snd_short")));
   }
-  log::set_sink({});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "gl_fixture.h"
+#include "support/log_capture.h"
 #include "platform/core/log.h"
 #include "platform/gfx/gl_renderer.h"
 
@@ -221,10 +222,9 @@ TEST_F(GlPixels, ShaderUniformsAndFallbackToPlain) {
 TEST_F(GlPixels, BrokenShaderLogsAndDrawsPlain) {
     r_.reset();
     std::ofstream(root_ / "shaders" / "broken.fsh") << "#version 300 es\nvoid main() { nonsense; }\n";
-    std::vector<std::string> lines;
-    br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+    br::test::LogCapture log;
+    const std::vector<std::string>& lines = log.lines();
     r_ = make_gl_renderer(root_.string());
-    br::log::set_sink({});
     ASSERT_NE(r_, nullptr);
     ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("broken") != std::string::npos; }),

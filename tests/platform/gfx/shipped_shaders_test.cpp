@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gl_fixture.h"
+#include "support/log_capture.h"
 #include "platform/core/log.h"
 
 namespace br::gfx::testing {
@@ -14,15 +15,8 @@ namespace {
 
 class ShippedShaders : public GlFixture {
  protected:
-  void SetUp() override {
-    br::log::set_sink([this](std::string_view line) { lines.emplace_back(line); });
-    GlFixture::SetUp();
-  }
-  void TearDown() override {
-    GlFixture::TearDown();
-    br::log::set_sink({});
-  }
-  std::vector<std::string> lines;
+  br::test::LogCapture log;  // made before the fixture's set-up, ended after its tear-down
+  const std::vector<std::string>& lines = log.lines();
 };
 
 TEST_F(ShippedShaders, EveryShaderCompilesAndIsFoundByName) {

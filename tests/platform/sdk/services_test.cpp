@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "support/log_capture.h"
 #include "platform/sdk/report_ids.h"
 #include "platform/sdk/services.h"
 #include "report_log.h"
@@ -57,12 +58,11 @@ TEST_F(AnalyticsTest, KeepsEventsAndAppendsJsonLines) {
 }
 
 TEST_F(AnalyticsTest, UnwritableLogIsOneLineAndEventsAreStillKept) {
-  std::vector<std::string> lines;
-  br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   StandInAnalytics a("/nonexistent-folder/analytics.jsonl");
   a.report("one");
   a.report("two");
-  br::log::set_sink({});
   EXPECT_EQ(a.events().size(), 2u);
   EXPECT_EQ(lines.size(), 1u);
 }
@@ -92,7 +92,7 @@ TEST_F(RemoteConfigTest, NumbersFromFile) {
       {"corrupt", "{\"coins\": ", std::nullopt},
       {"missing", nullptr, std::nullopt},
   };
-  br::log::set_sink([](std::string_view) {});
+  br::test::LogCapture quiet;  // bad files log; the lines are not what this checks
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
@@ -105,7 +105,6 @@ TEST_F(RemoteConfigTest, NumbersFromFile) {
     EXPECT_EQ(rc.read_number("old"), std::nullopt) << "a load replaces the numbers";
     EXPECT_EQ(rc.read_number("name"), std::nullopt);
   }
-  br::log::set_sink({});
 }
 
 using SignInTest = Fixture;
@@ -207,11 +206,10 @@ TEST(StandIns, BundleWiresEveryServiceToOneQueue) {
 }
 
 TEST(WebPage, KeepsAndLogsEveryAddress) {
-  std::vector<std::string> lines;
-  br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   StandInWebPage w;
   w.open("https://example.org/privacy");
-  br::log::set_sink({});
   EXPECT_EQ(w.opened(), (std::vector<std::string>{"https://example.org/privacy"}));
   EXPECT_EQ(lines, (std::vector<std::string>{"open web page: https://example.org/privacy"}));
 }

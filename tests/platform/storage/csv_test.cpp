@@ -1,4 +1,5 @@
 #include "platform/storage/csv.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,9 @@ TEST(Csv, OtherDelimiters) {
 }
 
 TEST(Csv, UnclosedQuoteRunsToEndWithOneLogLine) {
-  std::vector<std::string> lines;
-  log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   EXPECT_EQ(read_csv("a,\"b\nc"), (CsvRows{{"a", "b\nc"}}));
-  log::set_sink({});
   EXPECT_EQ(lines.size(), 1u);
 }
 

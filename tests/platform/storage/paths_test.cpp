@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/core/state_store.h"
+#include "support/log_capture.h"
 
 namespace br::storage {
 namespace {
@@ -14,8 +16,8 @@ TEST(Paths, BackslashesBecomeSlashes) {
 }
 
 TEST(Paths, NamesStayInsideTheirRoot) {
-  std::vector<std::string> lines;
-  log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   const struct {
     const char* name;
     const char* resolved;  // nullptr: rejected
@@ -31,7 +33,7 @@ TEST(Paths, NamesStayInsideTheirRoot) {
       {"a..b/c..", "/root/a..b/c.."},
   };
   for (const auto& c : cases) {
-    lines.clear();
+    log.clear();
     const auto path = resolve_in("/root", c.name);
     if (c.resolved) {
       ASSERT_TRUE(path) << c.name;
@@ -42,10 +44,10 @@ TEST(Paths, NamesStayInsideTheirRoot) {
       EXPECT_EQ(lines.size(), 1u) << c.name;
     }
   }
-  log::set_sink({});
 }
 
 TEST(Paths, RootsAreKeptApart) {
+  core::StateStore state;
   set_root(Root::data, "/data");
   set_root(Root::save, "/save");
   EXPECT_EQ(resolve(Root::data, "x")->string(), "/data/x");

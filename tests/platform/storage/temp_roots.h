@@ -1,11 +1,12 @@
 #pragma once
-// A fresh data root and save root per test, removed afterwards.
+// A fresh state (the roots belong to it), data root and save root per test, removed afterwards.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "platform/core/state_store.h"
 #include "platform/storage/paths.h"
 
 namespace br::storage::testing {
@@ -28,6 +29,7 @@ class TempRoots : public ::testing::Test {
   std::filesystem::path save_dir() const { return base_ / "save"; }
 
  private:
+  core::StateStore state_;
   std::filesystem::path base_;
 };
 

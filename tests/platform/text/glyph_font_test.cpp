@@ -1,4 +1,5 @@
 #include "platform/text/glyph_font.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,9 @@ class GlyphFontLocale : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(GlyphFontLocale, EveryLetterMeasuresAndDraws) {
   const GlyphFont& font = text_font();
-  std::vector<std::string> lines;
-  br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   const TextBlock block = lay_out_text(font, GetParam().letters, 0, 53);
-  br::log::set_sink({});
   EXPECT_TRUE(lines.empty()) << lines.front();
   const std::u32string letters = decode_utf8(GetParam().letters);
   ASSERT_EQ(block.glyphs.size(), letters.size());
@@ -157,10 +157,9 @@ TEST(GlyphFont, BadInputGivesNoFontAndOneLogLine) {
                         // Glyphs of these would be wider than an atlas row.
                         Case{font_path("Comfortaa-Bold.ttf"), kMaxGlyphLineHeight + 1},
                         Case{font_path("Comfortaa-Bold.ttf"), std::numeric_limits<double>::infinity()}}) {
-    std::vector<std::string> lines;
-    br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+    br::test::LogCapture log;
+    const std::vector<std::string>& lines = log.lines();
     EXPECT_EQ(GlyphFont::load(c.path, c.line_height), nullptr) << c.path;
-    br::log::set_sink({});
     EXPECT_EQ(lines.size(), 1u) << c.path;
   }
   std::filesystem::remove(corrupt);

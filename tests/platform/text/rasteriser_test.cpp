@@ -1,4 +1,5 @@
 #include "platform/text/rasteriser.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -252,11 +253,10 @@ TEST(Rasteriser, LatinAndCyrillicDrawWithTheFirstFace) {
 
 TEST(Rasteriser, GlyphNoFontHoldsIsLeftOutWithOneLogLine) {
   const Picture without = shipped().render("ab", 45, bold_left, 0);  // opens the faces first
-  std::vector<std::string> lines;
-  br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   const Picture with = shipped().render("a\U0010FFFDb", 45, bold_left, 0);
   shipped().render("\U0010FFFD", 45, bold_left, 0);
-  br::log::set_sink({});
   EXPECT_EQ(with.width, without.width);
   EXPECT_EQ(with.rgba, without.rgba);
   ASSERT_EQ(lines.size(), 1u);
@@ -264,10 +264,9 @@ TEST(Rasteriser, GlyphNoFontHoldsIsLeftOutWithOneLogLine) {
 }
 
 TEST(Rasteriser, MissingFirstFaceGivesBlankPictures) {
-  std::vector<std::string> lines;
-  br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   Rasteriser r(std::vector<FaceFiles>{{"/nonexistent/font.ttf", "", {}}});
-  br::log::set_sink({});
   EXPECT_FALSE(r.ready());
   expect_blank(r.render("abc", 45, bold_left, 0));
   EXPECT_EQ(lines.size(), 1u);

@@ -1,4 +1,5 @@
 #include "platform/text/text_layout.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +80,10 @@ TEST(LayOutTextGlyphs, WrappedLinesStartAtTheLeftAgain) {
 
 TEST(LayOutTextGlyphs, MissingGlyphIsLeftOutWithOneLogLine) {
   const FakeFont font;
-  std::vector<std::string> lines;
-  br::log::set_sink([&](std::string_view l) { lines.emplace_back(l); });
+  br::test::LogCapture log;
+  const std::vector<std::string>& lines = log.lines();
   const TextBlock block = lay_out_text(font, "A#B", 0, separation);
   lay_out_text(font, "##", 0, separation);
-  br::log::set_sink({});
   ASSERT_EQ(block.glyphs.size(), 2u);
   EXPECT_DOUBLE_EQ(block.glyphs[1].x, 20) << "no gap where the glyph is missing";
   EXPECT_DOUBLE_EQ(block.width, 40);

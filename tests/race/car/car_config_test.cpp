@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "race/car/car_config.h"
+#include "platform/core/state_store.h"
 #include "race/car/tuning.h"
 #include "runtime/runtime_state.h"
 #include "support/headless.h"
@@ -72,6 +73,7 @@ TEST(CarConfig, RefusesBadRecordsWithALogLine) {
 }
 
 TEST(CarConfig, StartUpListIsCutBeforeTheFirstBadCar) {
+  core::StateStore states;
   auto& st = runtime::runtime_state();
   st.cars_configs_map.clear();
   st.cars_configs_map[0] = good_car();
@@ -83,7 +85,6 @@ TEST(CarConfig, StartUpListIsCutBeforeTheFirstBadCar) {
   EXPECT_EQ(refuse_bad_car_configs(), 1);
   EXPECT_EQ(st.cars_count, 1);
   EXPECT_EQ(st.cars_configs_map.size(), 1u);
-  runtime::reset_runtime_state();
 }
 
 json row() {
@@ -127,6 +128,7 @@ TEST(Tuning, FormulasAtLevels) {
 }
 
 TEST(Tuning, RivalAndPlayerLevels) {
+  core::StateStore states;
   const UpgradeLevels first = rival_levels(0);
   EXPECT_DOUBLE_EQ(first.engine + first.wheels + first.suspension + first.nitro, 0);
   const UpgradeLevels last = rival_levels(14);
@@ -143,7 +145,6 @@ TEST(Tuning, RivalAndPlayerLevels) {
   EXPECT_DOUBLE_EQ(p.suspension, 1);
   EXPECT_DOUBLE_EQ(p.nitro, 20);
   EXPECT_DOUBLE_EQ(player_levels(6).engine, 1);  // no entry
-  runtime::reset_runtime_state();
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 namespace br::race::test {
 
 void CarWorldTest::SetUp() {
-  reset_race_state();
-  runtime::reset_runtime_state();
   race_state().physics_world = std::make_unique<phys::World>();
   runtime().set_physics_step([] {
     if (auto& w = race_state().physics_world) w->step();
@@ -35,8 +33,6 @@ void CarWorldTest::SetUp() {
 void CarWorldTest::TearDown() {
   for (auto* car : find_all<race_car>()) car->destroy();
   step(1, false);
-  reset_race_state();
-  runtime::reset_runtime_state();
 }
 
 phys::World& CarWorldTest::world() { return *race_state().physics_world; }

@@ -77,7 +77,7 @@ TEST_F(CarWorldTest, UpsideDownCarIsWreckedAfterItsContactCount) {
       {true, 0, false, 0},   {false, 0, true, 0},
   };
   int wrecks_reported = 0;
-  race_state().player_wrecked = [&] { ++wrecks_reported; };
+  race_state().hooks.player_wrecked = [&] { ++wrecks_reported; };
   int expected_reports = 0;
   for (const Case& c : cases) {
     car_universal* car = make_car(0, c.player);
@@ -102,7 +102,7 @@ TEST_F(CarWorldTest, UpsideDownCarIsWreckedAfterItsContactCount) {
     step(1, false);
   }
   EXPECT_EQ(wrecks_reported, expected_reports);
-  race_state().player_wrecked = nullptr;
+  race_state().hooks.player_wrecked = nullptr;
 }
 
 TEST_F(CarWorldTest, FuelBurnsAtItsRates) {
@@ -128,7 +128,7 @@ TEST_F(CarWorldTest, FuelBurnsAtItsRates) {
 
 TEST_F(CarWorldTest, EmptyTankStopsThePlayerOnceNearlyStill) {
   int windows = 0;
-  race_state().open_no_fuel_window = [&] { ++windows; };
+  race_state().hooks.open_no_fuel_window = [&] { ++windows; };
   car_universal* car = make_car(0, true);
   ASSERT_TRUE(car);
   car->gas_pedal_press = true;
@@ -142,7 +142,7 @@ TEST_F(CarWorldTest, EmptyTankStopsThePlayerOnceNearlyStill) {
   EXPECT_TRUE(car->player_destroyed);
   EXPECT_TRUE(car->move_lock);
   EXPECT_EQ(windows, 1);
-  race_state().open_no_fuel_window = nullptr;
+  race_state().hooks.open_no_fuel_window = nullptr;
 }
 
 TEST_F(CarWorldTest, BuildFollowsTheRecordAndTuning) {

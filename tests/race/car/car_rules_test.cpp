@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "race/car/car_rules.h"
+#include "platform/core/state_store.h"
 #include "race/car/engine_sound.h"
 
 namespace br::race {
@@ -91,6 +92,7 @@ TEST(CarRules, Needles) {
 }
 
 TEST(CarRules, EnginePitch) {
+  core::StateStore state;  // the engine sound reaches the (empty) platform record
   EXPECT_DOUBLE_EQ(countdown_pitch(180), 0);
   EXPECT_DOUBLE_EQ(countdown_pitch(0), 2.5 * (1 - 1.0 / 180));
   EXPECT_DOUBLE_EQ(pitch_step(1, 0), 1);

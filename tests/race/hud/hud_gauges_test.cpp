@@ -29,11 +29,8 @@ TEST(HudNeedles, FuelNeedleAndSpeedometerSettle) {
 class HudTest : public test::HeadlessTest {
  protected:
   HudTest() {
-    reset_race_state();
-    runtime::reset_runtime_state();
     hud = runtime().create<race_interface>(0, 0, -100);
   }
-  ~HudTest() override { reset_race_state(); }
   engine::Handle<race_interface> hud;
 };
 

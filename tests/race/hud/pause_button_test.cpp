@@ -76,7 +76,7 @@ const ActionCase kActionCases[] = {
      },
      0, true},
     {"results_window_open", [](engine::Runtime& rt) { rt.create<final_window>(0, 0, -200); }, 0, false},
-    {"results_hand_over_after_a_wreck", [](engine::Runtime&) { race_state().player_wrecked(); }, 0, false},
+    {"results_hand_over_after_a_wreck", [](engine::Runtime&) { race_state().hooks.player_wrecked(); }, 0, false},
     {"player_past_the_finish", [](engine::Runtime&) { player_car()->stop_car(); }, 0, false},
 };
 

@@ -22,17 +22,17 @@ class RaceHudTest : public CarWorldTest {
     if (!runtime().first_of<runtime::tween_manager>()) runtime().create<runtime::tween_manager>(0, 0, 0);
     hud = runtime().create<race_interface>(0, 0, -100);
     auto& rs = race_state();
-    rs.open_final_window = [this](int event) { results.push_back({static_cast<int>(frame()), event}); };
-    rs.add_score_place = [this](const std::string& nick, int place) { places.push_back({nick, place}); };
-    rs.camera_fly_out = [this](double x, double y) { fly_out.push_back({x, y}); };
-    rs.write_car_places = [this] { ++writes; };
+    rs.hooks.open_final_window = [this](int event) { results.push_back({static_cast<int>(frame()), event}); };
+    rs.hooks.add_score_place = [this](const std::string& nick, int place) { places.push_back({nick, place}); };
+    rs.hooks.camera_fly_out = [this](double x, double y) { fly_out.push_back({x, y}); };
+    rs.hooks.write_car_places = [this] { ++writes; };
   }
   void TearDown() override {
     auto& rs = race_state();
-    rs.open_final_window = nullptr;
-    rs.add_score_place = nullptr;
-    rs.camera_fly_out = nullptr;
-    rs.write_car_places = nullptr;
+    rs.hooks.open_final_window = nullptr;
+    rs.hooks.add_score_place = nullptr;
+    rs.hooks.camera_fly_out = nullptr;
+    rs.hooks.write_car_places = nullptr;
     CarWorldTest::TearDown();
   }
   /// A player's car made the race's player car.

@@ -48,9 +48,6 @@ class WindowsScreenshotTest : public ::testing::Test {
     options.display = options.window = {kW, kH};
     session_ = std::make_unique<app::Session>(options);
     ASSERT_TRUE(session_->ready());
-    runtime::reset_runtime_state();
-    reset_race_state();
-    ui::reset_ui_state();
     gfx::View v;
     v.camera = {0, 0, kW, kH, 1};
     v.screen_width = kW;
@@ -64,7 +61,6 @@ class WindowsScreenshotTest : public ::testing::Test {
   void TearDown() override {
     session_.reset();
     gl_.reset();
-    reset_race_state();
   }
   void shoot(const char* name) {
     for (int i = 0; i < 3; ++i) session_->frame(input::Frame{}, true, {kW, kH});

@@ -85,14 +85,14 @@ TEST_F(WindowsTest, DistanceRewardRefuelsAndDrivesOn) {
 
 TEST_F(WindowsTest, ChampionshipRewardReplaysTheRace) {
   int removed_from = -1;
-  race_state().remove_score_places = [&](int from) { removed_from = from; };
+  race_state().hooks.remove_score_places = [&](int from) { removed_from = from; };
   runtime::runtime_state().cur_lap_championship = 2;
   no_fuel_window* w = run_dry(0);
   w->grant_reward();
   EXPECT_EQ(removed_from, 2);
   EXPECT_FALSE(race_state().proper_end);
   EXPECT_EQ(runtime().pending_scene(), "terrain_room");
-  race_state().remove_score_places = nullptr;
+  race_state().hooks.remove_score_places = nullptr;
 }
 
 TEST_F(WindowsTest, CountEndKeepsPhysicsPausedAndOpensResultsOneSecondLater) {
@@ -172,9 +172,9 @@ TEST_F(WindowsTest, PauseExitAndRetry) {
   st.tourament_enemies_data_map = {{"Rival", 1}};
   int selected = 0;
   std::vector<int> interstitials;
-  race_state().select_load_path_chempionship_map = [&] { ++selected; };
-  race_state().interstitial_ready = [] { return true; };
-  race_state().show_interstitial = [&](engine::Handle<engine::Entity>, int ev) { interstitials.push_back(ev); };
+  race_state().hooks.select_load_path_chempionship_map = [&] { ++selected; };
+  race_state().hooks.interstitial_ready = [] { return true; };
+  race_state().hooks.show_interstitial = [&](engine::Handle<engine::Entity>, int ev) { interstitials.push_back(ev); };
 
   auto* pause = runtime().create<pause_window>(512, 288, -10).get();
   pause->retry_action();
@@ -189,7 +189,7 @@ TEST_F(WindowsTest, PauseExitAndRetry) {
   pause->event_user(0);
   EXPECT_EQ(runtime().pending_scene(), "terrain_room");
 
-  race_state().interstitial_ready = [] { return false; };
+  race_state().hooks.interstitial_ready = [] { return false; };
   st.clean_earnings_coins = 40;
   pause->exit_action();
   EXPECT_EQ(st.clean_earnings_coins, 0);
@@ -197,13 +197,13 @@ TEST_F(WindowsTest, PauseExitAndRetry) {
   EXPECT_EQ(interstitials.size(), 1u);
 
   double volume_depth = 0;
-  race_state().open_volume_settings = [&](double, double, double d) { volume_depth = d; };
+  race_state().hooks.open_volume_settings = [&](double, double, double d) { volume_depth = d; };
   pause->volume_action(-20);
   EXPECT_EQ(volume_depth, -120);
-  race_state().select_load_path_chempionship_map = nullptr;
-  race_state().interstitial_ready = nullptr;
-  race_state().show_interstitial = nullptr;
-  race_state().open_volume_settings = nullptr;
+  race_state().hooks.select_load_path_chempionship_map = nullptr;
+  race_state().hooks.interstitial_ready = nullptr;
+  race_state().hooks.show_interstitial = nullptr;
+  race_state().hooks.open_volume_settings = nullptr;
 }
 
 }  // namespace

@@ -92,16 +92,12 @@ TEST(ParallaxTest, LayerPlacementAndRejoin) {
 class CameraEntityTest : public test::HeadlessTest {
  protected:
   void SetUp() override {
-    runtime::reset_runtime_state();
-    reset_race_state();
     runtime::runtime_state().coef_framerate = 0.5;
     create_physics_in_room();
   }
   void TearDown() override {
     for (auto* c : find_all<camera_controller>()) c->destroy();
     step(1, false);
-    reset_race_state();
-    runtime::reset_runtime_state();
   }
   camera_controller& make_camera() {
     auto cam = runtime().create<camera_controller>(0, 0, -300);
@@ -116,7 +112,7 @@ TEST_F(CameraEntityTest, BackWallOnlyMovesForwardAndHoldsTheView) {
   step(600, false);
   back_wall* wall = cam.back_wall_id.get();
   ASSERT_NE(wall, nullptr);
-  const double furthest = runtime::runtime_state().cam0_x;
+  const double furthest = race_state().cam0_x;
   EXPECT_GT(furthest, 5000);
   EXPECT_NEAR(wall->x, furthest - 2500, 1e-6);
   // Now back toward the start: the view stops at the wall, which stays put.

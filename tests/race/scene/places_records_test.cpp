@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "race/scene/race_places.h"
+#include "platform/core/state_store.h"
 #include "race/scene/score_records.h"
 #include "runtime/runtime_state.h"
 
@@ -37,7 +38,7 @@ TEST(ScoreRecordTest, RemoveInfoDropsTheReplayedRaceAndLater) {
 }
 
 TEST(ScoreRecordTest, MapEntriesByNicknameSurviveBadValues) {
-  runtime::reset_runtime_state();
+  core::StateStore states;
   auto& map = runtime::runtime_state().tourament_data_score_map;
   ensure_score_record("Ann");
   add_score_place("Ann", 3);

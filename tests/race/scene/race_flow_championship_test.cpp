@@ -29,7 +29,7 @@ class RaceFlowTest : public br::test::HeadlessTest {
  protected:
   void SetUp() override {
     test::prepare_races(runtime());
-    race_state().open_final_window = [this](int custom_event) { final_windows.push_back(custom_event); };
+    race_state().hooks.open_final_window = [this](int custom_event) { final_windows.push_back(custom_event); };
   }
   void TearDown() override { test::end_races(runtime()); }
   void start_race(int location, int kind) { test::start_race(runtime(), location, kind); }
@@ -123,7 +123,7 @@ TEST_F(RaceFlowTest, WreckGivesThePlayerMinusOneAndTheRivalsTheirPlaces) {
 TEST_F(RaceFlowTest, RetryInsideTheResultsDelayOpensNothing) {
   start_race(0, 0);
   step(3);
-  race_state().player_wrecked();
+  race_state().hooks.player_wrecked();
   step(30);
   runtime().restart_scene();
   step(120);
@@ -144,7 +144,7 @@ TEST_F(RaceFlowTest, DistanceRaceHasNoCountdownRivalsOrScores) {
     EXPECT_TRUE(runtime::runtime_state().tourament_data_score_map.empty());
     EXPECT_GT(count<paralax_decor>(), 4) << location;
     step(120);
-    EXPECT_GT(runtime::runtime_state().cam0_width, 0);
+    EXPECT_GT(race_state().cam0_width, 0);
   }
 }
 

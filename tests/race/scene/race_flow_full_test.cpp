@@ -31,7 +31,7 @@ class RaceFlowFullTest : public br::test::HeadlessTest {
  protected:
   void SetUp() override {
     prepare_races(runtime());
-    race_state().open_final_window = [this](int custom_event) { final_windows.push_back(custom_event); };
+    race_state().hooks.open_final_window = [this](int custom_event) { final_windows.push_back(custom_event); };
   }
   void TearDown() override { end_races(runtime()); }
 
@@ -203,13 +203,13 @@ TEST_P(DistanceRace, RewardedVideoRefuelsAndTheRaceGoesOn) {
   ASSERT_NE(window, nullptr);
   runtime::runtime_state().reward_is_loaded = true;
   int videos = 0;
-  race_state().show_reward = [&videos] { ++videos; };
+  race_state().hooks.show_reward = [&videos] { ++videos; };
   ASSERT_NO_FATAL_FAILURE(tap_button(window->video_button));
   EXPECT_EQ(videos, 1);
   EXPECT_TRUE(window->pause_countdown);
   push_social({{"type", "reward"}, {"action", "congrat"}});
   step(2, false);
-  race_state().show_reward = nullptr;
+  race_state().hooks.show_reward = nullptr;
   EXPECT_EQ(count<no_fuel_window>(), 0);
   EXPECT_FALSE(runtime::runtime_state().now_paused);
   race_car* car = player_car();

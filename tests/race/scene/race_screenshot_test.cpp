@@ -93,7 +93,6 @@ class RaceScreenshotTest : public ::testing::Test {
     options.display = options.window = {kW, kH};
     session_ = std::make_unique<app::Session>(options);
     ASSERT_TRUE(session_->ready());
-    ui::reset_ui_state();
     prepare_races(session_->runtime());
   }
   void TearDown() override {
@@ -101,7 +100,6 @@ class RaceScreenshotTest : public ::testing::Test {
     session_.reset();
     gl_.reset();
     fs::remove_all(save_);
-    ui::reset_ui_state();
   }
 
   engine::Runtime& rt() { return session_->runtime(); }

@@ -29,11 +29,9 @@ namespace br::race::test {
 inline constexpr int kVillage = 0, kAquapark = 1, kWinter = 2;
 inline constexpr int kChampionship = 0, kDistance = 1;
 
-/// Readies `rt` (the active runtime) for races.
+/// Readies `rt` (the runtime of a fresh session) for races.
 inline void prepare_races(engine::Runtime& rt) {
   storage::set_root(storage::Root::data, std::filesystem::path(BR_BINARY_DIR) / "data");
-  runtime::reset_runtime_state();
-  reset_race_state();
   auto& st = runtime::runtime_state();
   st.coef_framerate = 0.5;
   runtime::load_car_configs();
@@ -67,11 +65,7 @@ inline race_car* player_car() {
   return engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get();
 }
 
-/// Leaves the race for an empty scene and clears the globals.
-inline void end_races(engine::Runtime& rt) {
-  rt.start_scene("rm_free_res");
-  reset_race_state();
-  runtime::reset_runtime_state();
-}
+/// Leaves the race for an empty scene.
+inline void end_races(engine::Runtime& rt) { rt.start_scene("rm_free_res"); }
 
 }  // namespace br::race::test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/world.h"
+#include "platform/core/state_store.h"
 #include "race/track/editor_geometry.h"
 #include "race/world/editor_physics.h"
 
@@ -20,6 +21,7 @@ double triangles_area(const std::vector<double>& t) {
 }
 
 TEST(EditorOutline, CleaningDropsNeedlessPoints) {
+  core::StateStore state;  // the editor settings
   struct Case {
     const char* name;
     std::vector<double> points;
@@ -40,6 +42,7 @@ TEST(EditorOutline, CleaningDropsNeedlessPoints) {
 }
 
 TEST(EditorOutline, SkeletonPathPartsAreSampledAndFloored) {
+  core::StateStore state;  // the editor settings
   const nlohmann::json skeleton = {
       {0.05, 0.05},
       {{"points", {{10, 0}, {10, 100}}}, {"closed", 0}, {"prec", 4}, {"kind", 0}, {"step", 50}}};

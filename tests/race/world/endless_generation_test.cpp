@@ -59,7 +59,7 @@ class EndlessRaceTest : public CarWorldTest {
 
   // One extension with the car just short of the generated end.
   void extend(terrain_controller& controller) {
-    car_->x = runtime::runtime_state().last_generated_road_point_x - 100;
+    car_->x = race_state().last_generated_road_point_x - 100;
     extend_endless_track(controller);
   }
 
@@ -84,7 +84,7 @@ class EndlessRaceTest : public CarWorldTest {
 
 TEST_F(EndlessRaceTest, WinterAlternatesCavesWithStoneAndHangingBridgesBeforeSnowStretches) {
   terrain_controller* c = start_race(2);
-  auto& st = runtime::runtime_state();
+  const RaceState& st = race_state();
   ASSERT_EQ(floor_roads().size(), 1u);
   EXPECT_EQ(floor_roads()[0]->road_tex_name, "spr_winter_road_snow");
   enum Kind { cave, stone, hanging };
@@ -183,7 +183,6 @@ TEST_F(EndlessRaceTest, CleanUpStartsAtTheThirdExtensionAndKeepsThreeFloorRoads)
     }
     runtime().for_each([](engine::Entity& e) { e.destroy(); });
     step(1, false);
-    reset_race_state();
     race_state().physics_world = std::make_unique<phys::World>();
     install_endless_track();
   }
@@ -223,7 +222,7 @@ sp_road* flat_road_at(engine::Runtime& rt, double x, double length, bool sampled
 }
 
 TEST_F(EndlessRaceTest, DistanceMedalsStandAtTheirDistancesWorthHalfTheirMetres) {
-  auto& st = runtime::runtime_state();
+  RaceState& st = race_state();
   st.next_distance_medal_x = 25601;
   st.distance_medals_generated_count = 0;
   // Stretches of 10000 px from the first road's start at -601.
@@ -245,7 +244,7 @@ TEST_F(EndlessRaceTest, DistanceMedalsStandAtTheirDistancesWorthHalfTheirMetres)
 }
 
 TEST_F(EndlessRaceTest, OneStretchPlacesOneMedalAndAStretchWithoutSamplesWaits) {
-  auto& st = runtime::runtime_state();
+  RaceState& st = race_state();
   st.next_distance_medal_x = 25601;
   st.distance_medals_generated_count = 0;
   place_distance_medal(*flat_road_at(runtime(), 20000, 10000, false));
@@ -288,7 +287,6 @@ TEST_F(EndlessRaceTest, CoinsComeInGroupsAndFuelCansDrawFurtherApart) {
 }
 
 TEST_F(EndlessRaceTest, FirstDecorationOfASetNeverShowsItsFirstPicture) {
-  runtime::set_boot_options(runtime::boot_options_from_platform());  // pictures load
   sp_road* road = flat_road_at(runtime(), 0, 20000);
   const anim::Path path = create_path_from_data(road->data);
   DecorRow row;
@@ -307,7 +305,6 @@ TEST_F(EndlessRaceTest, FirstDecorationOfASetNeverShowsItsFirstPicture) {
     // Standing on the road: the picture's lower edge 35 px below the line.
     EXPECT_LT(sprites[static_cast<std::size_t>(before)]->y, 400 + 35);
   }
-  runtime::set_boot_options({});
 }
 
 TEST_F(EndlessRaceTest, GenerationLeavesTheGameWideRandomSequenceRunning) {

@@ -87,8 +87,6 @@ class RoadPixelsTest : public ::testing::Test {
     gl_ = std::make_unique<br::test::OffscreenGl>(kWidth, kHeight, "road pixels");
     ASSERT_TRUE(gl_->ready()) << gl_->error();
     save_ = folder_.path();
-    old_root_ = storage::root_folder(storage::Root::data);
-    storage::set_root(storage::Root::data, data_);
     app::SessionOptions options;
     options.gl = true;
     options.data_root = data_;
@@ -96,15 +94,12 @@ class RoadPixelsTest : public ::testing::Test {
     options.display = options.window = {kWidth, kHeight};
     session_ = std::make_unique<app::Session>(options);
     ASSERT_TRUE(session_->ready());
-    runtime::reset_runtime_state();
-    reset_race_state();
     runtime::runtime_state().player_entered_type_race = 0;
     register_road_types();
   }
   void TearDown() override {
     session_.reset();
     gl_.reset();
-    storage::set_root(storage::Root::data, old_root_);
   }
 
   // Spawns a track, keeps only its roads and grounds, points the camera at the start of its
@@ -170,7 +165,7 @@ class RoadPixelsTest : public ::testing::Test {
 
   fs::path data_ = fs::path(BR_BINARY_DIR) / "data";
   br::test::TempDir folder_{"br_road_pixels"};
-  fs::path save_, old_root_;
+  fs::path save_;
   std::unique_ptr<br::test::OffscreenGl> gl_;
   std::unique_ptr<app::Session> session_;
 };

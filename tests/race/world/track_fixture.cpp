@@ -24,18 +24,12 @@ void probe_object::init() {
 }
 
 TrackTest::TrackTest() {
-  old_root_ = storage::root_folder(storage::Root::data);
   root_ = folder_.path();
   storage::set_root(storage::Root::data, root_);
-  reset_race_state();
   runtime::runtime_state().player_entered_type_race = 0;
   register_road_types();
   register_map_object<probe_object>("sp_logs");
   spawn_log().clear();
-}
-
-TrackTest::~TrackTest() {
-  storage::set_root(storage::Root::data, old_root_);
 }
 
 void TrackTest::write_file(const std::string& name, const std::vector<std::uint8_t>& bytes) {

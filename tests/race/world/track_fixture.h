@@ -30,12 +30,10 @@ std::vector<std::string>& spawn_log();
 class TrackTest : public br::test::HeadlessTest {
  protected:
   TrackTest();
-  ~TrackTest() override;
   /// Writes bytes as a file of the data root.
   void write_file(const std::string& name, const std::vector<std::uint8_t>& bytes);
   br::test::TempDir folder_{"race_tracks"};
   std::filesystem::path root_;
-  std::filesystem::path old_root_;
 };
 
 }  // namespace br::race::test
