@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "locale/locale_lists.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/physics/shape_check.h"

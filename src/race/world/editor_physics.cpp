@@ -1,5 +1,7 @@
 #include "race/world/editor_physics.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/json_read.h"
 #include "platform/engine/runtime.h"
 #include "platform/physics/world.h"
