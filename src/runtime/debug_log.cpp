@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/app/platform.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/engine/runtime.h"
@@ -31,7 +32,7 @@ void sd(const nlohmann::json& value, bool as_json) {
     // A JSON text is parsed first so that it prints as indented JSON, not as a quoted string.
     nlohmann::json data = value;
     if (value.is_string()) {
-      data = nlohmann::json::parse(value.get<std::string>(), nullptr, false);
+      data = parse_json(value.get<std::string>(), "debug log text");
       if (data.is_discarded()) data = value;
     }
     log::line(data.dump(4));

@@ -8,8 +8,11 @@
 #include <random>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/platform.h"
 #include "locale/locale_lists.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/storage/protected_file.h"
@@ -152,17 +155,19 @@ const std::array<KeyRule, 26> kRules = {{
 // Resets the bad fields of one car entry; false when the entry is no map at all.
 int repair_car_entry(const std::string& id, json& entry) {
   if (!entry.is_object()) return -1;
+  // The values are judged as they stand (the repair logs what it resets), hence raw().
+  const JsonReader in(entry, "car entry " + id);
   int fixed = 0;
-  if (!is_flag(entry.value("is_unlocked", json()))) {
+  if (!is_flag(in.raw("is_unlocked"))) {
     entry["is_unlocked"] = id == "0";
     ++fixed;
   }
-  if (!in_range(entry.value("viewed_rewards_num", json()), 0, 1e9)) {
+  if (!in_range(in.raw("viewed_rewards_num"), 0, 1e9)) {
     entry["viewed_rewards_num"] = 0;
     ++fixed;
   }
   for (const char* level : {"0", "1", "2", "3"}) {
-    if (!whole_in_range(entry.value(level, json()), 1, 20)) {
+    if (!whole_in_range(in.raw(level), 1, 20)) {
       entry[level] = 1;
       ++fixed;
     }

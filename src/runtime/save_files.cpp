@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/protected_file.h"
@@ -23,7 +24,7 @@ std::optional<nlohmann::json> load_struct(std::string_view file_name) {
     br::log::line("load_struct: \"" + std::string(file_name) + "\" holds no record");
     return std::nullopt;
   }
-  auto record = nlohmann::json::parse(me->get_ref<const std::string&>(), nullptr, false);
+  auto record = br::parse_json(me->get_ref<const std::string&>(), file_name);
   if (record.is_discarded()) {
     br::log::line("load_struct: \"" + std::string(file_name) + "\" holds a record that is not JSON");
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "platform/core/state_store.h"
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "runtime/runtime_state.h"
@@ -21,25 +22,12 @@ bool valid_type(int sound_type) { return sound_type >= 0 && sound_type < kSoundT
 bool is_effect_type(int sound_type) { return sound_type == 0 || sound_type == 3; }
 
 // A switch of the progress map: a boolean (or a number, as older saves hold); else on.
-bool read_switch(const char* key) {
-  const nlohmann::json& progress = runtime_state().gameProgress;
-  if (!progress.is_object()) return true;
-  const auto it = progress.find(key);
-  if (it == progress.end()) return true;
-  if (it->is_boolean()) return it->get<bool>();
-  if (it->is_number()) return it->get<double>() != 0;
-  return true;
-}
+bool read_switch(const char* key) { return JsonReader(runtime_state().gameProgress, "progress map").get(key, true); }
 
 // A volume of the progress map, 0..1; anything else is full volume.
 double read_gain(const char* key) {
-  const nlohmann::json& progress = runtime_state().gameProgress;
-  if (!progress.is_object()) return 1;
-  const auto it = progress.find(key);
-  if (it == progress.end() || !it->is_number()) return 1;
-  const double gain = it->get<double>();
-  if (!(gain >= 0)) return 0;  // NaN and negatives
-  return std::min(gain, 1.0);
+  const double gain = JsonReader(runtime_state().gameProgress, "progress map").get(key, 1.0);
+  return std::clamp(gain, 0.0, 1.0);
 }
 
 std::filesystem::path stream_path(std::string_view name) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
@@ -16,7 +17,7 @@ void load_car_configs() {
                     ? std::nullopt
                     : br::storage::read_first_line(br::storage::Root::data, name);
     if (!line) break;
-    auto record = nlohmann::json::parse(*line, nullptr, false);
+    auto record = br::parse_json(*line, name);
     if (record.is_discarded() || !record.is_object()) {
       // The list ends here, as at a missing file: later indices would leave a gap.
       br::log::line("cars: \"" + name + "\" does not hold a JSON car record on its first line; cars end at " +

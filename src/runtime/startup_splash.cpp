@@ -5,6 +5,7 @@
 #include "platform/anim/skeleton_library.h"
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/state_store.h"
@@ -164,7 +165,7 @@ void startup_splash::on_animation_end() {
 }
 
 void startup_splash::on_async_social(const nlohmann::json& report) {
-  if (!report.is_object() || report.value("id", nlohmann::json()) != "assets_copy") return;
+  if (JsonReader(report, "platform report").get("id", "") != "assets_copy") return;
   assets_init = true;
   log::line("start: check_copy finall");
   if (!storage::read_text(storage::Root::save, kFirstStartFile)) {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/anim/skeleton_player.h"
 #include "platform/engine/engine.h"

@@ -28,6 +28,9 @@ TEST(LoadStruct, FalseForEveryBadFile) {
   EXPECT_FALSE(br::runtime::load_struct("nome.map"));
   br::storage::save_protected("notjson.map", json{{"me", "{broken"}});
   EXPECT_FALSE(br::runtime::load_struct("notjson.map"));
+  // A record nested this deep would overflow the stack of the writer when saved again.
+  br::storage::save_protected("deep.map", json{{"me", std::string(100000, '[') + std::string(100000, ']')}});
+  EXPECT_FALSE(br::runtime::load_struct("deep.map"));
   roots.write_save("garbage.map", "not a protected file");
   EXPECT_FALSE(br::runtime::load_struct("garbage.map"));
 }

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/state_store.h"
+#include "platform/core/json_read.h"
 #include "race/track/track_build.h"
 #include "race/track/track_file.h"
 
@@ -33,11 +33,10 @@ int main(int argc, char** argv) {
     const fs::path relative = fs::relative(item.path(), source);
     if (relative.parent_path().empty()) continue;  // only <loc>/<kind>/<k>.json
     std::ifstream in(item.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::string name = relative.generic_string();
+    const auto json = br::parse_json(in, name);
     std::string error;
-    const auto track = json.is_discarded() ? std::nullopt : br::race::build_track(json, error);
+    const auto track = json.is_discarded() ? std::nullopt : br::race::build_track(json, error, name);
     if (!track) {
       std::cerr << item.path() << ": " << (json.is_discarded() ? "not JSON" : error) << "\n";
       return 1;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/spline.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 
 namespace br::anim {
@@ -65,7 +66,7 @@ std::optional<Curve> read_curve(const nlohmann::json& data, const std::string& s
     return std::optional<Curve>{};
   };
   if (!data.is_object()) return fail("not an object");
-  Curve curve(data.value("name", std::string{}));
+  Curve curve(JsonReader(data, "anim curve " + source).get("name", ""));
   const auto channels = data.find("channels");
   if (channels == data.end() || !channels->is_array()) return fail("no channel list");
   for (const auto& c : *channels) {
@@ -96,7 +97,7 @@ std::optional<Curve> Curve::from_json(const nlohmann::json& data) { return read_
 std::vector<Curve> Curve::load_file(const std::string& path) {
   const std::string source = "\"" + path + "\"";
   std::ifstream in(path, std::ios::binary);
-  const nlohmann::json data = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  const nlohmann::json data = in ? parse_json(in, path) : nlohmann::json();
   if (!in || data.is_discarded() || !data.is_object() || !data.contains("curves") || !data["curves"].is_array()) {
     log::line("anim curve " + source + ": not a curve file");
     return {};

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/skeleton.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 
 namespace br::anim {
@@ -203,7 +204,7 @@ std::optional<Skeleton> Skeleton::load_file(const std::string& path) {
     log::line("skeleton: cannot open \"" + path + "\"");
     return std::nullopt;
   }
-  const json data = json::parse(in, nullptr, /*allow_exceptions=*/false);
+  const json data = parse_json(in, path);
   if (data.is_discarded()) {
     log::line("skeleton: \"" + path + "\" is not JSON");
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/png_file.h"
 
@@ -13,28 +14,23 @@ namespace {
 
 constexpr int placeholder_size = 32;
 
-double number_or(const nlohmann::json& j, const char* key, double fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
 // Largest side and corner coordinate of an atlas frame, pixels: no texture is larger.
 constexpr int max_frame_side = 16384;
 
 // A whole number of the index within lowest..highest; nothing for a value that is missing,
 // not finite or out of range (casting those to int would be undefined).
-std::optional<int> whole_number(const nlohmann::json& j, const char* key, int lowest, int highest) {
-    const double v = number_or(j, key, std::nan(""));
+std::optional<int> whole_number(const JsonReader& j, const char* key, int lowest, int highest) {
+    const double v = j.get(key, std::nan(""));
     if (!(v >= lowest && v <= highest)) return std::nullopt;
     return static_cast<int>(v);
 }
 
 // One frame entry of the index; nothing when its page or rectangle is unusable.
-std::optional<Frame> atlas_frame(const nlohmann::json& f, std::size_t page_count) {
+std::optional<Frame> atlas_frame(const JsonReader& f, std::size_t page_count) {
     if (!f.is_object()) return std::nullopt;
     const auto page = whole_number(f, "page", 0, static_cast<int>(page_count) - 1);
-    const auto x = f.contains("x") ? whole_number(f, "x", 0, max_frame_side) : 0;
-    const auto y = f.contains("y") ? whole_number(f, "y", 0, max_frame_side) : 0;
+    const auto x = f.has("x") ? whole_number(f, "x", 0, max_frame_side) : 0;
+    const auto y = f.has("y") ? whole_number(f, "y", 0, max_frame_side) : 0;
     const auto w = whole_number(f, "w", 1, max_frame_side);
     const auto h = whole_number(f, "h", 1, max_frame_side);
     if (!page || !x || !y || !w || !h) return std::nullopt;
@@ -83,58 +79,56 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
         br::log::line("gfx: no atlas index at " + folder + "index.json");
         return false;
     }
-    nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
-    if (!index.is_object()) {
-        br::log::line("gfx: atlas index " + folder + "index.json is not valid JSON");
+    const std::string file = folder + "index.json";
+    const nlohmann::json document = parse_json(in, file);
+    if (!document.is_object()) {
+        br::log::line("gfx: atlas index " + file + " is not valid JSON");
         return false;
     }
-    scale_ = number_or(index, "scale", 1);
+    const JsonReader index(document, file);
+    scale_ = index.get("scale", 1.0);
     if (!(scale_ > 0)) scale_ = 1;
     pages_.clear();
-    if (auto it = index.find("pages"); it != index.end() && it->is_array()) {
-        for (const auto& page : *it) {
-            pages_.push_back(page.is_string() ? folder + page.get<std::string>() : std::string{});
-        }
+    for (const auto& page : index.array("pages")) {
+        pages_.push_back(page.is_string() ? folder + page.get<std::string>() : std::string{});
     }
-    if (auto it = index.find("textures"); it != index.end() && it->is_object()) {
-        for (const auto& [name, path] : it->items()) {
-            if (path.is_string()) textures_[name] = folder + path.get<std::string>();  // beside the pages
-        }
+    for (const auto& [name, path] : index.object("textures").node().items()) {
+        if (path.is_string()) textures_[name] = folder + path.get<std::string>();  // beside the pages
     }
     std::vector<std::optional<Pixels>> decoded(pages_.size());  // pages decoded for masks only
-    auto it = index.find("images");
-    if (it == index.end() || !it->is_object()) return true;
-    for (const auto& [name, entry] : it->items()) {
-        if (!entry.is_object()) continue;
+    // One context for every image and frame, so a fault common to all is logged once.
+    const std::string image_context = file + " image";
+    const std::string frame_context = file + " frame";
+    for (const auto& [name, image] : index.object("images").node().items()) {
+        if (!image.is_object()) continue;
+        const JsonReader entry(image, image_context);
         ImageInfo info;
         info.name = name;
-        info.width = number_or(entry, "width", 0);
-        info.height = number_or(entry, "height", 0);
-        info.xorigin = number_or(entry, "xorigin", 0);
-        info.yorigin = number_or(entry, "yorigin", 0);
-        info.bbox_right = static_cast<int>(info.width) - 1;
-        info.bbox_bottom = static_cast<int>(info.height) - 1;
+        info.width = entry.get("width", 0.0);
+        info.height = entry.get("height", 0.0);
+        info.xorigin = entry.get("xorigin", 0.0);
+        info.yorigin = entry.get("yorigin", 0.0);
+        // Clamped before the cast: a size an int cannot hold would make it undefined.
+        info.bbox_right = static_cast<int>(std::clamp(info.width, 0.0, 1.0 * max_frame_side)) - 1;
+        info.bbox_bottom = static_cast<int>(std::clamp(info.height, 0.0, 1.0 * max_frame_side)) - 1;
         auto in_frame_range = [](const nlohmann::json& v) {
             return v.is_number() && v.get<double>() >= -max_frame_side && v.get<double>() <= max_frame_side;
         };
-        if (auto bb = entry.find("bbox"); bb != entry.end() && bb->is_array() && bb->size() == 4 &&
-                                          std::all_of(bb->begin(), bb->end(), in_frame_range)) {
-            info.bbox_left = static_cast<int>((*bb)[0].get<double>());
-            info.bbox_top = static_cast<int>((*bb)[1].get<double>());
-            info.bbox_right = static_cast<int>((*bb)[2].get<double>());
-            info.bbox_bottom = static_cast<int>((*bb)[3].get<double>());
+        if (const auto& bb = entry.array("bbox"); bb.size() == 4 && std::all_of(bb.begin(), bb.end(), in_frame_range)) {
+            info.bbox_left = static_cast<int>(bb[0].get<double>());
+            info.bbox_top = static_cast<int>(bb[1].get<double>());
+            info.bbox_right = static_cast<int>(bb[2].get<double>());
+            info.bbox_bottom = static_cast<int>(bb[3].get<double>());
         }
-        if (auto frames = entry.find("frames"); frames != entry.end() && frames->is_array()) {
-            for (const auto& f : *frames) {
-                if (auto frame = atlas_frame(f, pages_.size())) info.frames.push_back(*frame);
-            }
+        for (const auto& f : entry.array("frames")) {
+            if (auto frame = atlas_frame(JsonReader(f, frame_context), pages_.size())) info.frames.push_back(*frame);
         }
         if (info.frames.empty() || !(info.width > 0) || !(info.height > 0)) {
             br::log::line("gfx: atlas image " + name + " has no usable frames; using the placeholder");
             continue;
         }
         std::vector<std::vector<bool>> masks;
-        if (auto m = entry.find("mask"); m != entry.end() && m->is_boolean() && m->get<bool>()) {
+        if (entry.get("mask", false)) {
             for (const Frame& f : info.frames) {
                 auto& page = decoded[f.source];
                 if (!page) page = read_png(pages_[f.source]);

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/sdk/remote_config.h"
 #include "platform/sdk/report_ids.h"
@@ -23,7 +24,7 @@ void StandInRemoteConfig::load_file(const std::filesystem::path& file) {
   numbers_.clear();
   std::ifstream in(file);
   if (!in) return;  // no file: the service has no numbers
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json doc = parse_json(in, file.string());
   if (!doc.is_object()) {
     br::log::line("remote config: " + file.string() + " is not a JSON object; no values");
     return;

@@ -77,7 +77,7 @@ std::optional<nlohmann::json> read_map(const fs::path& path, const SealKey& key)
   if (!bytes) return std::nullopt;
   auto plain = unseal(*bytes, key);
   if (!plain) return std::nullopt;
-  return parse_map(*plain);
+  return parse_map(*plain, path.filename().string());
 }
 
 // Loads one copy; a copy that exists but does not read is moved aside.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 
 namespace br::storage {
@@ -58,8 +59,8 @@ std::optional<std::string> unseal(std::string_view sealed, const SealKey& key) {
   return plain;
 }
 
-std::optional<nlohmann::json> parse_map(std::string_view text) {
-  auto value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+std::optional<nlohmann::json> parse_map(std::string_view text, std::string_view context) {
+  auto value = parse_json(text, context);
   if (value.is_discarded() || !value.is_object()) return std::nullopt;
   return value;
 }

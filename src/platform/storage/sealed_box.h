@@ -24,8 +24,9 @@ std::string seal(std::string_view plain, const SealKey& key);
 /// authentication (tampered, truncated or sealed with another key).
 std::optional<std::string> unseal(std::string_view sealed, const SealKey& key);
 
-/// The key-value map of a JSON text; nothing when the text is not JSON or not an object.
-std::optional<nlohmann::json> parse_map(std::string_view text);
+/// The key-value map of a JSON text; nothing when the text is not JSON, not an object or nested
+/// too deep (logged naming `context`).
+std::optional<nlohmann::json> parse_map(std::string_view text, std::string_view context = "save file");
 
 /// The JSON text of a map as it is stored (compact; invalid UTF-8 replaced, never thrown).
 std::string map_text(const nlohmann::json& map);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/app/platform.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
@@ -24,9 +25,8 @@ gfx::ImageId image_named(const std::string& name) {
 }
 
 double tournament_level() {
-  const auto& progress = runtime::runtime_state().gameProgress;
-  auto it = progress.find("current_tournament_level");
-  return it != progress.end() && it->is_number() ? std::clamp(it->get<double>(), 0.0, 14.0) : 0.0;
+  const JsonReader progress(runtime::runtime_state().gameProgress, "progress map");
+  return std::clamp(progress.get("current_tournament_level", 0.0), 0.0, 14.0);
 }
 
 }  // namespace

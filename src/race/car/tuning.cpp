@@ -3,51 +3,41 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/json_read.h"
 #include "runtime/runtime_state.h"
 
 namespace br::race {
 namespace {
 
-double cell(const nlohmann::json& row, const char* name) {
-  if (!row.is_object()) return -1;
-  auto it = row.find(name);
-  return it != row.end() && it->is_number() ? it->get<double>() : -1;
-}
-
-double level_entry(const nlohmann::json& entry, const char* key) {
-  if (!entry.is_object()) return 1;
-  auto it = entry.find(key);
-  if (it == entry.end() || !it->is_number()) return 1;
-  return std::clamp(it->get<double>(), 1.0, 20.0);
-}
+double level_entry(const JsonReader& entry, const char* key) { return std::clamp(entry.get(key, 1.0), 1.0, 20.0); }
 
 }  // namespace
 
 CarTuning tune_car(const nlohmann::json& row, const UpgradeLevels& lv, bool player) {
+  // A missing cell reads -1, as an empty cell of the table does.
+  const JsonReader cells(row, "upgrade_details.csv");
+  auto cell = [&cells](const char* name) { return cells.get(name, -1.0); };
   CarTuning t;
-  t.motor_torque = cell(row, "accelerate_start") + cell(row, "accelerate_upgrade_step") * lv.engine + 300;
+  t.motor_torque = cell("accelerate_start") + cell("accelerate_upgrade_step") * lv.engine + 300;
   t.motor_speed_forward =
-      cell(row, "max_speed_start_full_throttle") + cell(row, "max_speed_step_full_throttle") * lv.engine;
+      cell("max_speed_start_full_throttle") + cell("max_speed_step_full_throttle") * lv.engine;
   t.motor_speed_backwards =
-      cell(row, "max_speed_start_back_throttle") + cell(row, "max_speed_step_back_throttle") * lv.engine;
-  t.wheel_friction = cell(row, "wheel_friction_start") + 20.5 + cell(row, "wheel_friction_step") * lv.wheels;
+      cell("max_speed_start_back_throttle") + cell("max_speed_step_back_throttle") * lv.engine;
+  t.wheel_friction = cell("wheel_friction_start") + 20.5 + cell("wheel_friction_step") * lv.wheels;
   t.wheel_damping_ratio =
-      cell(row, "wheel_depreciation_start") + cell(row, "wheel_depreciation_step") * lv.suspension;
-  t.nitro_max_time = cell(row, "nitro_time_start") + cell(row, "nitro_time_step") * lv.nitro;
-  t.nitro_power = cell(row, "nitro_power_start") + cell(row, "nitro_power_step") * lv.nitro;
-  t.fuel_consumption = cell(row, "fuel_consumption_start");
-  t.gravitational_pull_power = cell(row, "gravitational_pull_start");
-  t.center_gravity = cell(row, "center_gravity_start");
-  t.air_control_force = player ? kPlayerAirControl : cell(row, "air_control_start");
+      cell("wheel_depreciation_start") + cell("wheel_depreciation_step") * lv.suspension;
+  t.nitro_max_time = cell("nitro_time_start") + cell("nitro_time_step") * lv.nitro;
+  t.nitro_power = cell("nitro_power_start") + cell("nitro_power_step") * lv.nitro;
+  t.fuel_consumption = cell("fuel_consumption_start");
+  t.gravitational_pull_power = cell("gravitational_pull_start");
+  t.center_gravity = cell("center_gravity_start");
+  t.air_control_force = player ? kPlayerAirControl : cell("air_control_start");
   return t;
 }
 
 UpgradeLevels player_levels(int model) {
-  const auto& progress = runtime::runtime_state().gameProgress;
-  nlohmann::json entry;
-  if (auto map = progress.find("car_upgrade_map"); map != progress.end() && map->is_object()) {
-    if (auto it = map->find(std::to_string(model)); it != map->end()) entry = *it;
-  }
+  const JsonReader progress(runtime::runtime_state().gameProgress, "progress map");
+  const JsonReader entry = progress.object("car_upgrade_map").object(std::to_string(model));
   return {level_entry(entry, "0"), level_entry(entry, "1"), level_entry(entry, "2"), level_entry(entry, "3")};
 }
 

@@ -25,11 +25,9 @@ void sp_coin::entity_vars(engine::Vars<sp_coin>& v) {
 void sp_coin::init() {
   if (inited) return;
   map_object::init();
-  const auto it = data.is_object() ? data.find("img_indx") : data.end();
-  if (data.is_object() && it != data.end() && it->is_number()) {
-    frame = static_cast<int>(std::floor(it->get<double>()));
-    if (frame < 0 || frame > 3) frame = 0;
-  }
+  // Tested as a double: a frame outside 0..3 reads as 0, even one an int cannot hold.
+  const double index = std::floor(read_data().get("img_indx", static_cast<double>(frame)));
+  frame = index >= 0 && index <= 3 ? static_cast<int>(index) : 0;
   image_index = frame;
   coins_count = coin_value(frame);
   sensor = make_pickup_sensor(*this, 28);

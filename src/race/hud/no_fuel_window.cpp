@@ -8,6 +8,7 @@
 
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "race/hud/pickup_support.h"
@@ -178,12 +179,12 @@ void no_fuel_window::video_released() {
 }
 
 void no_fuel_window::reward_report(const nlohmann::json& report) {
-  if (!report.is_object() || report.value("type", std::string()) != "reward") return;
-  const std::string action = report.value("action", std::string());
+  const JsonReader in(report, "advert report");
+  if (in.get("type", "") != "reward") return;
+  const std::string action = in.get("action", "");
   if (action == "show") {
-    const auto sta = report.find("sta");
     // A video that failed to show never closes: the count must not wait for it.
-    if (sta != report.end() && sta->is_number() && sta->get<double>() != 1) {
+    if (in.get("sta", 1.0) != 1) {
       br::log::line("reward show fail");
       pause_countdown = false;
     }

@@ -7,6 +7,7 @@
 #include "platform/audio/engine.h"
 #include "platform/gfx/renderer.h"
 #include "platform/text/text_layout.h"
+#include "platform/core/json_read.h"
 #include "platform/core/numbers.h"
 #include "ui/fonts.h"
 #include "race/hud/no_fuel_window.h"
@@ -33,9 +34,9 @@ double image_height(gfx::Renderer& r, const char* name) { return r.images().info
 
 // The location's best distance in metres (the progress map's list by location).
 double location_best() {
-  const auto& list = rs().gameProgress.value("endless_race_progress", nlohmann::json::array());
+  const auto& list = JsonReader(rs().gameProgress, "progress map").array("endless_race_progress");
   const auto index = static_cast<std::size_t>(std::max(0.0, rs().paralax_style));
-  if (!list.is_array() || index >= list.size() || !list[index].is_number()) return 0;
+  if (index >= list.size() || !list[index].is_number()) return 0;
   return list[index].get<double>();
 }
 
@@ -170,7 +171,7 @@ void race_interface::draw_coins() {
   if (r) {
     r->draw_image_ext(r->image("spr_stopwatch_field"), 0, coins_x, coins_y, 1, 1, 0, gfx::c_white, image_alpha);
     r->draw_image_ext(r->image("spr_coin_menu"), 0, coins_x - 74, coins_y - 1, 1, 1, 0, gfx::c_white, image_alpha);
-    const double coins = std::floor(rs().gameProgress.value("coins", 0.0));
+    const double coins = std::floor(JsonReader(rs().gameProgress, "progress map").get("coins", 0.0));
     const std::string text = runtime::string_format_commas(to_text(coins));
     const HudTextSize size = measure_hud_text(HudFont::numbers, text);
     const double field_w = image_width(*r, "spr_stopwatch_field") - 60;

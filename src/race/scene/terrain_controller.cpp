@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/app/platform.h"
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "platform/input/input.h"
@@ -36,24 +37,19 @@ bool championship() { return runtime::runtime_state().player_entered_type_race =
 
 // A whole number read from a progress-map value that may be a number or a text.
 int progress_int(const char* key, int fallback) {
-  const auto& progress = runtime::runtime_state().gameProgress;
-  auto it = progress.find(key);
-  if (it == progress.end()) return fallback;
-  if (it->is_number()) return static_cast<int>(it->get<double>());
-  if (it->is_string()) {
+  const JsonReader progress(runtime::runtime_state().gameProgress, "progress map");
+  if (const nlohmann::json& value = progress.raw(key); value.is_string()) {
     try {
-      return std::stoi(it->get<std::string>());
+      return std::stoi(value.get<std::string>());
     } catch (const std::exception&) {
       return fallback;
     }
   }
-  return fallback;
+  return progress.get(key, fallback);
 }
 
 std::string progress_text(const char* key) {
-  const auto& progress = runtime::runtime_state().gameProgress;
-  auto it = progress.find(key);
-  return it != progress.end() && it->is_string() ? it->get<std::string>() : std::string();
+  return JsonReader(runtime::runtime_state().gameProgress, "progress map").get(key, "");
 }
 
 template <class T>
@@ -225,11 +221,12 @@ void terrain_controller::spawn_rivals(engine::Entity& player_entity) {
   } else {
     for (const auto& [name, entry] : enemies.items()) {
       if (!entry.is_object()) continue;
+      const JsonReader rival(entry, "tournament rivals");
       rival_plan plan;
       plan.nickname = name;
-      plan.car_info = entry.value("car_info", nlohmann::json());
-      plan.driver = std::clamp(entry.value("driver_n", 0), 0, kDrivers - 1);
-      plan.depth = entry.value("_depth", kPlayerCarDepth + 2);
+      plan.car_info = rival.raw("car_info");
+      plan.driver = std::clamp(rival.get("driver_n", 0), 0, kDrivers - 1);
+      plan.depth = rival.get("_depth", kPlayerCarDepth + 2);
       plans.push_back(std::move(plan));
     }
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/state_store.h"
+#include "platform/core/json_read.h"
 
 namespace br::race {
 
@@ -94,16 +95,17 @@ void tr_data_skeket_to_point(const nlohmann::json& skeleton, std::vector<double>
         continue;
       }
       if (!element.is_object()) continue;
+      const JsonReader in(element, "editor skeleton path");
       std::vector<anim::PathPoint> control;
-      for (const auto& p : element.value("points", nlohmann::json::array())) {
+      for (const auto& p : in.array("points")) {
         if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
           control.push_back({p[0].get<double>(), p[1].get<double>()});
         }
       }
-      const bool closed = element.value("closed", 0.0) != 0;
-      const int prec = static_cast<int>(element.value("prec", 0.0));
-      const auto kind = element.value("kind", 0.0) != 0 ? anim::PathKind::smooth : anim::PathKind::straight;
-      const double step = element.value("step", 0.0);
+      const bool closed = in.get("closed", false);
+      const int prec = in.get("prec", 0);
+      const auto kind = in.get("kind", 0.0) != 0 ? anim::PathKind::smooth : anim::PathKind::straight;
+      const double step = in.get("step", 0.0);
       const anim::Path path(std::move(control), kind, closed, prec);
       const double length = path.length();
       if (step > 0) {
@@ -240,15 +242,19 @@ std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double 
                                        double height, gfx::Colour colour) {
   std::vector<gfx::Vertex> out;
   if (!strip.is_object()) return out;
+  const JsonReader in(strip, "editor road strip");
+  auto is_pair = [](const nlohmann::json& p) {
+    return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+  };
   std::vector<double> pts;
-  for (const auto& p : strip.value("points", nlohmann::json::array())) {
-    if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
+  for (const auto& p : in.array("points")) {
+    if (is_pair(p)) {
       pts.push_back(p[0].get<double>());
       pts.push_back(p[1].get<double>());
     }
   }
   const std::size_t n = pts.size() / 2;
-  const bool closed = strip.value("closed", 0.0) != 0;
+  const bool closed = in.get("closed", false);
   if (closed) strip["detail_points"] = nlohmann::json::array();
   if (!strip.contains("detail_points") || !strip["detail_points"].is_array()) {
     strip["detail_points"] = nlohmann::json::array();
@@ -256,7 +262,10 @@ std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double 
   nlohmann::json& detail = strip["detail_points"];
   const bool compute = detail.empty();
   const std::size_t segments = n < 2 ? 0 : (closed ? n : n - 1);
-  if (!compute && detail.size() < 2 * segments + 2) return out;
+  // Stored corners are read as they stand: too few, or one that is no [x, y], builds nothing.
+  if (!compute && (detail.size() < 2 * segments + 2 || !std::all_of(detail.begin(), detail.end(), is_pair))) {
+    return out;
+  }
   constexpr double kDeg = 3.14159265358979323846 / 180;
   auto dir = [&](std::size_t a, std::size_t b) {
     return std::atan2(-(pts[2 * b + 1] - pts[2 * a + 1]), pts[2 * b] - pts[2 * a]) / kDeg;

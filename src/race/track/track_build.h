@@ -13,6 +13,7 @@
 // "above" places an entry that far above the surface of the road under its x.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,8 @@ struct BuiltTrack {
 };
 
 /// Builds a track from its source; nothing (with the reason in `error`) for a bad source.
-std::optional<BuiltTrack> build_track(const nlohmann::json& source, std::string& error);
+/// A wrongly typed key reads as its default with one log line naming `name`.
+std::optional<BuiltTrack> build_track(const nlohmann::json& source, std::string& error,
+                                      std::string_view name = "track source");
 
 }  // namespace br::race

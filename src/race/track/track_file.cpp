@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 
 namespace br::race {
@@ -26,7 +27,7 @@ std::optional<TrackFile> parse_track_file(std::span<const std::uint8_t> bytes, s
     text.remove_suffix(1);
   }
   TrackFile file;
-  file.record = nlohmann::json::parse(text, nullptr, false);
+  file.record = parse_json(text, name);
   if (file.record.is_discarded()) {
     br::log::line("track file record is no JSON: " + std::string(name));
     return std::nullopt;

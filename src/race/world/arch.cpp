@@ -14,11 +14,7 @@
 
 namespace br::race {
 
-double arch_angle(const nlohmann::json& data) {
-  if (!data.is_object()) return 0;
-  const auto it = data.find("angle");
-  return it != data.end() && it->is_number() ? it->get<double>() : 0;
-}
+double arch_angle(const JsonReader& data) { return data.get("angle", 0.0); }
 
 namespace {
 
@@ -36,7 +32,7 @@ void draw_arch(const engine::Entity& arch, const char* image) {
 void sp_start::init() {
   if (inited) return;
   map_object::init();
-  image_angle = arch_angle(data);
+  image_angle = arch_angle(read_data());
 }
 
 void sp_start::on_draw() { draw_arch(*this, "spr_start_arch"); }
@@ -46,7 +42,7 @@ void sp_start::on_scene_end() { destroy(); }
 void sp_finish::init() {
   if (inited) return;
   map_object::init();
-  image_angle = arch_angle(data);
+  image_angle = arch_angle(read_data());
   // The player's car counts its metres left to this x.
   race_state().finish_arch_x = x;
 }

@@ -37,6 +37,6 @@ class sp_finish : public map_object {
 };
 
 /// The entry's "angle" (degrees), 0 when it has none.
-double arch_angle(const nlohmann::json& data);
+double arch_angle(const JsonReader& data);
 
 }  // namespace br::race

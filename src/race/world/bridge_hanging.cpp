@@ -48,12 +48,10 @@ void hanging_bridge_end::on_clean_up() { free_race_body(body); }
 void sp_hanging_bridge::init() {
   if (inited) return;
   inited = true;
-  if (data.is_object()) {
-    const auto end = data.find("end_pos");
-    if (end != data.end() && end->is_array() && end->size() == 2 && (*end)[0].is_number() && (*end)[1].is_number()) {
-      end_x = (*end)[0].get<double>();
-      end_y = (*end)[1].get<double>();
-    }
+  if (const nlohmann::json& pos = read_data().array("end_pos");
+      pos.size() == 2 && pos[0].is_number() && pos[1].is_number()) {
+    end_x = pos[0].get<double>();
+    end_y = pos[1].get<double>();
   }
   const double length = std::hypot(end_x, end_y);
   const ImageSize plank = image_size(plank_image_name(0));

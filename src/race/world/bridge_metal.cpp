@@ -10,12 +10,9 @@
 
 namespace br::race {
 
-int bridge_size_of(const nlohmann::json& data) {
-  if (!data.is_object()) return 0;
-  const auto it = data.find("size");
-  if (it == data.end() || !it->is_number()) return 0;
-  const double v = it->get<double>();
-  if (!std::isfinite(v) || v < 0 || v > 1000) return 0;
+int bridge_size_of(const JsonReader& data) {
+  const double v = data.get("size", 0.0);
+  if (v < 0 || v > 1000) return 0;
   return static_cast<int>(std::floor(v));
 }
 
@@ -28,7 +25,7 @@ void sp_metal_bridge::on_create() {
 void sp_metal_bridge::init() {
   if (inited) return;
   map_object::init();
-  size = bridge_size_of(data);
+  size = bridge_size_of(read_data());
   shape = make_bridge_deck(*this, body, width());
 }
 

@@ -26,6 +26,6 @@ class sp_metal_bridge : public map_object {
 };
 
 /// Segments of a bridge entry's `size`: a whole number 0..1000 (else 0).
-int bridge_size_of(const nlohmann::json& data);
+int bridge_size_of(const JsonReader& data);
 
 }  // namespace br::race

@@ -24,7 +24,7 @@ void sp_stone_bridge::on_create() {
 void sp_stone_bridge::init() {
   if (inited) return;
   map_object::init();
-  size = bridge_size_of(data);
+  size = bridge_size_of(read_data());
   shape = make_bridge_deck(*this, body, bridge_width * size);
 }
 

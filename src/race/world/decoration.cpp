@@ -11,16 +11,13 @@ namespace br::race {
 
 void race_spr::apply_entry() {
   if (!data.is_object()) return;
-  const std::string global_name = data.value("global_name", std::string());
-  const std::string path = data.value("path", std::string());
+  const JsonReader in = read_data();
+  const std::string global_name = in.get("global_name", "");
+  const std::string path = in.get("path", "");
   if (app::platform().renderer && !path.empty()) image = runtime::load_sprite(global_name, path);
-  auto number = [&](const char* key, double fallback) {
-    auto it = data.find(key);
-    return it != data.end() && it->is_number() ? it->get<double>() : fallback;
-  };
-  image_angle = number("angle", 0);
-  image_xscale = image_yscale = number("scale", 1);
-  if (data.contains("blend")) blend = colour_number(data["blend"]);
+  image_angle = in.get("angle", 0.0);
+  image_xscale = image_yscale = in.get("scale", 1.0);
+  if (in.has("blend")) blend = colour_number(in.raw("blend"));
 }
 
 void race_spr::on_draw() {

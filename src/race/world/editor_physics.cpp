@@ -1,5 +1,8 @@
 #include "race/world/editor_physics.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/json_read.h"
 #include "platform/engine/runtime.h"
 #include "platform/physics/world.h"
 #include "race/scene/race_state.h"
@@ -40,16 +43,16 @@ void tr_roads_to_static_fixture(phys::World& world, phys::BodyId body, const nlo
   if (!roads.is_array()) return;
   phys::ShapeDef def;
   def.group = group;
-  for (const auto& strip : roads) {
-    if (!strip.is_object()) continue;
+  for (const auto& entry : roads) {
+    if (!entry.is_object()) continue;
+    const JsonReader strip(entry, "editor road strip");
     std::vector<phys::Vec2> points;
-    for (const auto& p : strip.value("points", nlohmann::json::array())) {
+    for (const auto& p : strip.array("points")) {
       if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
         points.push_back({p[0].get<double>(), p[1].get<double>()});
       }
     }
-    const bool closed = strip.value("closed", 0.0) != 0;
-    fixtures.push_back(world.add_chain(body, points, closed, def));
+    fixtures.push_back(world.add_chain(body, points, strip.get("closed", false), def));
   }
 }
 

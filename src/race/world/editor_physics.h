@@ -3,7 +3,7 @@
 // body from triangles and road strips.
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/physics/handles.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/json_read.h"
 #include "race/world/bridge_stone.h"
 #include "race/world/bridge_support.h"
 #include "race/world/bridge_hanging.h"
@@ -78,10 +79,10 @@ std::vector<BridgeKind> bridge_kinds(terrain_controller& controller, int locatio
   std::vector<BridgeKind> kinds;
   const auto it = controller.bridges_map.find(std::to_string(location));
   if (it == controller.bridges_map.end() || !it->is_array()) return kinds;
-  for (const auto& k : *it) {
-    if (!k.is_object()) continue;
-    kinds.push_back({k.value("type", std::string()), k.value("depth", 0.0), k.value("xoffset", 0.0),
-                     k.value("yoffset", 0.0)});
+  for (const auto& entry : *it) {
+    if (!entry.is_object()) continue;
+    const JsonReader k(entry, "bridges map");
+    kinds.push_back({k.get("type", ""), k.get("depth", 0.0), k.get("xoffset", 0.0), k.get("yoffset", 0.0)});
   }
   return kinds;
 }

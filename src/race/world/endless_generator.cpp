@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/app/platform.h"
+#include "platform/core/assert.h"
 #include "platform/gfx/renderer.h"
 #include "race/world/decoration.h"
 #include "race/world/endless_scatter.h"
@@ -196,6 +197,9 @@ void generate_road_segment(sp_road& road, terrain_controller& controller) {
   controller.first_road = false;
   const StretchPoints stretch = stretch_points(shape, controller.n_big, controller.n_small);
   const std::vector<RoadPoint>& points = stretch.points;
+  // A stretch always starts at its first point; the ends below are read from it.
+  BR_ASSERT(!points.empty());
+  if (points.empty()) return;
 
   double prop_left = 0, prop_right = 0;
   if (mine && !shape.first) {

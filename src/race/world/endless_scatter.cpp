@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
 #include "race/hud/coin.h"

@@ -14,21 +14,23 @@ void terrain_obj::init() {
     return;
   }
   gfx::Renderer* renderer = app::platform().renderer;
-  const std::string tex = data.value("spr_tex_name", std::string());
+  const JsonReader in = read_data();
+  const std::string tex = in.get("spr_tex_name", "");
   if (renderer && !tex.empty()) texture = renderer->named_texture(tex);
-  if (data.contains("blend")) data["blend"] = colour_number(data["blend"]);
-  blend = data.contains("blend") ? data["blend"].get<double>() : 16777215;
+  blend = 16777215;
+  if (in.has("blend")) {
+    blend = colour_number(in.raw("blend"));
+    data["blend"] = blend;
+  }
   points.clear();
-  if (auto it = data.find("points"); it != data.end() && it->is_array()) {
-    for (const auto& p : *it) {
-      if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
-        points.push_back({p[0].get<double>(), p[1].get<double>()});
-      }
+  for (const auto& p : in.array("points")) {
+    if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
+      points.push_back({p[0].get<double>(), p[1].get<double>()});
     }
   }
   const auto& blob = race_state().load_buffer;
-  if (blob && data.contains("vertex")) {
-    if (auto bytes = blob_slice(*blob, data["vertex"], "ground fill")) {
+  if (blob && in.has("vertex")) {
+    if (auto bytes = blob_slice(*blob, in.raw("vertex"), "ground fill")) {
       mesh_vertices = bytes->size() / kVertexSize;
       if (renderer && mesh_vertices > 0) mesh = renderer->create_vertex_buffer(*bytes);
     }

@@ -27,10 +27,8 @@ void sp_logs::init() {
     def.group = 1;
     shape = world->add_polygon(body, outline, def);
     world->set_damping(body, 0, 0);
-    double angle = 0;
-    if (data.is_object() && data.contains("angle") && data["angle"].is_number()) angle = data["angle"].get<double>();
     // The entry turns counter-clockwise; the body turns clockwise.
-    world->set_transform(body, {x, y}, -angle);
+    world->set_transform(body, {x, y}, -read_data().get("angle", 0.0));
   }
   inited = true;
 }

@@ -24,10 +24,16 @@ void map_object::init() {
   spawn_children();
 }
 
+JsonReader map_object::read_data() const { return JsonReader(data, entry_context(source, type_name())); }
+
 void map_object::spawn_children() {
   if (!data.is_object()) return;
-  const Pos origin = read_pos(data.value("world_pos", nlohmann::json()));
-  map_spawn_from_data(data, origin.x, origin.y, shader_pos_sm);
+  const Pos origin = read_pos(read_data().raw("world_pos"));
+  map_spawn_from_data(data, origin.x, origin.y, shader_pos_sm, source);
+}
+
+std::string entry_context(std::string_view source, std::string_view type) {
+  return source.empty() ? std::string(type) : std::string(source) + " " + std::string(type);
 }
 
 namespace {

@@ -6,10 +6,12 @@
 // map-object names below; no other type can be made from a file.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_read.h"
 #include "platform/engine/entity.h"
 
 namespace br::race {
@@ -22,6 +24,11 @@ class map_object : public engine::Entity {
   bool inited = false;
   /// The load offset [x, y] of the file the entity came from.
   std::array<double, 2> shader_pos_sm{0, 0};
+  /// The track file the entry came from (empty for entries the game made), for log lines.
+  std::string source;
+
+  /// A reader of `data` whose log lines name the source and the type (see entry_context).
+  JsonReader read_data() const;
 
   /// Arms timer 0 for one frame (the re-init of the convention).
   void on_create() override;
@@ -32,6 +39,9 @@ class map_object : public engine::Entity {
   /// Spawns the entry's nested grounds, sprites and objects at its stored world_pos.
   void spawn_children();
 };
+
+/// How log lines name an entry of type `type` read from `source`: "maps/x_buffer.txt sp_road".
+std::string entry_context(std::string_view source, std::string_view type);
 
 /// The names an `obj_index` may hold.
 bool is_map_object_name(std::string_view name);

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/type_registry.h"
 #include "platform/storage/files.h"
 #include "race/world/decoration.h"
 #include "race/world/ground_terrain.h"
@@ -39,12 +41,11 @@ struct DepthScope {
 };
 
 // The spawn position of an entry: the origin plus its local position in whole pixels.
-void place(const nlohmann::json& entry, double ox, double oy, double& x, double& y, double& depth) {
-  const Pos local = read_pos(entry.value("local_pos", nlohmann::json()));
+void place(const JsonReader& entry, double ox, double oy, double& x, double& y, double& depth) {
+  const Pos local = read_pos(entry.raw("local_pos"));
   x = ox + round_half_even(local.x);
   y = oy + round_half_even(local.y);
-  const auto d = entry.find("_depth");
-  depth = d != entry.end() && d->is_number() ? d->get<double>() : 0;
+  depth = entry.get("_depth", 0.0);
 }
 
 template <class Fn>
@@ -58,7 +59,8 @@ void each_entry(nlohmann::json& record, const char* key, Fn&& fn) {
 
 }  // namespace
 
-void map_spawn_from_data(nlohmann::json& record, double ox, double oy, std::array<double, 2> shader_pos) {
+void map_spawn_from_data(nlohmann::json& record, double ox, double oy, std::array<double, 2> shader_pos,
+                         std::string_view source) {
   if (!record.is_object()) return;
   engine::Runtime* runtime = engine::Runtime::current();
   if (!runtime) return;
@@ -72,23 +74,25 @@ void map_spawn_from_data(nlohmann::json& record, double ox, double oy, std::arra
 
   each_entry(record, "grounds", [&](nlohmann::json& entry) {
     double x, y, depth;
-    place(entry, ox, oy, x, y, depth);
+    place(JsonReader(entry, entry_context(source, terrain_obj::entity_type_name)), ox, oy, x, y, depth);
     entry["origin_pos"] = origin;
     auto* ground = runtime->get(runtime->create<terrain_obj>(x, y, depth));
     if (!ground) return;
     ground->data = entry;
+    ground->source = source;
     ground->shader_pos_sm = shader_pos;
     ground->init();
   });
 
   each_entry(record, "sprites", [&](nlohmann::json& entry) {
     double x, y, depth;
-    place(entry, ox, oy, x, y, depth);
+    place(JsonReader(entry, entry_context(source, race_spr::entity_type_name)), ox, oy, x, y, depth);
     entry["origin_pos"] = origin;
     if (entry.contains("blend")) entry["blend"] = colour_number(entry["blend"]);
     auto* sprite = runtime->get(runtime->create<race_spr>(x, y, depth));
     if (!sprite) return;
     sprite->data = entry;
+    sprite->source = source;
     sprite->apply_entry();
     sprite->shader_pos_sm = shader_pos;
     sprite->init();
@@ -105,27 +109,28 @@ void map_spawn_from_data(nlohmann::json& record, double ox, double oy, std::arra
       br::log::line("track object of unknown type skipped: " + name->get<std::string>());
       return;
     }
+    const JsonReader in(entry, entry_context(source, engine::TypeRegistry::global().info(*type)->name));
     double x, y, depth;
-    place(entry, ox, oy, x, y, depth);
+    place(in, ox, oy, x, y, depth);
     auto* object = static_cast<map_object*>(runtime->get(runtime->create(*type, x, y, depth)));
     if (!object) return;
-    if (championship && entry.value("road_tex_name", std::string()) == "spr_village_road") {
-      const auto h = entry.find("phy_height");
-      entry["phy_height"] = (h != entry.end() && h->is_number() ? h->get<double>() : 0) + 15;
+    if (championship && in.get("road_tex_name", "") == "spr_village_road") {
+      entry["phy_height"] = in.get("phy_height", 0.0) + 15;
     }
     entry["origin_pos"] = origin;
     object->data = entry;
+    object->source = source;
     object->shader_pos_sm = shader_pos;
     object->init();
   });
 }
 
 void map_spawn_from_track(nlohmann::json record, std::shared_ptr<const std::vector<std::uint8_t>> blob,
-                          double x, double y) {
+                          double x, double y, std::string_view source) {
   BlobScope scope(std::move(blob));
   if (record.is_object()) record["world_pos"] = make_pos(x, y);
   race_state().shader_pos_sm = {x, y};
-  map_spawn_from_data(record, x, y, {x, y});
+  map_spawn_from_data(record, x, y, {x, y}, source);
 }
 
 bool map_spawn_from_buffer_file(std::string_view path, double x, double y) {
@@ -139,7 +144,7 @@ bool map_spawn_from_buffer_file(std::string_view path, double x, double y) {
   auto file = parse_track_file(*bytes, name);
   if (!file) return false;
   auto blob = std::make_shared<const std::vector<std::uint8_t>>(std::move(file->blob));
-  map_spawn_from_track(std::move(file->record), std::move(blob), x, y);
+  map_spawn_from_track(std::move(file->record), std::move(blob), x, y, name);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/app/platform.h"
+#include "platform/core/assert.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
 #include "race/scene/race_state.h"
@@ -47,35 +48,36 @@ void sp_road::on_create() {
   min_x = max_x = x;
 }
 
-std::vector<RoadPoint> sp_road::control_points() const {
-  return data.is_object() ? read_points(data.value("points", nlohmann::json())) : std::vector<RoadPoint>{};
-}
+std::vector<RoadPoint> sp_road::control_points() const { return read_points(read_data().array("points")); }
 
 void sp_road::set_mesh(int slot, std::span<const std::uint8_t> bytes) {
+  BR_ASSERT(slot >= 0 && slot < static_cast<int>(vertexes.size()));
+  if (slot < 0 || slot >= static_cast<int>(vertexes.size())) return;
   vertex_counts[slot] = bytes.size() / kVertexSize;
   gfx::Renderer* renderer = app::platform().renderer;
   if (renderer && !bytes.empty()) vertexes[slot] = renderer->create_vertex_buffer(bytes);
 }
 
 void sp_road::vertex_load_info() {
-  const auto refs = data.find("vertexes");
+  const JsonReader in = read_data();
+  const nlohmann::json& refs = in.array("vertexes");
   const auto& blob = race_state().load_buffer;
-  if (refs == data.end() || !refs->is_array() || !blob) return;
-  for (std::size_t slot = 0; slot < refs->size() && slot < vertexes.size(); ++slot) {
-    const nlohmann::json& ref = (*refs)[slot];
+  if (!blob) return;
+  for (std::size_t slot = 0; slot < refs.size() && slot < vertexes.size(); ++slot) {
+    const nlohmann::json& ref = refs[slot];
     if (ref.is_number()) continue;  // -1: an empty slot
     if (auto bytes = blob_slice(*blob, ref, "road strip")) set_mesh(static_cast<int>(slot), *bytes);
   }
-  if (vertexes[1] != 0) overlay_texture_ = texture_named(data.value("road_tex_t_name", std::string()));
+  if (vertexes[1] != 0) overlay_texture_ = texture_named(in.get("road_tex_t_name", ""));
 }
 
 void sp_road::init() {
   if (inited) return;
   inited = true;
   if (!data.is_object()) data = nlohmann::json::object();
-  road_tex_name = data.value("road_tex_name", std::string());
+  road_tex_name = read_data().get("road_tex_name", "");
   vertex_load_info();
-  detail_points = read_points(data.value("detail_points", nlohmann::json()));
+  detail_points = read_points(read_data().array("detail_points"));
 
   if (runtime::runtime_state().player_entered_type_race == 1) {
     RaceState& race = race_state();
@@ -98,8 +100,7 @@ void sp_road::init() {
   const RoadTexture row = road_texture(road_tex_name);
   texture_ = texture_named(road_tex_name);
   grass_color = {row.grass_r, row.grass_g, row.grass_b};
-  const auto h = data.find("phy_height");
-  phy_height = h != data.end() && h->is_number() ? h->get<double>() : 0;
+  phy_height = read_data().get("phy_height", 0.0);
   if (row.phy_height) {
     phy_height = *row.phy_height;
     data["phy_height"] = phy_height;
@@ -160,7 +161,7 @@ void sp_road::change_data() {
 void sp_road::create_vertex() {
   free_meshes();
   const bool back_wall = is_cave && !enable_physics;
-  const std::string tex = road_tex_name.empty() ? data.value("road_tex_name", std::string()) : road_tex_name;
+  const std::string tex = road_tex_name.empty() ? read_data().get("road_tex_name", "") : road_tex_name;
   const RoadMeshes meshes = build_road_meshes(skeleton_points, tex, back_wall);
   auto upload = [&](int slot, const std::vector<gfx::Vertex>& v) {
     set_mesh(slot, std::span(reinterpret_cast<const std::uint8_t*>(v.data()), v.size() * kVertexSize));

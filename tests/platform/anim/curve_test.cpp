@@ -62,6 +62,15 @@ TEST(Curve, ReadsJson) {
   EXPECT_DOUBLE_EQ(curve->evaluate(1, 0.25), 0.5625);
 }
 
+TEST(Curve, ANameThatIsNoTextReadsAsUnnamedWithALogLine) {
+  br::test::LogCapture log;
+  const auto curve = Curve::from_json(nlohmann::json::parse(R"({"name": 5, "channels": []})"));
+  ASSERT_TRUE(curve);
+  EXPECT_EQ(curve->name(), "");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("\"name\""), std::string::npos) << log.lines()[0];
+}
+
 TEST(Curve, BadJsonGivesNothingAndOneLogLine) {
   const char* bad[] = {
       R"([])",

@@ -52,9 +52,14 @@ TEST_F(Registry, UnknownNameGivesPlaceholderWithOneLogLinePerName) {
 
 TEST_F(Registry, BadIndexFilesFallBackQuietly) {
     struct Case { const char* text; bool read; };
+    const std::string too_deep = R"({"images": )" + std::string(100, '[') + std::string(100, ']') + "}";
     const Case cases[] = {
         {"{ not json", false},
         {"[1, 2]", false},
+        {too_deep.c_str(), false},
+        // A size that is no number reads as 0: no usable image.
+        {R"({"pages": ["page_0.png"], "images": {"spr_a": {"width": "wide", "height": 4,
+            "frames": [{"page": 0, "x": 0, "y": 0, "w": 4, "h": 4}]}}})", true},
         {R"({"pages": ["page_0.png"], "images": {"spr_a": {"width": 4, "height": 4,
             "frames": [{"page": 7, "x": 0, "y": 0, "w": 4, "h": 4}]}, "spr_b": 3}})", true},
         // Frame rectangles and pages that cannot be: the frames are skipped, nothing is sized

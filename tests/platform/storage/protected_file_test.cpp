@@ -156,6 +156,15 @@ TEST_F(ProtectedFile, SealedContentThatIsNoMapIsUnreadable) {
   }
 }
 
+TEST_F(ProtectedFile, SealedContentNestedTooDeepIsUnreadableWithALogLine) {
+  ASSERT_TRUE(save_protected("deep.map", {{"v", 1}}));
+  put("deep.map", seal("{\"v\": " + std::string(100000, '[') + std::string(100000, ']') + "}", key()));
+  std::filesystem::remove(save_dir() / "deep.map.bak");
+  log_.clear();
+  EXPECT_FALSE(load_protected("deep.map").map);
+  EXPECT_TRUE(log_.contains("deep.map: refused, nested deeper than")) << ::testing::PrintToString(log_.lines());
+}
+
 TEST_F(ProtectedFile, ValueThatIsNoMapIsNotSaved) {
   EXPECT_FALSE(save_protected("x.map", json::array({1, 2})));
   EXPECT_FALSE(save_file_exists("x.map"));

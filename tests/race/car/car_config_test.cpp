@@ -72,6 +72,44 @@ TEST(CarConfig, RefusesBadRecordsWithALogLine) {
   EXPECT_FALSE(read_car_config(json::array(), "test"));
 }
 
+TEST(CarConfig, WronglyTypedFieldsReadAsTheirDefaultsWithALogLineNamingThem) {
+  struct Case {
+    const char* source;  // one per case: a bad key is logged once per source and key
+    void (*spoil)(json&);
+    bool (*holds)(const CarConfig&);
+    const char* logged;  // what the log line names, or nullptr for no line
+  };
+  const Case cases[] = {
+      {"cars/a.json", [](json& c) { c["whells"][0]["density"] = "heavy"; },
+       [](const CarConfig& car) { return car.whells[0].density == 1; }, "cars/a.json.whells: key \"density\""},
+      {"cars/b.json", [](json& c) { c["fixture"]["collision_group"] = 1e12; },
+       [](const CarConfig& car) { return car.fixture.collision_group == 1; },
+       "cars/b.json.fixture: key \"collision_group\""},
+      {"cars/c.json", [](json& c) { c["driver_pos"][3]["len"] = nullptr; },
+       [](const CarConfig& car) { return car.driver_pos[3].len == 0; }, "cars/c.json.driver_pos: key \"len\""},
+      {"cars/d.json", [](json& c) { c["whells"][1]["active"] = "yes"; },
+       [](const CarConfig& car) { return !car.whells[1].active && car.whells[0].active; },
+       "cars/d.json.whells: key \"active\""},
+      {"cars/e.json", [](json& c) { c["whells"][1]["active"] = 1; },
+       [](const CarConfig& car) { return car.whells[1].active; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    json record = good_car();
+    c.spoil(record);
+    br::test::LogCapture log;
+    const auto car = read_car_config(record, c.source);
+    ASSERT_TRUE(car);
+    EXPECT_TRUE(c.holds(*car));
+    if (c.logged) {
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_TRUE(log.contains(c.logged)) << log.lines()[0];
+    } else {
+      EXPECT_TRUE(log.lines().empty());
+    }
+  }
+}
+
 TEST(CarConfig, StartUpListIsCutBeforeTheFirstBadCar) {
   core::StateStore states;
   auto& st = runtime::runtime_state();

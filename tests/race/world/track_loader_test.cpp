@@ -21,8 +21,9 @@ std::vector<gfx::Vertex> triangle(float x0) {
   return {{x0, 0, 10, 20, 30, 255, 0.25f, 0.5f}, {x0 + 10, 0, 10, 20, 30, 255, 1, 0}, {x0, 10, 1, 2, 3, 4, 0, 1}};
 }
 
-// A record with a ground, a sprite holding a nested probe, a village road and a probe.
-std::vector<std::uint8_t> sample_track() {
+// A record with a ground, a sprite holding a nested probe, a village road and a probe;
+// `change` may alter the record before it is written.
+std::vector<std::uint8_t> sample_track(void (*change)(json& record) = nullptr) {
   BlobWriter blob;
   json ground = {{"local_pos", make_pos(2.5, 3.5)}, {"_depth", 30}, {"world_pos", make_pos(2.5, 3.5)},
                  {"spr_tex_name", "spr_village_ground"}, {"blend", json::array({1, 2, 3})},
@@ -42,6 +43,7 @@ std::vector<std::uint8_t> sample_track() {
   json probe = {{"obj_index", "sp_logs"}, {"local_pos", make_pos(7, 8)}, {"_depth", -5}, {"tag", "later"}};
   json record = {{"world_pos", make_pos(0, 0)}, {"grounds", json::array({ground})},
                  {"sprites", json::array({sprite})}, {"objects", json::array({road, probe})}};
+  if (change) change(record);
   return write_track_file(record, blob.bytes());
 }
 
@@ -107,6 +109,66 @@ TEST_F(TrackTest, VillageRoadKeepsItsHeightInADistanceRace) {
   ASSERT_TRUE(map_spawn_from_buffer_file("maps/test/distance_race/0_buffer.txt"));
   ASSERT_NE(find<sp_road>(), nullptr);
   EXPECT_DOUBLE_EQ(find<sp_road>()->phy_height, 5);
+}
+
+// Lines of the log that name a key.
+int lines_naming(const br::test::LogCapture& log, const std::string& key, const std::string& file) {
+  int n = 0;
+  for (const auto& line : log.lines()) {
+    n += line.find("\"" + key + "\"") != std::string::npos && line.find(file) != std::string::npos ? 1 : 0;
+  }
+  return n;
+}
+
+TEST_F(TrackTest, WronglyTypedKeysLoadWithOneLogLineEachAndTheRestOfTheTrack) {
+  struct Case {
+    const char* what;
+    const char* file;  // one per case: a bad key is logged once per file and key
+    int race_type;     // 0 championship (the spawner reads the road texture too), 1 distance race
+    void (*change)(json& record);
+  };
+  const Case cases[] = {
+      {"null road texture, numeric sprite path", "maps/bad/championship/0_buffer.txt", 0,
+       [](json& r) {
+         r["objects"][0]["road_tex_name"] = nullptr;
+         r["sprites"][0]["path"] = 7;
+       }},
+      {"numeric road texture, numeric sprite path", "maps/bad/championship/1_buffer.txt", 0,
+       [](json& r) {
+         r["objects"][0]["road_tex_name"] = 3;
+         r["sprites"][0]["path"] = 7.5;
+       }},
+      {"rebuilt road with a null texture, numeric sprite path", "maps/bad/distance_race/0_buffer.txt", 1,
+       [](json& r) {
+         r["objects"][0]["road_tex_name"] = nullptr;
+         r["sprites"][0]["path"] = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    runtime::runtime_state().player_entered_type_race = c.race_type;
+    write_file(c.file, sample_track(c.change));
+    br::test::LogCapture log;
+    ASSERT_TRUE(map_spawn_from_buffer_file(c.file));
+    EXPECT_EQ(lines_naming(log, "road_tex_name", c.file), 1);
+    EXPECT_EQ(lines_naming(log, "path", c.file), 1);
+
+    EXPECT_EQ(count<terrain_obj>(), 1);
+    EXPECT_EQ(count<race_spr>(), 1);
+    EXPECT_EQ(count<probe_object>(), 2);  // the sprite's nested one and the later one
+    ASSERT_EQ(count<sp_road>(), 1);
+    const sp_road* road = find<sp_road>();
+    EXPECT_EQ(road->road_tex_name, "");
+    EXPECT_FALSE(road->detail_points.empty());
+    EXPECT_EQ(find<race_spr>()->image, 0u);
+    EXPECT_DOUBLE_EQ(find<race_spr>()->image_angle, 15);  // the keys beside the bad one still read
+
+    // A frame later the re-init changes nothing and logs nothing more.
+    step(2);
+    EXPECT_EQ(lines_naming(log, "road_tex_name", c.file), 1);
+    for (auto* e : find_all<map_object>()) e->destroy();
+    step(1);
+  }
 }
 
 TEST_F(TrackTest, EmptyRecordSpawnsNothing) {
