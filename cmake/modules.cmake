@@ -55,5 +55,7 @@ function(br_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} br_test_env GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BR_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # NO_PRETTY_VALUES: a case's name is its suite's name generator's, not a dump of the
+  # parameter's bytes (which holds pointers and so changes from build to build).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
