@@ -55,4 +55,7 @@ struct Platform {
 /// The platform record of this process.
 Platform& platform();
 
+/// The renderer of platform(); null where nothing is drawn (logic tests without one).
+inline gfx::Renderer* renderer() { return platform().renderer; }
+
 }  // namespace br::app

@@ -21,7 +21,6 @@ namespace br::race {
 
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
 const runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 
 race_car* player_car() {
@@ -55,7 +54,7 @@ HudTextSize measure_hud_text(HudFont font, const std::string& text) {
 
 void draw_hud_text(HudFont font, const std::string& text, double x, double y, double scale, HudAlign align,
                    gfx::Colour colour, double alpha) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || text.empty()) return;
   ui::GameFont& f = game_font(font);
   const text::TextBlock block = text::lay_out_text(f.metrics(), text, 0, ui::font_line_height,
@@ -140,7 +139,7 @@ void race_interface::on_draw_gui() {
 
 void race_interface::draw_gauges(double time_ms) {
   const bool low = low_fuel_step();
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   const double a = image_alpha;
   if (r) {
     r->draw_image_ext(r->image("spr_speedometr"), 0, speedometer_x(), speedometer_y(), 1, 1, 0, gfx::c_white, a);
@@ -166,7 +165,7 @@ void race_interface::draw_gauges(double time_ms) {
 }
 
 void race_interface::draw_coins() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (r) {
     r->draw_image_ext(r->image("spr_stopwatch_field"), 0, coins_x, coins_y, 1, 1, 0, gfx::c_white, image_alpha);
     r->draw_image_ext(r->image("spr_coin_menu"), 0, coins_x - 74, coins_y - 1, 1, 1, 0, gfx::c_white, image_alpha);
@@ -182,7 +181,7 @@ void race_interface::draw_coins() {
 }
 
 void race_interface::draw_distance() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   race_car* car = player_car();
   if (!r || !car) return;
   const double rx = rs().view_width - image_width(*r, "spr_ui_cup");
