@@ -209,13 +209,23 @@ void send_event(const std::string& name, const std::vector<std::string>& values)
   services->analytics->report(name, values.size() == 1 ? json(values.front()).dump() : parameter.dump());
 }
 
-double progress_number(std::string_view key, double fallback) {
+const json* progress_value(std::string_view key) {
   const json& map = runtime_state().gameProgress;
-  if (!map.is_object()) return fallback;
+  if (!map.is_object()) return nullptr;
   auto it = map.find(key);
-  if (it == map.end()) return fallback;
-  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
-  return is_number(*it) ? it->get<double>() : fallback;
+  return it == map.end() ? nullptr : &*it;
+}
+
+double progress_number(std::string_view key, double fallback) {
+  const json* value = progress_value(key);
+  if (!value) return fallback;
+  if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
+  return is_number(*value) ? value->get<double>() : fallback;
+}
+
+std::string progress_text(std::string_view key) {
+  const json* value = progress_value(key);
+  return value && value->is_string() ? value->get<std::string>() : std::string();
 }
 
 void init_setting(const std::string& key, const json& value, json& map) {

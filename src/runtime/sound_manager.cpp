@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
-#include "runtime/runtime_state.h"
+#include "runtime/progress_map.h"
 
 namespace br::runtime {
 namespace {
@@ -17,28 +15,6 @@ namespace {
 bool valid_type(int sound_type) { return sound_type >= 0 && sound_type < kSoundTypeCount; }
 
 bool is_effect_type(int sound_type) { return sound_type == 0 || sound_type == 3; }
-
-// A switch of the progress map: a boolean (or a number, as older saves hold); else on.
-bool read_switch(const char* key) {
-  const nlohmann::json& progress = runtime_state().gameProgress;
-  if (!progress.is_object()) return true;
-  const auto it = progress.find(key);
-  if (it == progress.end()) return true;
-  if (it->is_boolean()) return it->get<bool>();
-  if (it->is_number()) return it->get<double>() != 0;
-  return true;
-}
-
-// A volume of the progress map, 0..1; anything else is full volume.
-double read_gain(const char* key) {
-  const nlohmann::json& progress = runtime_state().gameProgress;
-  if (!progress.is_object()) return 1;
-  const auto it = progress.find(key);
-  if (it == progress.end() || !it->is_number()) return 1;
-  const double gain = it->get<double>();
-  if (!(gain >= 0)) return 0;  // NaN and negatives
-  return std::min(gain, 1.0);
-}
 
 std::filesystem::path stream_path(std::string_view name) {
   std::filesystem::path file(std::string(name) + ".ogg");
@@ -58,11 +34,13 @@ void reset_sound_state() { sound_state() = SoundState{}; }
 audio::Engine* sound_engine() { return app::platform().audio; }
 
 bool sound_manager_record::sound_type_to_check_enable(int sound_type) const {
-  return read_switch(is_effect_type(sound_type) ? "effect_on" : "music_on");
+  // A boolean, or a number as older saves hold; anything else is on.
+  return progress_number(is_effect_type(sound_type) ? "effect_on" : "music_on", 1) != 0;
 }
 
 double sound_manager_record::get_gain_with_type(int sound_type) const {
-  return read_gain(is_effect_type(sound_type) ? "effect_gain" : "music_gain");
+  // 0..1; anything that is no number is full volume.
+  return std::clamp(progress_number(is_effect_type(sound_type) ? "effect_gain" : "music_gain", 1), 0.0, 1.0);
 }
 
 bool sound_manager_record::stack_check(std::string_view sound, bool no_stack) {

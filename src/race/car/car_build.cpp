@@ -12,6 +12,7 @@
 #include "race/car/car_tire.h"
 #include "race/car/race_car.h"
 #include "race/scene/race_state.h"
+#include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "ui/text_drawer.h"
 
@@ -23,11 +24,7 @@ gfx::ImageId image_named(const std::string& name) {
   return renderer ? renderer->images().find(name) : 0;
 }
 
-double tournament_level() {
-  const auto& progress = runtime::runtime_state().gameProgress;
-  auto it = progress.find("current_tournament_level");
-  return it != progress.end() && it->is_number() ? std::clamp(it->get<double>(), 0.0, 14.0) : 0.0;
-}
+double tournament_level() { return std::clamp(runtime::progress_number("current_tournament_level"), 0.0, 14.0); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 
 namespace br::race {
@@ -43,9 +44,8 @@ CarTuning tune_car(const nlohmann::json& row, const UpgradeLevels& lv, bool play
 }
 
 UpgradeLevels player_levels(int model) {
-  const auto& progress = runtime::runtime_state().gameProgress;
   nlohmann::json entry;
-  if (auto map = progress.find("car_upgrade_map"); map != progress.end() && map->is_object()) {
+  if (const nlohmann::json* map = runtime::progress_value("car_upgrade_map"); map && map->is_object()) {
     if (auto it = map->find(std::to_string(model)); it != map->end()) entry = *it;
   }
   return {level_entry(entry, "0"), level_entry(entry, "1"), level_entry(entry, "2"), level_entry(entry, "3")};

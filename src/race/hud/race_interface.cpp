@@ -13,6 +13,7 @@
 #include "race/hud/pickup_support.h"
 #include "race/car/race_car.h"
 #include "race/scene/race_state.h"
+#include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/sound_manager.h"
 #include "runtime/utilities.h"
@@ -32,10 +33,10 @@ double image_height(gfx::Renderer& r, const char* name) { return r.images().info
 
 // The location's best distance in metres (the progress map's list by location).
 double location_best() {
-  const auto& list = rs().gameProgress.value("endless_race_progress", nlohmann::json::array());
+  const nlohmann::json* list = runtime::progress_value("endless_race_progress");
   const auto index = static_cast<std::size_t>(std::max(0.0, rs().paralax_style));
-  if (!list.is_array() || index >= list.size() || !list[index].is_number()) return 0;
-  return list[index].get<double>();
+  if (!list || !list->is_array() || index >= list->size() || !(*list)[index].is_number()) return 0;
+  return (*list)[index].get<double>();
 }
 
 // Font pixels per drawn pixel at scale 1: the number font is drawn at 0.2 to 0.3, so its
@@ -169,7 +170,7 @@ void race_interface::draw_coins() {
   if (r) {
     r->draw_image_ext(r->image("spr_stopwatch_field"), 0, coins_x, coins_y, 1, 1, 0, gfx::c_white, image_alpha);
     r->draw_image_ext(r->image("spr_coin_menu"), 0, coins_x - 74, coins_y - 1, 1, 1, 0, gfx::c_white, image_alpha);
-    const double coins = std::floor(rs().gameProgress.value("coins", 0.0));
+    const double coins = std::floor(runtime::progress_number("coins"));
     const std::string text = runtime::string_format_commas(to_text(coins));
     const HudTextSize size = measure_hud_text(HudFont::numbers, text);
     const double field_w = image_width(*r, "spr_stopwatch_field") - 60;
