@@ -135,23 +135,31 @@ void race_car::on_alarm(int index) {
   if (index == 3) make_nickname_label();
 }
 
-void race_car::make_nickname_label() {
-  if (!app::platform().renderer) return;
-  auto label = runtime().create<ui::text_drawer>(x, y - 80, depth);
+engine::Handle<ui::text_drawer> create_car_label(engine::Runtime& rt, double x, double y, double depth,
+                                                 const std::string& text, gfx::Colour colour,
+                                                 double letter_height) {
+  auto label = rt.create<ui::text_drawer>(x, y, depth);
   ui::text_drawer* t = label.get();
-  if (!t) return;
-  t->static_text = nickname.empty() ? " " : nickname;
-  t->color_text = is_player ? gfx::Colour{214, 162, 8} : gfx::Colour{219, 219, 219};
+  if (!t) return label;
+  t->static_text = text;
+  t->color_text = colour;
   t->color_outline = gfx::Colour{31, 36, 64};
   t->outline_width = 6;
-  t->symbol_height = 27;
+  t->symbol_height = letter_height;
   t->max_width = 300;
   t->max_width_value = 300;
   t->draw_in_gui = true;
   t->visible = false;
   t->upscale_text();
   t->init_text();
-  nickname_label = label;
+  return label;
+}
+
+void race_car::make_nickname_label() {
+  if (!app::platform().renderer) return;
+  auto label = create_car_label(runtime(), x, y - 80, depth, nickname.empty() ? " " : nickname,
+                                is_player ? gfx::Colour{214, 162, 8} : gfx::Colour{219, 219, 219}, 27);
+  if (label.get()) nickname_label = label;
 }
 
 bool race_car::world_alive() const { return phys_world && race_state().physics_world.get() == phys_world; }
