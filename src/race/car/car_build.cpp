@@ -19,6 +19,9 @@
 namespace br::race {
 namespace {
 
+// The car body's friction; the wheels carry the grip.
+constexpr double kBodyFriction = 0.05;
+
 gfx::ImageId image_named(const std::string& name) {
   gfx::Renderer* renderer = app::platform().renderer;
   return renderer ? renderer->images().find(name) : 0;
@@ -80,7 +83,7 @@ void race_car::build_car() {
   phys::ShapeDef shape;
   shape.density = config.fixture.density;
   shape.restitution = config.fixture.restitution;
-  shape.friction = 0.05;
+  shape.friction = kBodyFriction;
   shape.group = is_player ? config.fixture.collision_group : -1;
   body_shape = world->add_polygon(body, config.fixture.shape, shape);
 
@@ -157,7 +160,7 @@ engine::Handle<ui::text_drawer> create_car_label(engine::Runtime& rt, double x, 
 
 void race_car::make_nickname_label() {
   if (!app::platform().renderer) return;
-  auto label = create_car_label(runtime(), x, y - 80, depth, nickname.empty() ? " " : nickname,
+  auto label = create_car_label(runtime(), x, y - kNicknameLabelRisePx, depth, nickname.empty() ? " " : nickname,
                                 is_player ? gfx::Colour{214, 162, 8} : gfx::Colour{219, 219, 219}, 27);
   if (label.get()) nickname_label = label;
 }

@@ -9,6 +9,17 @@
 namespace br::race {
 namespace {
 
+// Added to every table row: motor torque (N·m) and wheel friction.
+constexpr double kExtraMotorTorque = 300;
+constexpr double kExtraWheelFriction = 20.5;
+
+// The range of an upgrade level.
+constexpr double kLowestLevel = 1;
+constexpr double kHighestLevel = 20;
+
+// A rival's engine, wheels, suspension and nitro levels at the last tournament level.
+constexpr UpgradeLevels kTopRivalLevels{13, 12, 15, 9};
+
 double cell(const nlohmann::json& row, const char* name) {
   if (!row.is_object()) return -1;
   auto it = row.find(name);
@@ -16,22 +27,23 @@ double cell(const nlohmann::json& row, const char* name) {
 }
 
 double level_entry(const nlohmann::json& entry, const char* key) {
-  if (!entry.is_object()) return 1;
+  if (!entry.is_object()) return kLowestLevel;
   auto it = entry.find(key);
-  if (it == entry.end() || !it->is_number()) return 1;
-  return std::clamp(it->get<double>(), 1.0, 20.0);
+  if (it == entry.end() || !it->is_number()) return kLowestLevel;
+  return std::clamp(it->get<double>(), kLowestLevel, kHighestLevel);
 }
 
 }  // namespace
 
 CarTuning tune_car(const nlohmann::json& row, const UpgradeLevels& lv, bool player) {
   CarTuning t;
-  t.motor_torque = cell(row, "accelerate_start") + cell(row, "accelerate_upgrade_step") * lv.engine + 300;
+  t.motor_torque = cell(row, "accelerate_start") + cell(row, "accelerate_upgrade_step") * lv.engine + kExtraMotorTorque;
   t.motor_speed_forward =
       cell(row, "max_speed_start_full_throttle") + cell(row, "max_speed_step_full_throttle") * lv.engine;
   t.motor_speed_backwards =
       cell(row, "max_speed_start_back_throttle") + cell(row, "max_speed_step_back_throttle") * lv.engine;
-  t.wheel_friction = cell(row, "wheel_friction_start") + 20.5 + cell(row, "wheel_friction_step") * lv.wheels;
+  t.wheel_friction =
+      cell(row, "wheel_friction_start") + kExtraWheelFriction + cell(row, "wheel_friction_step") * lv.wheels;
   t.wheel_damping_ratio =
       cell(row, "wheel_depreciation_start") + cell(row, "wheel_depreciation_step") * lv.suspension;
   t.nitro_max_time = cell(row, "nitro_time_start") + cell(row, "nitro_time_step") * lv.nitro;
@@ -53,7 +65,8 @@ UpgradeLevels player_levels(int model) {
 
 UpgradeLevels rival_levels(double tournament_level, double championship_level_count) {
   const double t = championship_level_count > 0 ? tournament_level / championship_level_count : 0;
-  return {13 * t, 12 * t, 15 * t, 9 * t};
+  const UpgradeLevels& top = kTopRivalLevels;
+  return {top.engine * t, top.wheels * t, top.suspension * t, top.nitro * t};
 }
 
 nlohmann::json tuning_row(int model) {
