@@ -1,6 +1,9 @@
 # Helpers shared by every module's CMakeLists.txt.
 
 set(BR_WARNINGS -Wall -Wextra)
+if(BR_WERROR)
+  list(APPEND BR_WARNINGS -Werror)
+endif()
 if(BR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
