@@ -38,7 +38,8 @@ fs::path make_atlas() {
         write_png((root / "atlas" / ("page_" + std::to_string(page) + ".png")).string(), p);
         for (int i = 0; i < images_per_page; ++i) {
             const int x = i % 4 * 128, y = i / 4 * 128;
-            images += (images.empty() ? "" : ",") + std::string("\"spr_") + std::to_string(page) +
+            if (!images.empty()) images += ',';
+            images += std::string("\"spr_") + std::to_string(page) +
                       "_" + std::to_string(i) + "\": {\"width\": 32, \"height\": 32, " +
                       "\"xorigin\": 16, \"yorigin\": 16, \"bbox\": [0, 0, 31, 31], \"mask\": false, " +
                       "\"frames\": [{\"page\": " + std::to_string(page) + ", \"x\": " +

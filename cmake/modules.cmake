@@ -1,6 +1,9 @@
 # Helpers shared by every module's CMakeLists.txt.
 
 set(BR_WARNINGS -Wall -Wextra)
+if(BR_WERROR)
+  list(APPEND BR_WARNINGS -Werror)
+endif()
 if(BR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -55,5 +58,7 @@ function(br_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} br_test_env GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BR_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # NO_PRETTY_VALUES: a case's name is its suite's name generator's, not a dump of the
+  # parameter's bytes (which holds pointers and so changes from build to build).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

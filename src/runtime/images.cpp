@@ -12,7 +12,7 @@ namespace br::runtime {
 
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
+using app::renderer;
 
 gfx::ImageId load_centred(gfx::Renderer& r, std::string_view path, gfx::TextureId& texture) {
   const auto file = storage::resolve(storage::Root::data, path);

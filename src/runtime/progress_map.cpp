@@ -1,6 +1,5 @@
 #include "runtime/progress_map.h"
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cctype>
@@ -89,13 +88,6 @@ bool whole_in_range(const json& v, double lo, double hi) { return is_whole(v) &&
 // Booleans and numbers read interchangeably (1 means true).
 bool is_flag(const json& v) { return v.is_boolean() || is_number(v); }
 
-using Check = bool (*)(const json&);
-
-struct KeyRule {
-  const char* key;
-  Check valid;
-};
-
 bool valid_number_list(const json& v) {
   if (!v.is_array()) return false;
   for (const auto& e : v) {
@@ -123,34 +115,51 @@ bool valid_car_id(const json& v) {
 
 bool valid_locale(const json& v) { return v.is_string() && is_selectable_locale(v.get_ref<const std::string&>()); }
 
-const std::array<KeyRule, 26> kRules = {{
-    {"run_count", [](const json& v) { return whole_in_range(v, 0, 1e15); }},
-    {"effect_gain", [](const json& v) { return in_range(v, 0, 1); }},
-    {"music_gain", [](const json& v) { return in_range(v, 0, 1); }},
-    {"effect_on", is_flag},
-    {"music_on", is_flag},
-    {"coins", is_number},
-    {"diamonds", is_number},
-    {"locale", valid_locale},
-    {"car_upgrade_map", [](const json& v) { return v.is_object(); }},
-    {"cup_score", [](const json& v) { return in_range(v, 0, 1e15); }},
-    {"current_tournament_level", [](const json& v) { return whole_in_range(v, 0, 14); }},
-    {"chest_timer_set_in", is_number},
-    {"user_nickname", [](const json& v) { return v.is_string(); }},
-    {"user_skin", [](const json& v) { return whole_in_range(v, 0, 6); }},
-    {"championship_levels_progress", valid_number_list},
-    {"endless_race_progress", valid_number_list},
-    {"select_player_car", valid_car_id},
-    {"show_char_change_help_circle", is_flag},
-    {"unlock_distance_race_maps", [](const json& v) { return v.is_object(); }},
-    {"last_distance_race_map_selected", [](const json& v) { return whole_in_range(v, 0, 2); }},
-    {"cloud_save_id", [](const json& v) { return whole_in_range(v, 1, kLargestCloudSaveId); }},
-    {"cloud_last_save_date", is_number},
-    {"total_distance", [](const json& v) { return in_range(v, 0, 1e15); }},
-    {"championship_races_won", [](const json& v) { return in_range(v, 0, 1e15); }},
-    {"new_distance_race_track", [](const json& v) { return whole_in_range(v, -1, 2); }},
-    {"new_chars", valid_new_chars},
-}};
+using Check = bool (*)(const json&);
+
+// One key of the progress map: the default an absent key gets and the check a present value
+// must pass (a value that fails is dropped, so the default fills it again).
+struct ProgressKey {
+  const char* key;
+  json initial;
+  Check valid;
+  // When set, makes the default instead of `initial`; called only for an absent key, as some
+  // draw random numbers.
+  json (*make_initial)(double now) = nullptr;
+};
+
+// Every key in the fixed order in which the defaults are filled.
+const ProgressKey kProgressKeys[] = {
+    {"run_count", 0, [](const json& v) { return whole_in_range(v, 0, 1e15); }},
+    {"effect_gain", 1, [](const json& v) { return in_range(v, 0, 1); }},
+    {"music_gain", 1, [](const json& v) { return in_range(v, 0, 1); }},
+    {"effect_on", true, is_flag},
+    {"music_on", true, is_flag},
+    {"coins", 0, is_number},
+    {"diamonds", 0, is_number},
+    {"locale", "en", valid_locale},
+    {"car_upgrade_map", json::object(), [](const json& v) { return v.is_object(); }},
+    {"cup_score", 0, [](const json& v) { return in_range(v, 0, 1e15); }},
+    {"current_tournament_level", 0, [](const json& v) { return whole_in_range(v, 0, 14); }},
+    {"chest_timer_set_in", nullptr, is_number,
+     [](double now) -> json { return now - kChestHeadStartMinutes / kMinutesPerDay; }},
+    {"user_nickname", nullptr, [](const json& v) { return v.is_string(); },
+     [](double) -> json { return "user_" + br::to_text(random_nickname_number()); }},
+    {"user_skin", 0, [](const json& v) { return whole_in_range(v, 0, 6); }},
+    {"championship_levels_progress", json::array(), valid_number_list},
+    {"endless_race_progress", json::array(), valid_number_list},
+    {"select_player_car", "0", valid_car_id},
+    {"show_char_change_help_circle", 1, is_flag},
+    {"unlock_distance_race_maps", json::object(), [](const json& v) { return v.is_object(); }},
+    {"last_distance_race_map_selected", 0, [](const json& v) { return whole_in_range(v, 0, 2); }},
+    {"cloud_save_id", nullptr, [](const json& v) { return whole_in_range(v, 1, kLargestCloudSaveId); },
+     [](double) -> json { return random_cloud_save_id(); }},
+    {"cloud_last_save_date", nullptr, is_number, [](double now) -> json { return now; }},
+    {"total_distance", 0, [](const json& v) { return in_range(v, 0, 1e15); }},
+    {"championship_races_won", 0, [](const json& v) { return in_range(v, 0, 1e15); }},
+    {"new_distance_race_track", -1, [](const json& v) { return whole_in_range(v, -1, 2); }},
+    {"new_chars", -1, valid_new_chars},
+};
 
 // Resets the bad fields of one car entry; false when the entry is no map at all.
 int repair_car_entry(const std::string& id, json& entry) {
@@ -215,13 +224,23 @@ void send_event(const std::string& name, const std::vector<std::string>& values)
   services.analytics->report(name, values.size() == 1 ? json(values.front()).dump() : parameter.dump());
 }
 
-double progress_number(std::string_view key, double fallback) {
+const json* progress_value(std::string_view key) {
   const json& map = runtime_state().gameProgress;
-  if (!map.is_object()) return fallback;
+  if (!map.is_object()) return nullptr;
   auto it = map.find(key);
-  if (it == map.end()) return fallback;
-  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
-  return is_number(*it) ? it->get<double>() : fallback;
+  return it == map.end() ? nullptr : &*it;
+}
+
+double progress_number(std::string_view key, double fallback) {
+  const json* value = progress_value(key);
+  if (!value) return fallback;
+  if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
+  return is_number(*value) ? value->get<double>() : fallback;
+}
+
+std::string progress_text(std::string_view key) {
+  const json* value = progress_value(key);
+  return value && value->is_string() ? value->get<std::string>() : std::string();
 }
 
 void init_setting(const std::string& key, const json& value, json& map) {
@@ -248,32 +267,10 @@ void default_setting() {
   RuntimeState& st = runtime_state();
   json& map = st.gameProgress;
   const double now = date_current_datetime();
-  init_setting("run_count", 0, map);
-  init_setting("effect_gain", 1, map);
-  init_setting("music_gain", 1, map);
-  init_setting("effect_on", true, map);
-  init_setting("music_on", true, map);
-  init_setting("coins", 0, map);
-  init_setting("diamonds", 0, map);
-  init_setting("locale", "en", map);
-  init_setting("car_upgrade_map", json::object(), map);
-  init_setting("cup_score", 0, map);
-  init_setting("current_tournament_level", 0, map);
-  init_setting("chest_timer_set_in", now - kChestHeadStartMinutes / kMinutesPerDay, map);
-  if (!map.contains("user_nickname")) init_setting("user_nickname", "user_" + br::to_text(random_nickname_number()), map);
-  init_setting("user_skin", 0, map);
-  init_setting("championship_levels_progress", json::array(), map);
-  init_setting("endless_race_progress", json::array(), map);
-  init_setting("select_player_car", "0", map);
-  init_setting("show_char_change_help_circle", 1, map);
-  init_setting("unlock_distance_race_maps", json::object(), map);
-  init_setting("last_distance_race_map_selected", 0, map);
-  if (!map.contains("cloud_save_id")) init_setting("cloud_save_id", random_cloud_save_id(), map);
-  init_setting("cloud_last_save_date", now, map);
-  init_setting("total_distance", 0, map);
-  init_setting("championship_races_won", 0, map);
-  init_setting("new_distance_race_track", -1, map);
-  init_setting("new_chars", -1, map);
+  for (const ProgressKey& k : kProgressKeys) {
+    if (map.contains(k.key)) continue;
+    init_setting(k.key, k.make_initial ? k.make_initial(now) : k.initial, map);
+  }
   st.locale = locale_of(map);
   save_setting();
 }
@@ -284,10 +281,10 @@ int repair_progress(json& map) {
     return 1;
   }
   int fixed = 0;
-  for (const auto& rule : kRules) {
-    auto it = map.find(rule.key);
-    if (it != map.end() && !rule.valid(*it)) {
-      br::log::line(std::string("progress: \"") + rule.key + "\" held " + it->dump() + "; its default is used");
+  for (const ProgressKey& k : kProgressKeys) {
+    auto it = map.find(k.key);
+    if (it != map.end() && !k.valid(*it)) {
+      br::log::line(std::string("progress: \"") + k.key + "\" held " + it->dump() + "; its default is used");
       map.erase(it);
       ++fixed;
     }

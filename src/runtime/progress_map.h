@@ -58,7 +58,14 @@ double date_current_datetime();
 /// Sends an analytics event through the installed sender, else straight to the service.
 void send_event(const std::string& name, const std::vector<std::string>& values);
 
+/// The value under `key` in gameProgress; null when there is none. The one lookup of the map,
+/// so every reader agrees on what a missing key or a map that is no map means.
+const nlohmann::json* progress_value(std::string_view key);
+
 /// A progress value read as a number: numbers as they are, booleans 1 or 0, else `fallback`.
 double progress_number(std::string_view key, double fallback = 0);
+
+/// A progress value read as text: texts as they are, else empty.
+std::string progress_text(std::string_view key);
 
 }  // namespace br::runtime

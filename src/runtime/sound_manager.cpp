@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/storage/paths.h"
-#include "platform/core/state_store.h"
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
-#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
-#include "runtime/runtime_state.h"
+#include "platform/core/state_store.h"
+#include "platform/storage/paths.h"
+#include "runtime/progress_map.h"
 
 namespace br::runtime {
 namespace {
@@ -20,15 +17,6 @@ namespace {
 bool valid_type(int sound_type) { return sound_type >= 0 && sound_type < kSoundTypeCount; }
 
 bool is_effect_type(int sound_type) { return sound_type == 0 || sound_type == 3; }
-
-// A switch of the progress map: a boolean (or a number, as older saves hold); else on.
-bool read_switch(const char* key) { return JsonReader(runtime_state().gameProgress, "progress map").get(key, true); }
-
-// A volume of the progress map, 0..1; anything else is full volume.
-double read_gain(const char* key) {
-  const double gain = JsonReader(runtime_state().gameProgress, "progress map").get(key, 1.0);
-  return std::clamp(gain, 0.0, 1.0);
-}
 
 std::filesystem::path stream_path(std::string_view name) {
   std::filesystem::path file(std::string(name) + ".ogg");
@@ -45,11 +33,13 @@ void reset_sound_state() { sound_state() = SoundState{}; }
 audio::Engine* sound_engine() { return app::platform().audio; }
 
 bool sound_manager_record::sound_type_to_check_enable(int sound_type) const {
-  return read_switch(is_effect_type(sound_type) ? "effect_on" : "music_on");
+  // A boolean, or a number as older saves hold; anything else is on.
+  return progress_number(is_effect_type(sound_type) ? "effect_on" : "music_on", 1) != 0;
 }
 
 double sound_manager_record::get_gain_with_type(int sound_type) const {
-  return read_gain(is_effect_type(sound_type) ? "effect_gain" : "music_gain");
+  // 0..1; anything that is no number is full volume.
+  return std::clamp(progress_number(is_effect_type(sound_type) ? "effect_gain" : "music_gain", 1), 0.0, 1.0);
 }
 
 bool sound_manager_record::stack_check(std::string_view sound, bool no_stack) {

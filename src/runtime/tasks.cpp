@@ -36,14 +36,18 @@ void run_tasks(std::vector<task_constructor>& tasks) {
     // The task leaves the list before it runs, so whatever it adds or throws leaves the walk sound.
     std::function<void()> func = std::move(tasks[i].task_func);
     tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(i));
-    if (!func) continue;
-    try {
-      func();
-    } catch (const std::exception& e) {
-      ssd(e.what(), 1);
-    } catch (...) {
-      ssd("unknown exception", 1);
-    }
+    run_guarded(func);
+  }
+}
+
+void run_guarded(const std::function<void()>& fn) {
+  if (!fn) return;
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    ssd(e.what(), 1);
+  } catch (...) {
+    ssd("unknown exception", 1);
   }
 }
 

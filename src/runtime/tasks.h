@@ -25,4 +25,8 @@ void create_task(double seconds, std::function<void()> function);
 /// exception it throws is logged) and leaves. Tasks added meanwhile wait for the next update.
 void run_tasks(std::vector<task_constructor>& tasks);
 
+/// Runs a task or tween callback (nothing when it is empty); an exception it throws is logged
+/// and goes no further, so one bad callback cannot end the frame.
+void run_guarded(const std::function<void()>& fn);
+
 }  // namespace br::runtime

@@ -1,29 +1,10 @@
 #include "runtime/tweens.h"
 
-#include <exception>
-
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
-#include "runtime/debug_log.h"
 #include "runtime/runtime_state.h"
 
 namespace br::runtime {
-
-namespace {
-
-// Runs a callback; an exception it throws is logged and goes no further.
-void run_guarded(const std::function<void()>& fn) {
-  if (!fn) return;
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    ssd(e.what(), 1);
-  } catch (...) {
-    ssd("unknown exception", 1);
-  }
-}
-
-}  // namespace
 
 tween_manager* tween_manager::instance() {
   engine::Runtime* rt = engine::Runtime::current();

@@ -11,8 +11,6 @@
 namespace br::ui {
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
-
 AtlasCellOwner* live_owner(const part_surface_node& cell) {
   engine::Entity* e = cell.part_draw_instance_id.get();
   auto* owner = dynamic_cast<AtlasCellOwner*>(e);
@@ -32,14 +30,14 @@ std::shared_ptr<surface_parts> new_page() {
 // --- page ------------------------------------------------------------------------------
 
 void surface_parts::create_surface() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   surface_id = r ? r->create_target(width, height) : 0;
   // create_target clears the new target to fully transparent.
   contents_valid = list_rectangles_nodes.empty();
 }
 
 void surface_parts::init() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || !surface_id || !r->target_exists(surface_id)) create_surface();
 }
 
@@ -73,7 +71,7 @@ bool surface_parts::add_part(const std::shared_ptr<part_surface_node>& cell) {
 }
 
 bool surface_parts::lost() const {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   return !contents_valid || !r || !surface_id || !r->target_exists(surface_id);
 }
 
@@ -85,7 +83,7 @@ int surface_parts::idle_cells() const {
 void surface_parts::restore() {
   if (restoring) return;
   restoring = true;
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (r) r->set_shader(gfx::plain_shader);
   init();
   max_x = max_y = current_row_h = 0;
@@ -125,7 +123,7 @@ void surface_parts::restore() {
 void surface_parts::clear() {
   for (auto& cell : list_rectangles_nodes) cell->parent_id.reset();
   list_rectangles_nodes.clear();
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (r && surface_id && r->push_target(surface_id)) {
     r->clear(gfx::c_black, 0);
     r->pop_target();
@@ -135,7 +133,7 @@ void surface_parts::clear() {
 }
 
 void surface_parts::destroy() {
-  if (gfx::Renderer* r = renderer(); r && surface_id) r->free_target(surface_id);
+  if (gfx::Renderer* r = app::renderer(); r && surface_id) r->free_target(surface_id);
   surface_id = 0;
   for (auto& cell : list_rectangles_nodes) cell->parent_id.reset();
   list_rectangles_nodes.clear();

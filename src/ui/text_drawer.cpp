@@ -16,8 +16,6 @@
 namespace br::ui {
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
-
 bool has_limit(double value) { return !br::eq(value, -1); }
 
 // Cells are whole pixels, at least one each way.
@@ -41,7 +39,7 @@ double anchor(int align, double size, double border) {
 
 RasterisedText _text_to_sprite(const std::string& text, double letter_size, int style,
                                double wrap_width) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r) return {};
   text::Picture picture = fonts().rasterise(text, letter_size, style, std::max(0.0, wrap_width));
   const std::size_t expected = static_cast<std::size_t>(std::max(0, picture.width)) *
@@ -68,7 +66,7 @@ RasterisedText _text_to_sprite(const std::string& text, double letter_size, int 
 }
 
 void delete_text_sprite(RasterisedText& sprite) {
-  if (gfx::Renderer* r = renderer()) {
+  if (gfx::Renderer* r = app::renderer()) {
     if (sprite.image && r->images().exists(sprite.image)) r->free_image(sprite.image);
     if (sprite.texture) r->free_texture(sprite.texture);
   }
@@ -76,14 +74,14 @@ void delete_text_sprite(RasterisedText& sprite) {
 }
 
 double text_render_get_width(gfx::ImageId image) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || !image) return 0;
   const gfx::ImageInfo& info = r->images().info(image);
   return info.bbox_right - info.bbox_left;
 }
 
 double text_render_get_height(gfx::ImageId image) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || !image) return 0;
   const gfx::ImageInfo& info = r->images().info(image);
   return info.bbox_bottom - info.bbox_top;
@@ -182,7 +180,7 @@ void text_drawer::take_new_cell() {
 }
 
 void text_drawer::init_text(bool restoring) {
-  if (gfx::Renderer* r = renderer()) r->set_shader(gfx::plain_shader);
+  if (gfx::Renderer* r = app::renderer()) r->set_shader(gfx::plain_shader);
   is_text_render = !locale::is_drawn_by_game_fonts(locale_check);
   if (static_text.empty()) static_text = locale::get_text(string_name, locale_check);
   if (is_text_render && !only_draw_text) {
@@ -207,7 +205,7 @@ void text_drawer::init_text(bool restoring) {
 }
 
 void text_drawer::render_into_cell() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || !struct_info_draw) return;
   const std::shared_ptr<surface_parts> page = struct_info_draw->parent_id.lock();
   if (!page || !r->push_target(page->surface_id)) return;
@@ -225,7 +223,7 @@ void text_drawer::render_into_cell() {
 }
 
 void text_drawer::paint_with_font(double left, double top) {
-  gfx::Renderer& r = *renderer();
+  gfx::Renderer& r = *app::renderer();
   GameFont& f = fonts().font(only_draw_text ? font_numbers : font);
   const double b = surface_border / 2;
   if (is_underscore) {
@@ -244,7 +242,7 @@ void text_drawer::paint_with_font(double left, double top) {
 }
 
 void text_drawer::paint_rasterised(double left, double top) {
-  gfx::Renderer& r = *renderer();
+  gfx::Renderer& r = *app::renderer();
   if (!sprite_text.has_ink) return;  // a blank text: the cleared cell is all there is
   const double cx = left + surface_width / 2;
   const double cy = top + surface_height / 2;
@@ -257,7 +255,7 @@ void text_drawer::paint_rasterised(double left, double top) {
 }
 
 void text_drawer::draw_generated_text() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r) return;
   std::shared_ptr<surface_parts> page = struct_info_draw ? struct_info_draw->parent_id.lock() : nullptr;
   if (!page) {
@@ -304,7 +302,7 @@ void draw_sprite_outline(gfx::ImageId image, double x, double y, double xscale, 
                          double angle, gfx::Colour colour, double alpha, double line_width,
                          bool blur, double blur_level, gfx::Colour line_colour, double line_alpha,
                          double resolution, double roundness, double tolerance) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || br::eq(xscale, 0) || br::eq(yscale, 0)) return;
   const gfx::ImageInfo& info = r->images().info(image);
   const double ox = info.xorigin, oy = info.yorigin;

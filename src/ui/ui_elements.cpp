@@ -9,8 +9,6 @@
 namespace br::ui {
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
-
 // Runs a hook from a copy: a hook may replace itself or end its element while it runs.
 template <class Hook, class... Args>
 void run(const Hook& hook, Args&&... args) {
@@ -85,7 +83,7 @@ void castomize_button::entity_vars(engine::Vars<castomize_button>& vars) {
 }
 
 void castomize_button::standard_draw() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || sprite_index == 0) return;
   const double s = draw_scale * scale;
   r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, s, s, image_angle,
@@ -147,7 +145,7 @@ void mt_one_touch_init(castomize_button& button) {
 // ---- decorations ------------------------------------------------------------------------
 
 void castomize_decoration::draw_self() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || sprite_index == 0) return;
   r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, image_xscale * scale,
                     image_yscale * scale, image_angle, image_blend, image_alpha);
@@ -177,7 +175,7 @@ void castomize_decoration::on_draw_gui() {
 void simple_decoration::on_scene_end() { destroy(); }
 
 void simple_decoration::on_draw() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || sprite_index == 0) return;
   r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, image_xscale,
                     image_yscale, image_angle, image_blend, image_alpha);
@@ -205,13 +203,13 @@ bool block_touch::hit_test(double px, double py) const {
 void block_touch::on_step() { fit_to_view(); }
 
 void block_touch::on_draw() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || mt_gui) return;
   r->draw_rectangle(x, y, x + kSide * image_xscale, y + kSide * image_yscale, gfx::c_black, image_alpha);
 }
 
 void block_touch::on_draw_gui() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || !mt_gui) return;
   r->draw_rectangle(x, y, x + kSide * image_xscale, y + kSide * image_yscale, gfx::c_black, image_alpha);
 }
@@ -240,7 +238,7 @@ std::pair<double, double> standard_coords_to_GUI(double x, double y) {
   const runtime::RuntimeState& view = runtime::runtime_state();
   double left = view.view_delta_w, top = view.view_delta_h;
   double width = view.view_width, height = view.view_height;
-  if (gfx::Renderer* r = renderer()) {
+  if (gfx::Renderer* r = app::renderer()) {
     const gfx::VisibleRect seen = gfx::visible_scene(r->view().camera);
     left = seen.left;
     top = seen.top;
@@ -270,7 +268,7 @@ engine::Handle<text_drawer> make_text_label(engine::Runtime& rt, const std::stri
   label->static_text = text;
   label->draw_in_gui = draw_in_gui;
   if (style) style(*label);
-  if (renderer()) label->init_text();
+  if (app::renderer()) label->init_text();
   return handle;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -74,11 +75,19 @@ TEST_F(TextTest, UpscaledTextRendersLargerAndDrawsAtItsPlannedSize) {
   EXPECT_EQ(e.max_width_value, -1) << "no limit stays no limit";
 }
 
+// Case names for the alignment codes (0, 1, 2).
+constexpr const char* kHalignNames[] = {"left", "centre", "right"};
+constexpr const char* kValignNames[] = {"top", "middle", "bottom"};
+
 struct StyleCase {
   int halign;
   bool underline;
   int style;
 };
+
+std::string style_case_name(const ::testing::TestParamInfo<StyleCase>& info) {
+  return std::string(kHalignNames[info.param.halign]) + (info.param.underline ? "_underlined" : "");
+}
 
 class TextStyles : public TextTest, public ::testing::WithParamInterface<StyleCase> {};
 
@@ -94,12 +103,17 @@ TEST_P(TextStyles, PassTheAlignmentCodeAndUnderlineBit) {
 INSTANTIATE_TEST_SUITE_P(Cases, TextStyles,
                          ::testing::Values(StyleCase{0, false, 4}, StyleCase{1, false, 6},
                                            StyleCase{2, false, 5}, StyleCase{0, true, 20},
-                                           StyleCase{1, true, 22}, StyleCase{2, true, 21}));
+                                           StyleCase{1, true, 22}, StyleCase{2, true, 21}),
+                         style_case_name);
 
 struct AnchorCase {
   int halign, valign;
   double shift_x, shift_y;
 };
+
+std::string anchor_case_name(const ::testing::TestParamInfo<AnchorCase>& info) {
+  return std::string(kValignNames[info.param.valign]) + "_" + kHalignNames[info.param.halign];
+}
 
 class TextAnchors : public TextTest, public ::testing::WithParamInterface<AnchorCase> {};
 
@@ -126,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextAnchors,
                                            AnchorCase{2, 0, 94.906, 10}, AnchorCase{0, 1, 10, 32.5},
                                            AnchorCase{1, 1, 52.453, 32.5}, AnchorCase{2, 1, 94.906, 32.5},
                                            AnchorCase{0, 2, 10, 55}, AnchorCase{1, 2, 52.453, 55},
-                                           AnchorCase{2, 2, 94.906, 55}));
+                                           AnchorCase{2, 2, 94.906, 55}),
+                         anchor_case_name);
 
 TEST_F(TextTest, DrawScalesTintsAndPicksTheLayer) {
   text_drawer& e = element("ABCDE", "en", 200, 100);
@@ -170,6 +185,11 @@ struct OutlineCase {
   double offset;  // expected d in pixels
 };
 
+std::string outline_case_name(const ::testing::TestParamInfo<OutlineCase>& info) {
+  const int width = static_cast<int>(info.param.outline_width);
+  return width == 0 ? "no_outline" : "outline_" + std::to_string(width);
+}
+
 class TextOutlines : public TextTest, public ::testing::WithParamInterface<OutlineCase> {};
 
 TEST_P(TextOutlines, DrawEightCopiesThenTheText) {
@@ -197,7 +217,7 @@ TEST_P(TextOutlines, DrawEightCopiesThenTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextOutlines,
-                         ::testing::Values(OutlineCase{0, 0}, OutlineCase{3, 3 * 45.0 / 53}));
+                         ::testing::Values(OutlineCase{0, 0}, OutlineCase{3, 3 * 45.0 / 53}), outline_case_name);
 
 TEST_F(TextTest, UnderlineRunsAlongTheBottomOfTheTextArea) {
   text_drawer& e = element("ABCDE", "en");

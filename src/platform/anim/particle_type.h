@@ -47,7 +47,9 @@ struct ParticleType {
   double scale_x = 1, scale_y = 1;                  ///< extra scale per axis
   ParticleRange orientation;                        ///< turn of the image, degrees
   bool orientation_relative = false;                ///< the direction of motion is added to the turn
-  std::vector<gfx::Colour> colours{gfx::c_white};   ///< 1 to 3 stops spread evenly over the life
+  /// 1 to 3 stops spread evenly over the life (made by count: on a braced list GCC 12 warns
+  /// falsely, -Wmaybe-uninitialized, at -O2).
+  std::vector<gfx::Colour> colours = std::vector<gfx::Colour>(1, gfx::c_white);
   std::vector<double> alphas{1};                    ///< 1 to 3 stops spread evenly over the life
   gfx::BlendMode blend = gfx::BlendMode::normal;    ///< normal or additive
   // Life and motion.

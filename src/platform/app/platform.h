@@ -53,4 +53,7 @@ struct Platform {
 /// empty one: no renderer, no audio, no services).
 Platform& platform();
 
+/// The renderer of platform(); null where nothing is drawn (logic tests without one).
+inline gfx::Renderer* renderer() { return platform().renderer; }
+
 }  // namespace br::app

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <istream>
 #include <limits>
-#include <mutex>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/state_store.h"
 
 namespace br {
 namespace {
@@ -33,14 +33,20 @@ json parse_bounded(auto&& input, std::string_view context) {
   return json(json::value_t::discarded);
 }
 
-// True the first time a (context, key) pair is seen in this process.
+// The (context, key) pairs already reported in a session.
+struct ReportedKeys {
+  std::set<std::string, std::less<>> seen;
+};
+
+// True the first time a (context, key) pair is seen in the current session (or, with no
+// session, as the tools run, in this process).
 bool first_report(const std::string& context, std::string_view key) {
-  static std::mutex mutex;
-  static std::set<std::string, std::less<>> seen;
+  static ReportedKeys outside_sessions;
+  core::StateStore* store = core::StateStore::current();
+  std::set<std::string, std::less<>>& seen = (store ? store->get<ReportedKeys>() : outside_sessions).seen;
   std::string id = context;
   id += '\n';
   id += key;
-  const std::lock_guard lock(mutex);
   return seen.insert(std::move(id)).second;
 }
 

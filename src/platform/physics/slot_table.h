@@ -1,6 +1,7 @@
 #pragma once
 // A table of objects named by generation-checked handles: a freed slot's generation moves on,
 // so old handles to it resolve to nothing. Internal to platform/physics.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,12 +15,12 @@ class SlotTable {
   using Id = Handle<Tag>;
 
   Id add(T value) {
-    uint32_t slot;
+    std::uint32_t slot;
     if (!free_.empty()) {
       slot = free_.back();
       free_.pop_back();
     } else {
-      slot = static_cast<uint32_t>(slots_.size());
+      slot = static_cast<std::uint32_t>(slots_.size());
       slots_.push_back({});
     }
     Slot& s = slots_[slot];
@@ -37,11 +38,11 @@ class SlotTable {
   const T* get(Id id) const { return const_cast<SlotTable*>(this)->get(id); }
 
   /// The handle of a live slot (for objects found through the engine's user data).
-  Id id_of(uint32_t slot) const {
+  Id id_of(std::uint32_t slot) const {
     if (slot >= slots_.size() || !slots_[slot].live) return {};
     return {slot, slots_[slot].generation};
   }
-  T* at(uint32_t slot) { return get(id_of(slot)); }
+  T* at(std::uint32_t slot) { return get(id_of(slot)); }
 
   void remove(Id id) {
     if (!get(id)) return;
@@ -53,17 +54,17 @@ class SlotTable {
     --live_;
   }
 
-  size_t size() const { return live_; }
+  std::size_t size() const { return live_; }
 
  private:
   struct Slot {
-    uint32_t generation = 1;
+    std::uint32_t generation = 1;
     bool live = false;
     T value{};
   };
   std::vector<Slot> slots_;
-  std::vector<uint32_t> free_;
-  size_t live_ = 0;
+  std::vector<std::uint32_t> free_;
+  std::size_t live_ = 0;
 };
 
 }  // namespace br::phys::detail

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/app/platform.h"
-#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
@@ -13,21 +12,22 @@
 #include "race/car/car_tire.h"
 #include "race/car/race_car.h"
 #include "race/scene/race_state.h"
+#include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "ui/text_drawer.h"
 
 namespace br::race {
 namespace {
 
+// The car body's friction; the wheels carry the grip.
+constexpr double kBodyFriction = 0.05;
+
 gfx::ImageId image_named(const std::string& name) {
   gfx::Renderer* renderer = app::platform().renderer;
   return renderer ? renderer->images().find(name) : 0;
 }
 
-double tournament_level() {
-  const JsonReader progress(runtime::runtime_state().gameProgress, "progress map");
-  return std::clamp(progress.get("current_tournament_level", 0.0), 0.0, 14.0);
-}
+double tournament_level() { return std::clamp(runtime::progress_number("current_tournament_level"), 0.0, 14.0); }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void race_car::build_car() {
   phys::ShapeDef shape;
   shape.density = config.fixture.density;
   shape.restitution = config.fixture.restitution;
-  shape.friction = 0.05;
+  shape.friction = kBodyFriction;
   shape.group = is_player ? config.fixture.collision_group : -1;
   body_shape = world->add_polygon(body, config.fixture.shape, shape);
 
@@ -138,23 +138,31 @@ void race_car::on_alarm(int index) {
   if (index == 3) make_nickname_label();
 }
 
-void race_car::make_nickname_label() {
-  if (!app::platform().renderer) return;
-  auto label = runtime().create<ui::text_drawer>(x, y - 80, depth);
+engine::Handle<ui::text_drawer> create_car_label(engine::Runtime& rt, double x, double y, double depth,
+                                                 const std::string& text, gfx::Colour colour,
+                                                 double letter_height) {
+  auto label = rt.create<ui::text_drawer>(x, y, depth);
   ui::text_drawer* t = label.get();
-  if (!t) return;
-  t->static_text = nickname.empty() ? " " : nickname;
-  t->color_text = is_player ? gfx::Colour{214, 162, 8} : gfx::Colour{219, 219, 219};
+  if (!t) return label;
+  t->static_text = text;
+  t->color_text = colour;
   t->color_outline = gfx::Colour{31, 36, 64};
   t->outline_width = 6;
-  t->symbol_height = 27;
+  t->symbol_height = letter_height;
   t->max_width = 300;
   t->max_width_value = 300;
   t->draw_in_gui = true;
   t->visible = false;
   t->upscale_text();
   t->init_text();
-  nickname_label = label;
+  return label;
+}
+
+void race_car::make_nickname_label() {
+  if (!app::platform().renderer) return;
+  auto label = create_car_label(runtime(), x, y - kNicknameLabelRisePx, depth, nickname.empty() ? " " : nickname,
+                                is_player ? gfx::Colour{214, 162, 8} : gfx::Colour{219, 219, 219}, 27);
+  if (label.get()) nickname_label = label;
 }
 
 bool race_car::world_alive() const { return phys_world && race_state().physics_world.get() == phys_world; }

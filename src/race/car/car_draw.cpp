@@ -38,10 +38,10 @@ void race_car::on_draw() {
 
   const RaceState& rs = race_state();
   if (!draw_place_and_nickname || rs.now_countdown > 0 || finish_place != -1) return;
-  if (rs.hooks.draw_place_label) rs.hooks.draw_place_label(race_place, p.x, p.y - 120);
+  if (rs.hooks.draw_place_label) rs.hooks.draw_place_label(race_place, p.x, p.y - kPlaceLabelRisePx);
   if (ui::text_drawer* label = nickname_label.get()) {
     label->x = p.x;
-    label->y = p.y - 80;
+    label->y = p.y - kNicknameLabelRisePx;
     label->draw_generated_text();
   }
 }

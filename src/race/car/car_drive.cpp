@@ -2,11 +2,11 @@
 // pitch, the player's distance, fuel and needles, and the driver figure's clips.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
 #include "platform/input/input.h"
+#include "platform/physics/units.h"
 #include "platform/physics/world.h"
 #include "race/car/car_driver.h"
 #include "race/car/car_rules.h"
@@ -19,6 +19,34 @@
 
 namespace br::race {
 namespace {
+
+// The nitro flame comes out at this direction from the car's centre (degrees anticlockwise from
+// the nose, at rotation 0) and this far from it (px at scale 1).
+constexpr double kNitroFlameDirDeg = 185;
+constexpr double kNitroFlameReachPx = 192;
+
+// Driven-wheel spin (degrees per second) that raises the engine pitch by one spin unit.
+constexpr double kPitchSpinDegPerSec = 1500;
+
+// Below this speed an empty tank stops the player's car (px/frame).
+constexpr double kStoppedPxPerFrame = 1;
+
+// The driver figure starts its riding clip above this speed (px/frame) after this many frames
+// in the air; the clip runs at double speed up to kRideClipFastUntilFrame, then holds past
+// kRideClipHoldAfterFrame while the car is in the air (clip frames).
+constexpr double kRideClipSpeedPxPerFrame = 15;
+constexpr int kRideClipFlightFrames = 20;
+constexpr double kRideClipFastUntilFrame = 18;
+constexpr double kRideClipHoldAfterFrame = 17;
+
+// Desktop developer keys: the velocity change of one press (px/frame; a rival's right nudge with
+// shift is smaller), and the hop: impulse and spin per unit of mass, applied this far below the
+// centre (px).
+constexpr double kDevNudgePxPerFrame = 20;
+constexpr double kDevRivalShiftNudgePxPerFrame = 15;
+constexpr double kDevHopImpulsePerMass = 10;
+constexpr double kDevHopSpinPerMass = 10;
+constexpr double kDevHopOffsetPx = 10;
 
 bool countdown_runs() { return race_state().now_countdown > 0; }
 
@@ -114,8 +142,8 @@ void race_car::drive_step() {
 void race_car::nitro_step() {
   if (nitro_counter <= 0) return;
   const phys::Vec2 p = position();
-  const double dir = (185 - rotation()) * std::numbers::pi / 180;
-  const double reach = 192 * scale;
+  const double dir = phys::deg_to_rad(kNitroFlameDirDeg - rotation());
+  const double reach = kNitroFlameReachPx * scale;
   if (nitro_particle) particles.create_particles(p.x + std::cos(dir) * reach, p.y - std::sin(dir) * reach, nitro_particle, 1);
   if (world_alive()) {
     const phys::Vec2 v = phys_world->velocity(body);
@@ -136,7 +164,7 @@ void race_car::sound_step() {
     for (size_t i = 0; i < 2; ++i) {
       car_tire* tire = whells_objects[i].get();
       if (!config.whells[i].active || !tire) continue;
-      spin += std::fabs(phys_world->angular_velocity(tire->body)) / 1500;
+      spin += std::fabs(phys_world->angular_velocity(tire->body)) / kPitchSpinDegPerSec;
       ++driven;
     }
   }
@@ -153,15 +181,15 @@ void race_car::player_step() {
   const phys::Vec2 p = position();
   if (check_crash) {
     if (runtime::runtime_state().player_entered_type_race == 0) {
-      meters = std::floor((rs.finish_arch_x - p.x) / 50);
+      meters = std::floor((rs.finish_arch_x - p.x) / phys::kPixelsPerMetre);
     } else {
-      meters = std::max(std::floor((p.x - rs.player_start_x) / 50), 0.0);
+      meters = std::max(std::floor((p.x - rs.player_start_x) / phys::kPixelsPerMetre), 0.0);
     }
   }
   if (!countdown_runs()) {
     fuel = std::max(fuel + fuel_burn(fuel_consumption, pedal_pressed, desktop_key(input::Key::p)), 0.0);
   }
-  if (fuel == 0 && check_crash && std::fabs(velocity().x) < 1) {
+  if (fuel == 0 && check_crash && std::fabs(velocity().x) < kStoppedPxPerFrame) {
     stop_car();
     player_destroyed = true;
     runtime::stop_physics();
@@ -177,15 +205,15 @@ void race_car::driver_animation_step() {
   car_driver* figure = driver.get();
   if (!figure) return;
   if (figure->animation == "idle") {
-    if (speed() > 15 && flight_time > 20) figure->play("action_rides");
+    if (speed() > kRideClipSpeedPxPerFrame && flight_time > kRideClipFlightFrames) figure->play("action_rides");
     if (race_place - previous_place < 0) figure->play("overtaking");
   } else if (figure->animation == "action_rides") {
     const double frame = figure->player.frame();
-    if (frame < 18) {
+    if (frame < kRideClipFastUntilFrame) {
       figure->player.set_speed(2);
     } else if (grounded) {
       figure->player.set_speed(1);
-    } else if (frame > 17) {
+    } else if (frame > kRideClipHoldAfterFrame) {
       figure->player.set_speed(0);
     }
   }
@@ -195,16 +223,17 @@ void race_car::developer_keys() {
   if (app::platform().os != sdk::Os::desktop || !world_alive()) return;
   phys::Vec2 v = phys_world->velocity(body);
   const bool shift = app::platform().input && app::platform().input->modifiers.shift;
-  if (desktop_key_pressed(input::Key::numpad4)) v.x -= 20;
-  if (desktop_key_pressed(input::Key::numpad6)) v.x += shift ? (is_player ? 20 : 15) : 20;
-  if (desktop_key_pressed(input::Key::numpad8)) v.y -= 20;
-  if (desktop_key_pressed(input::Key::numpad2)) v.y += 20;
+  if (desktop_key_pressed(input::Key::numpad4)) v.x -= kDevNudgePxPerFrame;
+  if (desktop_key_pressed(input::Key::numpad6))
+    v.x += shift && !is_player ? kDevRivalShiftNudgePxPerFrame : kDevNudgePxPerFrame;
+  if (desktop_key_pressed(input::Key::numpad8)) v.y -= kDevNudgePxPerFrame;
+  if (desktop_key_pressed(input::Key::numpad2)) v.y += kDevNudgePxPerFrame;
   phys_world->set_velocity(body, v);
   if (desktop_key_pressed(input::Key::alt)) {
     const double mass = phys_world->mass(body);
     const phys::Vec2 p = phys_world->position(body);
-    phys_world->apply_impulse(body, {0, -10 * mass}, {p.x, p.y + 10});
-    phys_world->apply_angular_impulse(body, 10 * mass);
+    phys_world->apply_impulse(body, {0, -kDevHopImpulsePerMass * mass}, {p.x, p.y + kDevHopOffsetPx});
+    phys_world->apply_angular_impulse(body, kDevHopSpinPerMass * mass);
   }
 }
 

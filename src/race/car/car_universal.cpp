@@ -1,8 +1,8 @@
 #include "race/car/car_universal.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "platform/physics/units.h"
 #include "race/car/car_driver.h"
 #include "race/scene/race_state.h"
 #include "runtime/runtime_state.h"
@@ -30,7 +30,7 @@ void car_universal::place_driver() {
   if (!d) return;
   const phys::Vec2 p = position();
   const double rot = rotation();
-  const double dir = (driver_dir - rot) * std::numbers::pi / 180;
+  const double dir = phys::deg_to_rad(driver_dir - rot);
   d->x = p.x + std::cos(dir) * driver_len;
   d->y = p.y - std::sin(dir) * driver_len;
   d->image_angle = -rot;

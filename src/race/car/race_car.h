@@ -136,4 +136,14 @@ class race_car : public engine::Entity {
   phys::World* phys_world = nullptr;
 };
 
+/// How far above its centre a car draws its nickname and its place label, px.
+inline constexpr double kNicknameLabelRisePx = 80;
+inline constexpr double kPlaceLabelRisePx = 120;
+
+/// A label a car draws over itself (its nickname, its place): a hidden screen-layer text with
+/// the race labels' dark outline, at most 300 px wide, its picture made at once.
+engine::Handle<ui::text_drawer> create_car_label(engine::Runtime& rt, double x, double y, double depth,
+                                                 const std::string& text, gfx::Colour colour,
+                                                 double letter_height);
+
 }  // namespace br::race

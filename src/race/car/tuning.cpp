@@ -4,12 +4,26 @@
 #include <string>
 
 #include "platform/core/json_read.h"
+#include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 
 namespace br::race {
 namespace {
 
-double level_entry(const JsonReader& entry, const char* key) { return std::clamp(entry.get(key, 1.0), 1.0, 20.0); }
+// Added to every table row: motor torque (N·m) and wheel friction.
+constexpr double kExtraMotorTorque = 300;
+constexpr double kExtraWheelFriction = 20.5;
+
+// The range of an upgrade level.
+constexpr double kLowestLevel = 1;
+constexpr double kHighestLevel = 20;
+
+// A rival's engine, wheels, suspension and nitro levels at the last tournament level.
+constexpr UpgradeLevels kTopRivalLevels{13, 12, 15, 9};
+
+double level_entry(const JsonReader& entry, const char* key) {
+  return std::clamp(entry.get(key, kLowestLevel), kLowestLevel, kHighestLevel);
+}
 
 }  // namespace
 
@@ -18,12 +32,12 @@ CarTuning tune_car(const nlohmann::json& row, const UpgradeLevels& lv, bool play
   const JsonReader cells(row, "upgrade_details.csv");
   auto cell = [&cells](const char* name) { return cells.get(name, -1.0); };
   CarTuning t;
-  t.motor_torque = cell("accelerate_start") + cell("accelerate_upgrade_step") * lv.engine + 300;
+  t.motor_torque = cell("accelerate_start") + cell("accelerate_upgrade_step") * lv.engine + kExtraMotorTorque;
   t.motor_speed_forward =
       cell("max_speed_start_full_throttle") + cell("max_speed_step_full_throttle") * lv.engine;
   t.motor_speed_backwards =
       cell("max_speed_start_back_throttle") + cell("max_speed_step_back_throttle") * lv.engine;
-  t.wheel_friction = cell("wheel_friction_start") + 20.5 + cell("wheel_friction_step") * lv.wheels;
+  t.wheel_friction = cell("wheel_friction_start") + kExtraWheelFriction + cell("wheel_friction_step") * lv.wheels;
   t.wheel_damping_ratio =
       cell("wheel_depreciation_start") + cell("wheel_depreciation_step") * lv.suspension;
   t.nitro_max_time = cell("nitro_time_start") + cell("nitro_time_step") * lv.nitro;
@@ -36,14 +50,16 @@ CarTuning tune_car(const nlohmann::json& row, const UpgradeLevels& lv, bool play
 }
 
 UpgradeLevels player_levels(int model) {
-  const JsonReader progress(runtime::runtime_state().gameProgress, "progress map");
-  const JsonReader entry = progress.object("car_upgrade_map").object(std::to_string(model));
+  static const nlohmann::json none;
+  const nlohmann::json* map = runtime::progress_value("car_upgrade_map");
+  const JsonReader entry = JsonReader(map ? *map : none, "car_upgrade_map").object(std::to_string(model));
   return {level_entry(entry, "0"), level_entry(entry, "1"), level_entry(entry, "2"), level_entry(entry, "3")};
 }
 
 UpgradeLevels rival_levels(double tournament_level, double championship_level_count) {
   const double t = championship_level_count > 0 ? tournament_level / championship_level_count : 0;
-  return {13 * t, 12 * t, 15 * t, 9 * t};
+  const UpgradeLevels& top = kTopRivalLevels;
+  return {top.engine * t, top.wheels * t, top.suspension * t, top.nitro * t};
 }
 
 nlohmann::json tuning_row(int model) {

@@ -27,14 +27,13 @@ namespace {
 
 constexpr gfx::Colour kUiText{31, 36, 64, 255};
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
 runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 bool championship() { return rs().player_entered_type_race == 0; }
 
 race_car* player_car() { return engine::handle_cast<race_car>(rs().player_car_id).get(); }
 
 const gfx::ImageInfo* info_of(const char* image) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   return r ? &r->images().info(r->image(image)) : nullptr;
 }
 
@@ -105,7 +104,7 @@ void no_fuel_window::on_create() {
 
 void no_fuel_window::make_elements() {
   engine::Runtime& rt = runtime();
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   elements.add_element(make_window_text("extra_fuel_CAPS", left() + 29, top() + 20, depth - 1, 21, 250, 155, true));
   const auto self = handle_as<no_fuel_window>();
 
@@ -123,7 +122,7 @@ void no_fuel_window::make_elements() {
     const gfx::ImageId icon_image = r ? r->image(icon) : 0;
     b->step_handler = [](ui::castomize_button& self_button) { self_button.children.step_child_elements_refresh(self_button); };
     b->draw_gui_handler = [label, icon_image, self](ui::castomize_button& button_self) {
-      gfx::Renderer* rr = renderer();
+      gfx::Renderer* rr = app::renderer();
       if (!rr) return;
       no_fuel_window* w = self.get();
       const bool grey = w && button_self.handle_as<ui::castomize_button>() == w->video_button && !rs().reward_is_loaded;
@@ -243,7 +242,7 @@ void no_fuel_window::on_destroy() {
 }
 
 void no_fuel_window::on_draw_gui() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   const double now = current_time_ms();
   if (r) {
     r->draw_image_ext(r->image("spr_no_fuel_window"), 0, x, y, 1, 1, 0, gfx::c_white, image_alpha);
@@ -259,7 +258,7 @@ void no_fuel_window::on_draw_gui() {
 }
 
 void no_fuel_window::draw_timer(double) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   const double tx = timer_x(), ty = timer_y(), a = image_alpha;
   r->draw_image_ext(r->image("spr_no_fuel_timer"), 0, tx, ty, 1, 1, 0, gfx::c_white, a);
   r->draw_image_ext(r->image("spr_no_fuel_timer_bg"), 0, tx, ty, 1, 1, 0, gfx::c_white, a);

@@ -15,7 +15,6 @@ namespace br::race {
 
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
 runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 bool adverts_on() { return rs().ad != 0; }
 
@@ -41,7 +40,7 @@ void pause_window::on_create() {
   if (adverts_on()) set_banner_visible(false);
   elements.add_element(ui::create_block_touchscreen(depth + 5, true, handle()));
 
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   const auto self = handle_as<pause_window>();
   struct Row {
     const char* image;
@@ -138,7 +137,7 @@ void pause_window::on_destroy() {
 }
 
 void pause_window::on_draw_gui() {
-  if (gfx::Renderer* r = renderer())
+  if (gfx::Renderer* r = app::renderer())
     r->draw_image_ext(r->image("spr_standard_window"), 0, x, y, 1, 1, 0, gfx::c_white, image_alpha);
 }
 
@@ -173,7 +172,7 @@ engine::Handle<ui::castomize_button> create_pause_button(double depth) {
   auto button = rt->create<ui::castomize_button>(rs().view_width - 60, 55, depth);
   if (ui::castomize_button* b = button.get()) {
     b->mt_gui = b->draw_in_gui = true;
-    if (gfx::Renderer* r = renderer()) b->sprite_index = r->image("spr_pause_btn");
+    if (gfx::Renderer* r = app::renderer()) b->sprite_index = r->image("spr_pause_btn");
     b->set_var("pause_button", 1);
     ui::mt_one_touch_init(*b);
     b->left_released_handler = [](ui::castomize_button&) { pause_button_action(); };

@@ -12,7 +12,6 @@ namespace br::race {
 
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
 runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 race_car* player_car() { return engine::handle_cast<race_car>(rs().player_car_id).get(); }
 
@@ -23,7 +22,7 @@ engine::Handle<ui::castomize_button> make_pedal(double x, double y, double depth
   if (ui::castomize_button* p = pedal.get()) {
     p->mt_gui = p->draw_in_gui = true;
     p->mt_every_check = true;
-    if (gfx::Renderer* r = renderer()) p->sprite_index = r->image(image);
+    if (gfx::Renderer* r = app::renderer()) p->sprite_index = r->image(image);
     p->step_handler = [which](ui::castomize_button& me) { pedal_step(me, which); };
   }
   return pedal;
@@ -32,7 +31,7 @@ engine::Handle<ui::castomize_button> make_pedal(double x, double y, double depth
 // Keeps a scene-layer element at its place on screen: its start plus the view's top-left.
 void follow_view(engine::Entity& e) {
   double left = rs().view_delta_w, top = rs().view_delta_h;
-  if (gfx::Renderer* r = renderer()) {
+  if (gfx::Renderer* r = app::renderer()) {
     const gfx::VisibleRect seen = gfx::visible_scene(r->view().camera);
     left = seen.left;
     top = seen.top;
@@ -42,7 +41,7 @@ void follow_view(engine::Entity& e) {
 }
 
 void draw_scaled(const engine::Entity& e, gfx::ImageId image) {
-  if (gfx::Renderer* r = renderer())
+  if (gfx::Renderer* r = app::renderer())
     r->draw_image_ext(image, 0, e.x, e.y, e.image_xscale, e.image_yscale, 0, gfx::c_white, e.image_alpha);
 }
 
@@ -66,7 +65,7 @@ engine::Handle<ui::castomize_button> create_gas_pedal(double depth) {
 // ---- gas_pedal ----
 
 void gas_pedal::on_create() {
-  if (gfx::Renderer* r = renderer()) sprite_index = r->image("spr_acceleration_btn");
+  if (gfx::Renderer* r = app::renderer()) sprite_index = r->image("spr_acceleration_btn");
 }
 
 void gas_pedal::on_step() {
@@ -91,7 +90,7 @@ void gas_pedal::on_mt_global_release() {
 // ---- btn_jump ----
 
 void btn_jump::on_create() {
-  if (gfx::Renderer* r = renderer()) sprite_index = r->image("spr_pause_btn");
+  if (gfx::Renderer* r = app::renderer()) sprite_index = r->image("spr_pause_btn");
 }
 void btn_jump::on_end_step() { follow_view(*this); }
 void btn_jump::on_draw() { draw_scaled(*this, sprite_index); }

@@ -7,13 +7,13 @@
 #include "platform/audio/engine.h"
 #include "platform/gfx/renderer.h"
 #include "platform/text/text_layout.h"
-#include "platform/core/json_read.h"
 #include "platform/core/numbers.h"
 #include "ui/fonts.h"
 #include "race/hud/no_fuel_window.h"
 #include "race/hud/pickup_support.h"
 #include "race/car/race_car.h"
 #include "race/scene/race_state.h"
+#include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/sound_manager.h"
 #include "runtime/utilities.h"
@@ -22,7 +22,6 @@ namespace br::race {
 
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
 const runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 
 race_car* player_car() {
@@ -34,10 +33,10 @@ double image_height(gfx::Renderer& r, const char* name) { return r.images().info
 
 // The location's best distance in metres (the progress map's list by location).
 double location_best() {
-  const auto& list = JsonReader(rs().gameProgress, "progress map").array("endless_race_progress");
+  const nlohmann::json* list = runtime::progress_value("endless_race_progress");
   const auto index = static_cast<std::size_t>(std::max(0.0, rs().paralax_style));
-  if (index >= list.size() || !list[index].is_number()) return 0;
-  return list[index].get<double>();
+  if (!list || !list->is_array() || index >= list->size() || !(*list)[index].is_number()) return 0;
+  return (*list)[index].get<double>();
 }
 
 // Font pixels per drawn pixel at scale 1: the number font is drawn at 0.2 to 0.3, so its
@@ -56,7 +55,7 @@ HudTextSize measure_hud_text(HudFont font, const std::string& text) {
 
 void draw_hud_text(HudFont font, const std::string& text, double x, double y, double scale, HudAlign align,
                    gfx::Colour colour, double alpha) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r || text.empty()) return;
   ui::GameFont& f = game_font(font);
   const text::TextBlock block = text::lay_out_text(f.metrics(), text, 0, ui::font_line_height,
@@ -141,7 +140,7 @@ void race_interface::on_draw_gui() {
 
 void race_interface::draw_gauges(double time_ms) {
   const bool low = low_fuel_step();
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   const double a = image_alpha;
   if (r) {
     r->draw_image_ext(r->image("spr_speedometr"), 0, speedometer_x(), speedometer_y(), 1, 1, 0, gfx::c_white, a);
@@ -167,11 +166,11 @@ void race_interface::draw_gauges(double time_ms) {
 }
 
 void race_interface::draw_coins() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (r) {
     r->draw_image_ext(r->image("spr_stopwatch_field"), 0, coins_x, coins_y, 1, 1, 0, gfx::c_white, image_alpha);
     r->draw_image_ext(r->image("spr_coin_menu"), 0, coins_x - 74, coins_y - 1, 1, 1, 0, gfx::c_white, image_alpha);
-    const double coins = std::floor(JsonReader(rs().gameProgress, "progress map").get("coins", 0.0));
+    const double coins = std::floor(runtime::progress_number("coins"));
     const std::string text = runtime::string_format_commas(to_text(coins));
     const HudTextSize size = measure_hud_text(HudFont::numbers, text);
     const double field_w = image_width(*r, "spr_stopwatch_field") - 60;
@@ -183,7 +182,7 @@ void race_interface::draw_coins() {
 }
 
 void race_interface::draw_distance() {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   race_car* car = player_car();
   if (!r || !car) return;
   const double rx = rs().view_width - image_width(*r, "spr_ui_cup");

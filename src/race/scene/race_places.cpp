@@ -71,25 +71,14 @@ void write_car_places() {
 void players_place_controller::on_create() {
   if (!app::platform().renderer) return;
   for (int place = 1; place <= 4; ++place) {
-    auto label = runtime().create<ui::text_drawer>(0, 0, depth);
-    ui::text_drawer* t = label.get();
-    if (!t) continue;
     std::string text = locale::get_text("place_with_suffix", runtime::runtime_state().locale);
     // Built anew rather than replace(): GCC 12 warns falsely (-Wrestrict) on replace at -O2.
     if (auto at = text.find('_'); at != std::string::npos) {
       text = text.substr(0, at) + std::to_string(place) + text.substr(at + 1);
     }
-    t->static_text = text;
-    t->color_text = place == 1 ? gfx::Colour{237, 210, 5} : gfx::c_white;
-    t->color_outline = gfx::Colour{31, 36, 64};
-    t->outline_width = 6;
-    t->symbol_height = 35;
-    t->max_width = 300;
-    t->max_width_value = 300;
-    t->draw_in_gui = true;
-    t->visible = false;
-    t->upscale_text();
-    t->init_text();
+    const gfx::Colour colour = place == 1 ? gfx::Colour{237, 210, 5} : gfx::c_white;
+    auto label = create_car_label(runtime(), 0, 0, depth, text, colour, 35);
+    if (!label.get()) continue;
     list_text_id_places.push_back(label);
   }
 }

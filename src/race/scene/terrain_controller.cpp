@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <set>
+#include <string>
 
 #include "platform/app/platform.h"
 #include "platform/core/json_read.h"
@@ -19,6 +21,7 @@
 #include "race/scene/race_places.h"
 #include "race/scene/race_state.h"
 #include "race/scene/score_records.h"
+#include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scene_change.h"
 #include "runtime/sound_manager.h"
@@ -35,21 +38,15 @@ constexpr int kDrivers = 7;
 
 bool championship() { return runtime::runtime_state().player_entered_type_race == 0; }
 
-// A whole number read from a progress-map value that may be a number or a text.
-int progress_int(const char* key, int fallback) {
-  const JsonReader progress(runtime::runtime_state().gameProgress, "progress map");
-  if (const nlohmann::json& value = progress.raw(key); value.is_string()) {
-    try {
-      return std::stoi(value.get<std::string>());
-    } catch (const std::exception&) {
-      return fallback;
-    }
+// The chosen car's model: select_player_car holds it as a text (older saves as a number).
+int chosen_car() {
+  const std::string text = runtime::progress_text("select_player_car");
+  if (text.empty()) return static_cast<int>(runtime::progress_number("select_player_car"));
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    return 0;
   }
-  return progress.get(key, fallback);
-}
-
-std::string progress_text(const char* key) {
-  return JsonReader(runtime::runtime_state().gameProgress, "progress map").get(key, "");
 }
 
 template <class T>
@@ -60,7 +57,7 @@ void shuffle(std::vector<T>& items, engine::Random& random) {
 // The player's car model: select_player_car when its configuration exists, else the first one.
 int player_model() {
   const auto& configs = runtime::runtime_state().cars_configs_map;
-  const int chosen = progress_int("select_player_car", 0);
+  const int chosen = chosen_car();
   if (configs.count(chosen) || configs.empty()) return chosen;
   br::log::line("race: no car configuration " + std::to_string(chosen) + "; the first car drives");
   return configs.begin()->first;
@@ -154,7 +151,7 @@ void terrain_controller::spawn_cars() {
   rs.car_data_struct = config != st.cars_configs_map.end() ? config->second : nlohmann::json();
   st.earnings_coins = 0;
   rs.list_finnalist.clear();
-  rs.driver_ind = std::clamp(progress_int("user_skin", 0), 0, kDrivers - 1);
+  rs.driver_ind = static_cast<int>(std::clamp(runtime::progress_number("user_skin"), 0.0, kDrivers - 1.0));
 
   const engine::TypeId car_type = st.car_active != 0 ? st.car_active : car_universal::static_type();
   engine::Handle<race_car> player =
@@ -163,7 +160,7 @@ void terrain_controller::spawn_cars() {
   // A distance race counts its metres from here.
   rs.player_start_x = kCarStartX;
   if (race_car* car = player.get()) {
-    car->nickname = progress_text("user_nickname");
+    car->nickname = runtime::progress_text("user_nickname");
     if (championship()) ensure_score_record(car->nickname);
     auto camera = runtime().create<camera_controller>(0, 0, -300);
     if (camera_controller* cam = camera.get()) cam->target = player;
@@ -195,8 +192,9 @@ void terrain_controller::spawn_rivals(engine::Entity& player_entity) {
   };
   std::vector<rival_plan> plans;
   if (enemies.empty()) {
-    std::vector<int> models = rival_candidate_models(st.cars_count, player_model(),
-                                                     std::clamp(progress_int("current_tournament_level", 0), 0, 14));
+    const double tournament_level = std::clamp(runtime::progress_number("current_tournament_level"), 0.0, 14.0);
+    std::vector<int> models =
+        rival_candidate_models(st.cars_count, player_model(), static_cast<int>(tournament_level));
     std::erase_if(models, [&](int m) { return !st.cars_configs_map.count(m); });
     shuffle(models, random);
     std::vector<std::string> names = rival_nickname_pool(st.list_nicknames, player.nickname);

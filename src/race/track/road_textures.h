@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "race/track/picture_size.h"
+
 namespace br::race {
 
 /// One row of the table.
@@ -29,11 +31,6 @@ RoadTexture road_texture(std::string_view name);
 
 /// True for the four roads with start and end strips.
 bool is_complex_road(std::string_view name);
-
-/// Width and height of a road picture in design pixels.
-struct PictureSize {
-  double width = 0, height = 0;
-};
 
 /// A road picture and its size.
 struct RoadPicture {

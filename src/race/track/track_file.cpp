@@ -1,5 +1,7 @@
 #include "race/track/track_file.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -40,11 +42,13 @@ std::optional<TrackFile> parse_track_file(std::span<const std::uint8_t> bytes, s
 std::vector<std::uint8_t> write_track_file(const nlohmann::json& record,
                                            std::span<const std::uint8_t> blob) {
   const std::string text = record.dump();
-  std::vector<std::uint8_t> out(kTrackHeaderSize, 0);
-  std::uint64_t length = text.size();
+  // Sized once and filled in place: header, record, then the blob.
+  std::vector<std::uint8_t> out(kTrackHeaderSize + text.size() + blob.size(), 0);
+  const std::uint64_t length = text.size();
   for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(length >> (8 * i));
-  out.insert(out.end(), text.begin(), text.end());
-  out.insert(out.end(), blob.begin(), blob.end());
+  const auto record_start = out.begin() + static_cast<std::ptrdiff_t>(kTrackHeaderSize);
+  std::copy(text.begin(), text.end(), record_start);
+  std::copy(blob.begin(), blob.end(), record_start + static_cast<std::ptrdiff_t>(text.size()));
   return out;
 }
 

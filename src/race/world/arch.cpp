@@ -18,10 +18,8 @@ double arch_angle(const JsonReader& data) { return data.get("angle", 0.0); }
 
 namespace {
 
-gfx::Renderer* renderer() { return app::platform().renderer; }
-
 void draw_arch(const engine::Entity& arch, const char* image) {
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   if (!r) return;
   r->draw_image_ext(r->image(image), 0, arch.x, arch.y, arch.image_xscale, arch.image_yscale, arch.image_angle,
                     gfx::c_white, arch.image_alpha);
@@ -91,7 +89,7 @@ void sp_finish::on_draw() { draw_arch(*this, "spr_finish_arch"); }
 
 void sp_finish::on_draw_end() {
   draw_arch(*this, "spr_launch_arch");
-  gfx::Renderer* r = renderer();
+  gfx::Renderer* r = app::renderer();
   const double now = current_time_ms();
   double alpha = 1;
   double d = 0;

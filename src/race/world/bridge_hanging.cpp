@@ -54,7 +54,7 @@ void sp_hanging_bridge::init() {
     end_y = pos[1].get<double>();
   }
   const double length = std::hypot(end_x, end_y);
-  const ImageSize plank = image_size(plank_image_name(0));
+  const PictureSize plank = image_size(plank_image_name(0));
   // Drawing and the chain need two planks at least; a shorter bridge would weld a missing
   // plank and draw one before the first.
   if (!std::isfinite(length) || !(plank.width > 0) || length < 2 * plank.width) {
@@ -68,7 +68,7 @@ void sp_hanging_bridge::init() {
   if (world) register_bridge_contacts(*world);
   const double h = plank.height / 2;
   rope_offset = 67 - h;
-  if (const ImageSize rope = image_size("spr_hanging_bridge_rope"); rope.height > 0) rope_half_height = rope.height / 2;
+  if (const PictureSize rope = image_size("spr_hanging_bridge_rope"); rope.height > 0) rope_half_height = rope.height / 2;
 
   double px = x, py = y - h;
   phys::BodyId previous = body;
@@ -76,7 +76,7 @@ void sp_hanging_bridge::init() {
   engine::Runtime& rt = runtime();
   while (left > 0) {
     const int image = static_cast<int>(rt.random().irandom(2));
-    const ImageSize size = image_size(plank_image_name(image));
+    const PictureSize size = image_size(plank_image_name(image));
     const double w = size.width > 0 ? size.width : plank.width;
     auto made = rt.create<hanging_bridge_planks>(px, py, depth + 1);
     hanging_bridge_planks* p = made.get();

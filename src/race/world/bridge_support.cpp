@@ -13,7 +13,7 @@
 
 namespace br::race {
 
-ImageSize image_size(std::string_view name) {
+PictureSize image_size(std::string_view name) {
   gfx::Renderer* r = app::platform().renderer;
   if (!r || !r->images().contains(name)) return {};
   const gfx::ImageInfo& info = r->images().info(r->image(name));

@@ -5,6 +5,7 @@
 
 #include "platform/engine/entity.h"
 #include "platform/physics/handles.h"
+#include "race/track/picture_size.h"
 
 namespace br::phys { class World; }
 
@@ -12,10 +13,7 @@ namespace br::race {
 
 /// Width and height of a picture in design pixels; (0, 0) without a renderer or for a name
 /// the atlas lacks.
-struct ImageSize {
-  double width = 0, height = 0;
-};
-ImageSize image_size(std::string_view name);
+PictureSize image_size(std::string_view name);
 
 /// A fixed body at the entity's position, owned by it; invalid without a race world.
 phys::BodyId make_fixed_body(engine::Entity& owner);

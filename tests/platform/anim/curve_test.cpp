@@ -1,5 +1,8 @@
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +18,16 @@ struct CurveCase {
   double t;
   double expected;
 };
+
+// "linear_at_0_25", "smooth_at_minus_1": the interpolation and the point t.
+std::string curve_case_name(const ::testing::TestParamInfo<CurveCase>& info) {
+  std::ostringstream t;
+  t << std::abs(info.param.t);
+  std::string name = info.param.interpolation == CurveInterpolation::linear ? "linear_at_" : "smooth_at_";
+  if (info.param.t < 0) name += "minus_";
+  for (char c : t.str()) name += c == '.' ? '_' : c;
+  return name;
+}
 
 class CurveValues : public ::testing::TestWithParam<CurveCase> {};
 
@@ -36,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Catmull–Rom passes through every point; between them it bulges above the lines.
                       CurveCase{CurveInterpolation::smooth, 0, 0}, CurveCase{CurveInterpolation::smooth, 0.5, 1},
                       CurveCase{CurveInterpolation::smooth, 1, 0}, CurveCase{CurveInterpolation::smooth, 0.25, 0.5625},
-                      CurveCase{CurveInterpolation::smooth, 0.75, 0.5625}));
+                      CurveCase{CurveInterpolation::smooth, 0.75, 0.5625}),
+    curve_case_name);
 
 TEST(Curve, MissingChannelIsIdentityAndEmptyChannelToo) {
   Curve curve;

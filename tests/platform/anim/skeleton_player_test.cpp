@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace br::anim {
 namespace {
 
 struct EndCase {
+  const char* name;
   double length, fps, speed;
   int advances;
   std::vector<int> end_frames;  // game frames (1-based advances) on which the clip ends
@@ -35,14 +37,15 @@ TEST_P(ClipEnd, FiresOncePerLoopOnTheBoundaryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speeds, ClipEnd,
-    ::testing::Values(EndCase{10, 60, 1, 30, {10, 20, 30}},       // frames 0..9, then the wrap
-                      EndCase{10, 60, 0.5, 40, {20, 40}},         // half speed
-                      EndCase{10, 30, 1, 40, {20, 40}},           // clip at 30 fps
-                      EndCase{10, 60, 2, 10, {5, 10}},            // double speed
-                      EndCase{10, 60, 2.5, 12, {4, 8, 12}},       // uneven steps land on the boundary
-                      EndCase{1, 60, 1.0 / 3.0, 9, {3, 6, 9}},    // steps that do not sum exactly
-                      EndCase{10, 60, -1, 21, {1, 11, 21}},       // backward: wraps below 0
-                      EndCase{10, 60, 0, 50, {}}));               // frozen
+    ::testing::Values(EndCase{"normal_speed", 10, 60, 1, 30, {10, 20, 30}},  // frames 0..9, then the wrap
+                      EndCase{"half_speed", 10, 60, 0.5, 40, {20, 40}},
+                      EndCase{"clip_at_30_fps", 10, 30, 1, 40, {20, 40}},
+                      EndCase{"double_speed", 10, 60, 2, 10, {5, 10}},
+                      EndCase{"uneven_steps_land_on_the_boundary", 10, 60, 2.5, 12, {4, 8, 12}},
+                      EndCase{"steps_that_do_not_sum_exactly", 1, 60, 1.0 / 3.0, 9, {3, 6, 9}},
+                      EndCase{"backward_wraps_below_zero", 10, 60, -1, 21, {1, 11, 21}},
+                      EndCase{"frozen", 10, 60, 0, 50, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkeletonPlayer, OneShotClipStopsOnItsLastFrameAndEndsOnce) {
   SkeletonPlayer player(testing::swing_skeleton(10, 60, /*loop=*/false));

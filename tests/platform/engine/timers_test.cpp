@@ -1,4 +1,6 @@
 // Frame timers: a timer of N frames runs its handler in the N-th frame's timers phase.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
@@ -25,6 +27,11 @@ struct TimerCase {
   int fires_at;  // frame (1-based), or -1 for never
 };
 
+std::string timer_case_name(const ::testing::TestParamInfo<TimerCase>& info) {
+  const int n = info.param.set_to;
+  return "set_to_" + (n < 0 ? "minus_" + std::to_string(-n) : std::to_string(n));
+}
+
 class TimerOfNFrames : public ::testing::TestWithParam<TimerCase> {};
 
 TEST_P(TimerOfNFrames, FiresInTheNthFrameThenRests) {
@@ -40,7 +47,8 @@ TEST_P(TimerOfNFrames, FiresInTheNthFrameThenRests) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, TimerOfNFrames,
                          ::testing::Values(TimerCase{1, 1}, TimerCase{2, 2}, TimerCase{10, 10},
-                                           TimerCase{120, 120}, TimerCase{0, -1}, TimerCase{-1, -1}));
+                                           TimerCase{120, 120}, TimerCase{0, -1}, TimerCase{-1, -1}),
+                         timer_case_name);
 
 TEST(Timers, SecondsBecomeWholeFramesAtTheCurrentRate) {
   Runtime rt;

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <string>
 
 #include <unistd.h>
 
@@ -83,7 +84,8 @@ TEST_P(CloudTest, DesktopUsesOneDefaultDocument) {
   EXPECT_EQ(answers(scheduler), (Strings{"read -1", "write 1", "read 1 progress"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(MemoryAndFolder, CloudTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(MemoryAndFolder, CloudTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "folder" : "memory"); });
 
 TEST(CloudFileName, UserIdIsHexEncodedSoItCannotLeaveTheFolder) {
   EXPECT_EQ(StandInCloudStore::file_name_for("../a"), "2e2e2f61.json");

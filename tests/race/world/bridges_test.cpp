@@ -127,7 +127,7 @@ TEST_F(BridgeTest, StoneBridgeDrawsIciclesBetweenAndSnowCapsOnLaterSegments) {
 }
 
 TEST_F(BridgeTest, HangingBridgeWeldsEnoughPlanksToReachItsFarAnchor) {
-  const ImageSize plank = image_size("spr_hanging_bridge_planks_0");
+  const PictureSize plank = image_size("spr_hanging_bridge_planks_0");
   ASSERT_GT(plank.width, 0);
   struct Case {
     double dx, dy;
