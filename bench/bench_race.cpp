@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/core/state_store.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/world.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "race/car/car_universal.h"
-#include "platform/core/state_store.h"
-#include "race/world/map_spawn.h"
 #include "race/scene/race_state.h"
+#include "race/world/map_spawn.h"
 #include "race/world/road.h"
 #include "runtime/csv_tables.h"
 #include "runtime/runtime_state.h"

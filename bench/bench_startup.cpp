@@ -85,11 +85,14 @@ int main() {
     std::fprintf(stderr, "bench_startup: rm_main_menu was never drawn\n");
     return 1;
   }
-  const double since_main = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - main_entered).count();
+  const double since_main =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - main_entered).count();
   const double start = process_start_seconds();
   const double since_process = start >= 0 ? (boot_clock_seconds() - start) * 1000 : since_main;
-  std::printf("startup to first rm_main_menu frame (desktop): %.1f ms since process start, %.1f ms since main (goal: at most 500 ms)\n",
-              since_process, since_main);
+  std::printf(
+      "startup to first rm_main_menu frame (desktop): %.1f ms since process start, %.1f ms since main (goal: at most "
+      "500 ms)\n",
+      since_process, since_main);
   std::filesystem::remove_all(save);
   return 0;
 }

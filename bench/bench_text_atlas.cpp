@@ -28,8 +28,10 @@ using namespace br;
 constexpr int element_count = 200;
 
 const char* const samples[][2] = {
-    {"en", "Next race"}, {"ru", "\u0421\u043B\u0435\u0434\u0443\u044E\u0449\u0430\u044F \u0433\u043E\u043D\u043A\u0430"},
-    {"tr", "S\u0131radaki yar\u0131\u015F"}, {"ar", "\u0627\u0644\u0633\u0628\u0627\u0642 \u0627\u0644\u062A\u0627\u0644\u064A"},
+    {"en", "Next race"},
+    {"ru", "\u0421\u043B\u0435\u0434\u0443\u044E\u0449\u0430\u044F \u0433\u043E\u043D\u043A\u0430"},
+    {"tr", "S\u0131radaki yar\u0131\u015F"},
+    {"ar", "\u0627\u0644\u0633\u0628\u0627\u0642 \u0627\u0644\u062A\u0627\u0644\u064A"},
     {"fa", "\u0645\u0633\u0627\u0628\u0642\u0647 \u0628\u0639\u062F\u06CC"}};
 
 fs::path data_root() {

@@ -1,8 +1,8 @@
 #pragma once
 // Connects the subsystems to each other through the runtime's hooks, once, before boot():
 // later subsystems plug their controllers and screens into the earlier ones they build on.
-#include "runtime/locale_install.h"
 #include "race/scene/install.h"
+#include "runtime/locale_install.h"
 #include "ui/install.h"
 
 namespace br {

@@ -7,12 +7,12 @@
 namespace br::locale {
 
 /// The selectable locales, in the language grid's order.
-inline constexpr std::array<std::string_view, 12> locals_list_support = {
-    "en", "de", "ar", "es", "fa", "fr", "it", "pl", "pt", "ru", "tr", "uk"};
+inline constexpr std::array<std::string_view, 12> locals_list_support = {"en", "de", "ar", "es", "fa", "fr",
+                                                                         "it", "pl", "pt", "ru", "tr", "uk"};
 
 /// The locales drawn with the game's own fonts; any other goes through the native rasteriser.
-inline constexpr std::array<std::string_view, 10> support_draw_text = {
-    "en", "de", "es", "fr", "it", "pl", "pt", "ru", "tr", "uk"};
+inline constexpr std::array<std::string_view, 10> support_draw_text = {"en", "de", "es", "fr", "it",
+                                                                       "pl", "pt", "ru", "tr", "uk"};
 
 /// True when the player can choose the locale on the language grid.
 inline bool is_selectable(std::string_view code) {

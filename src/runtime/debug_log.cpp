@@ -21,9 +21,8 @@ std::string value_text(const nlohmann::json& value) {
 
 std::string log_stamp(const std::tm& local, std::int64_t microseconds_since_start) {
   char text[64];
-  std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d:%02d.%lld: ", local.tm_mon + 1, local.tm_mday,
-                local.tm_hour, local.tm_min, local.tm_sec,
-                static_cast<long long>(microseconds_since_start));
+  std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d:%02d.%lld: ", local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                local.tm_min, local.tm_sec, static_cast<long long>(microseconds_since_start));
   return text;
 }
 

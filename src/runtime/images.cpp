@@ -21,8 +21,7 @@ gfx::ImageId load_centred(gfx::Renderer& r, std::string_view path, gfx::TextureI
   if (!pixels || pixels->width <= 0 || pixels->height <= 0) return 0;
   texture = r.create_texture(pixels->width, pixels->height, pixels->rgba);
   if (texture == 0) return 0;
-  return r.image_from_texture(texture, 0, 0, pixels->width, pixels->height, pixels->width / 2.0,
-                              pixels->height / 2.0);
+  return r.image_from_texture(texture, 0, 0, pixels->width, pixels->height, pixels->width / 2.0, pixels->height / 2.0);
 }
 
 }  // namespace

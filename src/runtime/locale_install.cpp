@@ -11,8 +11,9 @@ namespace br::runtime {
 void install_locale() {
   locale::set_current_locale_source([] { return runtime_state().locale; });
   runtime_state().hooks.device_language = [] {
-    return locale::get_lang(app::platform().device_language,
-                            [](std::string_view name, std::string_view value) { dlog(std::string(name), std::string(value)); });
+    return locale::get_lang(app::platform().device_language, [](std::string_view name, std::string_view value) {
+      dlog(std::string(name), std::string(value));
+    });
   };
 }
 

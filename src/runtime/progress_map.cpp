@@ -1,16 +1,16 @@
 #include "runtime/progress_map.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
-#include <cctype>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/platform.h"
 #include "locale/locale_lists.h"
+#include "platform/app/platform.h"
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -326,12 +326,14 @@ void save_setting() {
 
 void load_setting() {
   RuntimeState& st = runtime_state();
-  if (!br::storage::save_file_exists(kGameDataFile) && !br::storage::save_file_exists(std::string(kGameDataFile) + ".bak")) {
+  if (!br::storage::save_file_exists(kGameDataFile) &&
+      !br::storage::save_file_exists(std::string(kGameDataFile) + ".bak")) {
     st.gameProgress = json::object();
     br::storage::save_protected(kGameDataFile, st.gameProgress);
   } else {
     auto loaded = br::storage::load_protected(kGameDataFile);
-    if (loaded.source == br::storage::LoadSource::backup) br::log::line("progress: \"game.data\" unreadable; its backup is used");
+    if (loaded.source == br::storage::LoadSource::backup)
+      br::log::line("progress: \"game.data\" unreadable; its backup is used");
     st.gameProgress = loaded.map ? *loaded.map : json::object();
   }
   st.progress_loaded = true;
@@ -365,8 +367,9 @@ void create_progress() {
   RuntimeState& st = runtime_state();
   json cars = json::array();
   for (int i = 0; i < st.cars_count; ++i) cars.push_back(i >= 2);
-  st.progress_map = json{{"cars_progress", cars},          {"money", 0},         {"cur_car_ind", 0},
-                         {"cur_map_ind", 0},               {"cur_season_ind", 0}, {"maps_progress", {{"season", 0}, {"map", 0}}}};
+  st.progress_map =
+      json{{"cars_progress", cars}, {"money", 0},          {"cur_car_ind", 0},
+           {"cur_map_ind", 0},      {"cur_season_ind", 0}, {"maps_progress", {{"season", 0}, {"map", 0}}}};
   save_progress();
   auto loaded = br::storage::load_protected(kProgressMapFile);
   if (loaded.map) st.progress_map = *loaded.map;

@@ -84,16 +84,16 @@ struct RuntimeState {
   /// Track file names by location (0 village, 1 aquapark, 2 winter), then race kind
   /// (0 championship, 1 distance race), in number order.
   std::map<int, std::map<int, std::vector<std::string>>> type_maps_map;
-  std::vector<tournament_data_constructor> levels_championship_num;  ///< the 15 tournaments
-  std::vector<std::string> drivers_arr;          ///< emotion animation image per driver
-  std::vector<std::string> drivers_profile_arr;  ///< profile animation image per driver
-  std::map<int, nlohmann::json> cars_configs_map;  ///< car index to its configuration record
-  int cars_count = 14;                             ///< car configurations found
+  std::vector<tournament_data_constructor> levels_championship_num;    ///< the 15 tournaments
+  std::vector<std::string> drivers_arr;                                ///< emotion animation image per driver
+  std::vector<std::string> drivers_profile_arr;                        ///< profile animation image per driver
+  std::map<int, nlohmann::json> cars_configs_map;                      ///< car index to its configuration record
+  int cars_count = 14;                                                 ///< car configurations found
   std::map<std::string, unlock_car_rule_struct> car_unlock_rules_map;  ///< car id to its rule
-  std::vector<std::string> upgrade_parts_name_array;  ///< text keys of the four part names
-  nlohmann::json price_csv_array = nlohmann::json::array();    ///< rows of the price table
-  nlohmann::json upgrade_csv_array = nlohmann::json::array();  ///< rows of the tuning table
-  std::vector<std::string> list_nicknames;  ///< first names of the computer-driven rivals
+  std::vector<std::string> upgrade_parts_name_array;                   ///< text keys of the four part names
+  nlohmann::json price_csv_array = nlohmann::json::array();            ///< rows of the price table
+  nlohmann::json upgrade_csv_array = nlohmann::json::array();          ///< rows of the tuning table
+  std::vector<std::string> list_nicknames;                             ///< first names of the computer-driven rivals
   br::anim::ParticleType pt_car_nitro;
   br::anim::ParticleType pt_plus_upgrade_particles;
   br::anim::ParticleType pt_up_arrow_upgrade_particles;

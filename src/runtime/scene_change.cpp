@@ -166,13 +166,13 @@ void swap_room::draw_fade(double w, double h) {
   const gfx::BlendMode before = r->blend_mode();
   if (r->target_exists(surface_screen)) {
     r->set_blend_mode(gfx::BlendMode::none);
-    r->draw_target(surface_screen, 0, 0, w / r->target_width(surface_screen),
-                   h / r->target_height(surface_screen), 0, gfx::c_white, 1);
+    r->draw_target(surface_screen, 0, 0, w / r->target_width(surface_screen), h / r->target_height(surface_screen), 0,
+                   gfx::c_white, 1);
   }
   if (r->target_exists(surface_current)) {
     r->set_blend_mode(gfx::BlendMode::normal);
-    r->draw_target(surface_current, 0, 0, w / r->target_width(surface_current),
-                   h / r->target_height(surface_current), 0, gfx::c_white, pos);
+    r->draw_target(surface_current, 0, 0, w / r->target_width(surface_current), h / r->target_height(surface_current),
+                   0, gfx::c_white, pos);
   }
   r->set_blend_mode(before);
 }
@@ -191,8 +191,8 @@ void swap_room::draw_slide(double w, double h) {
   }
   r->set_blend_mode(gfx::BlendMode::none);
   if (r->target_exists(surface_screen)) {
-    r->draw_target(surface_screen, -e * w, 0, w / r->target_width(surface_screen),
-                   h / r->target_height(surface_screen), 0, gfx::c_white, 1);
+    r->draw_target(surface_screen, -e * w, 0, w / r->target_width(surface_screen), h / r->target_height(surface_screen),
+                   0, gfx::c_white, 1);
   }
   if (r->target_exists(surface_current)) {
     r->draw_target(surface_current, w - e * w, 0, w / r->target_width(surface_current),

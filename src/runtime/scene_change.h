@@ -38,11 +38,11 @@ class swap_room : public engine::Entity {
   BR_ENTITY_TYPE(swap_room, engine::Entity)
   /// 0 cross-fade, 1 slide, -1 none (`type` by name; Entity::type() is the entity type).
   int transition = kTransitionFade;
-  double pos = 0;                         ///< progress 0..1
-  double anim_sped = 0.1;                 ///< progress per frame before coef_framerate
-  gfx::TargetId surface_screen = 0;       ///< the captured last frame (0: none)
-  gfx::TargetId surface_current = 0;      ///< the new scene's layer of the frame being drawn
-  bool capture_pending = false;           ///< the last frame is captured at the next draw
+  double pos = 0;                     ///< progress 0..1
+  double anim_sped = 0.1;             ///< progress per frame before coef_framerate
+  gfx::TargetId surface_screen = 0;   ///< the captured last frame (0: none)
+  gfx::TargetId surface_current = 0;  ///< the new scene's layer of the frame being drawn
+  bool capture_pending = false;       ///< the last frame is captured at the next draw
 
   static void entity_vars(engine::Vars<swap_room>& v) {
     v.add("pos", &swap_room::pos);

@@ -49,18 +49,15 @@ bool sound_manager_record::stack_check(std::string_view sound, bool no_stack) {
   return !engine->is_playing(engine->sound(sound));
 }
 
-audio::Instance sound_manager_record::play(std::string_view sound, bool is_asset, int sound_type,
-                                           bool loop, bool no_stack, bool /*unused*/,
-                                           int priority, bool fixed_gain) {
+audio::Instance sound_manager_record::play(std::string_view sound, bool is_asset, int sound_type, bool loop,
+                                           bool no_stack, bool /*unused*/, int priority, bool fixed_gain) {
   if (!valid_type(sound_type)) {
-    log::line("sm.play: sound type " + std::to_string(sound_type) + " is not 0-3 (" +
-              std::string(sound) + ")");
+    log::line("sm.play: sound type " + std::to_string(sound_type) + " is not 0-3 (" + std::string(sound) + ")");
     return {};
   }
   audio::Engine* engine = sound_engine();
   if (!engine) return {};
-  const double start_gain =
-      sound_type_to_check_enable(sound_type) ? get_gain_with_type(sound_type) : 0.0;
+  const double start_gain = sound_type_to_check_enable(sound_type) ? get_gain_with_type(sound_type) : 0.0;
 
   audio::Instance instance;
   audio::Sound stream;
@@ -95,11 +92,11 @@ audio::Instance sound_manager_record::play(std::string_view sound, bool is_asset
   return instance;
 }
 
-void sound_manager_record::add_to_check_list(audio::Instance sound, std::string_view name,
-                                             bool fixed_gain, int sound_type) {
+void sound_manager_record::add_to_check_list(audio::Instance sound, std::string_view name, bool fixed_gain,
+                                             int sound_type) {
   if (!valid_type(sound_type)) {
-    log::line("sm.add_to_check_list: sound type " + std::to_string(sound_type) + " is not 0-3 (" +
-              std::string(name) + ")");
+    log::line("sm.add_to_check_list: sound type " + std::to_string(sound_type) + " is not 0-3 (" + std::string(name) +
+              ")");
     return;
   }
   list_all_sounds[sound_type].push_back(sound_record{sound, {}, std::string(name), fixed_gain});
@@ -122,8 +119,7 @@ void sound_manager_record::stop_all() {
   stop_sound_type(1);
 }
 
-void sound_manager_record::chnage_volume_with_type(int sound_type, double gain,
-                                                   double milliseconds) {
+void sound_manager_record::chnage_volume_with_type(int sound_type, double gain, double milliseconds) {
   if (!valid_type(sound_type)) return;
   audio::Engine* engine = sound_engine();
   if (!engine) return;

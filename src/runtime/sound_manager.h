@@ -24,7 +24,9 @@
 #include "platform/audio/handles.h"
 #include "runtime/controllers.h"
 
-namespace br::audio { class Engine; }
+namespace br::audio {
+class Engine;
+}
 
 namespace br::runtime {
 
@@ -33,10 +35,10 @@ inline constexpr int kSoundTypeCount = 4;
 
 /// One recorded sound.
 struct sound_record {
-  audio::Instance sound;   ///< the playing instance
-  audio::Sound stream;     ///< the stream opened for it; none when it plays a sound asset
-  std::string name;        ///< asset name, file name of a stream, or the name given on record
-  bool fixed_gain = false; ///< volume changes leave it alone
+  audio::Instance sound;    ///< the playing instance
+  audio::Sound stream;      ///< the stream opened for it; none when it plays a sound asset
+  std::string name;         ///< asset name, file name of a stream, or the name given on record
+  bool fixed_gain = false;  ///< volume changes leave it alone
 };
 
 /// The record `sm`.
@@ -50,14 +52,12 @@ class sound_manager_record {
   /// `no_stack`: nothing starts while that asset already plays. `fixed_gain`: volume changes
   /// leave it alone. `unused` is accepted for callers and never read. Returns the instance, or
   /// none when nothing started.
-  audio::Instance play(std::string_view sound, bool is_asset = true, int sound_type = 0,
-                       bool loop = false, bool no_stack = false, bool unused = false,
-                       int priority = 10, bool fixed_gain = false);
+  audio::Instance play(std::string_view sound, bool is_asset = true, int sound_type = 0, bool loop = false,
+                       bool no_stack = false, bool unused = false, int priority = 10, bool fixed_gain = false);
   /// False when no_stack is set and the asset already plays (any instance); else true.
   bool stack_check(std::string_view sound, bool no_stack);
   /// Records a sound that another part of the game started itself (a car's engine loop).
-  void add_to_check_list(audio::Instance sound, std::string_view name, bool fixed_gain,
-                         int sound_type = 0);
+  void add_to_check_list(audio::Instance sound, std::string_view name, bool fixed_gain, int sound_type = 0);
   /// Stops every recorded sound of the type, frees their streams and empties the list.
   void stop_sound_type(int sound_type);
   /// Stops types 0 and 1; types 2 and 3 play on (run at every scene end).

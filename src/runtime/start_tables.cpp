@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/app/platform.h"
 #include "locale/locale_lists.h"
+#include "platform/app/platform.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/gfx/image_registry.h"
@@ -26,7 +26,7 @@ bool data_file_exists(std::string_view name) {
 // Location of each tournament, tournament 0 first.
 constexpr std::array<int, 15> kTournamentLocations = {0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0};
 
-constexpr std::array<std::string_view, 7> kDriverNames = {"skinny_guy",  "panda_girl", "fat_guy", "goth_girl",
+constexpr std::array<std::string_view, 7> kDriverNames = {"skinny_guy", "panda_girl", "fat_guy", "goth_girl",
                                                           "banana_guy", "hillbilly",  "rocker"};
 
 }  // namespace
@@ -83,8 +83,8 @@ std::optional<std::string> championship_track_file(int tournament, int race) {
     if (auto kind = loc->second.find(0); kind != loc->second.end()) list = &kind->second;
   }
   if (list == nullptr || track >= static_cast<int>(list->size())) {
-    br::log::line("championship: location " + std::to_string(t.location_type) + " has no track " + std::to_string(track) +
-                  " (" + std::to_string(list ? list->size() : 0) + " track files)");
+    br::log::line("championship: location " + std::to_string(t.location_type) + " has no track " +
+                  std::to_string(track) + " (" + std::to_string(list ? list->size() : 0) + " track files)");
     return std::nullopt;
   }
   return (*list)[static_cast<std::size_t>(track)];
@@ -103,8 +103,8 @@ void build_drivers() {
 void build_car_unlock_rules() {
   RuntimeState& st = runtime_state();
   st.car_unlock_rules_map = {
-      {"1", {0, 240}}, {"2", {0, 600}}, {"3", {0, 840}}, {"4", {0, 1200}},
-      {"5", {0, 1440}}, {"6", {1, 5}}, {"7", {1, 5}},
+      {"1", {0, 240}},  {"2", {0, 600}}, {"3", {0, 840}}, {"4", {0, 1200}},
+      {"5", {0, 1440}}, {"6", {1, 5}},   {"7", {1, 5}},
   };
 }
 
@@ -139,7 +139,8 @@ void complete_car_entries() {
       br::log::line("cars: car " + id + " has a configuration but no image spr_car_race_" + id);
     }
     if (cars.contains(id)) continue;
-    cars[id] = nlohmann::json{{"is_unlocked", i == 0}, {"viewed_rewards_num", 0}, {"0", 1}, {"1", 1}, {"2", 1}, {"3", 1}};
+    cars[id] =
+        nlohmann::json{{"is_unlocked", i == 0}, {"viewed_rewards_num", 0}, {"0", 1}, {"1", 1}, {"2", 1}, {"3", 1}};
   }
 }
 

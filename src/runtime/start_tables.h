@@ -13,7 +13,8 @@ namespace br::runtime {
 
 /// Location folders by location number (0 village, 1 aquapark, 2 winter) and race-kind folders
 /// by kind (0 championship, 1 distance race), as the track lists name them.
-inline constexpr std::array<std::string_view, 3> kLocationFolders = {"maps\\village\\", "maps\\aquapark\\", "maps\\winter\\"};
+inline constexpr std::array<std::string_view, 3> kLocationFolders = {"maps\\village\\", "maps\\aquapark\\",
+                                                                     "maps\\winter\\"};
 inline constexpr std::array<std::string_view, 2> kRaceKindFolders = {"championship\\", "distance_race\\"};
 /// Highest number a track list or the car files are searched to.
 inline constexpr int kLastFileNumber = 999;

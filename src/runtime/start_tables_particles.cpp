@@ -11,8 +11,8 @@ using br::anim::ParticleRange;
 using br::anim::ParticleShape;
 using br::anim::ParticleType;
 using br::gfx::BlendMode;
-using br::gfx::Colour;
 using br::gfx::c_white;
+using br::gfx::Colour;
 
 int frames_of(double v) { return static_cast<int>(std::lround(v)); }
 

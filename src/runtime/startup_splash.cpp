@@ -1,6 +1,5 @@
 #include "runtime/startup_splash.h"
 
-#include "platform/storage/paths.h"
 #include "platform/anim/skeleton_draw.h"
 #include "platform/anim/skeleton_library.h"
 #include "platform/app/platform.h"
@@ -11,6 +10,7 @@
 #include "platform/core/state_store.h"
 #include "platform/gfx/renderer.h"
 #include "platform/storage/files.h"
+#include "platform/storage/paths.h"
 #include "runtime/boot.h"
 #include "runtime/controllers.h"
 #include "runtime/main_controller.h"

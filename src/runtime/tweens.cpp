@@ -51,9 +51,8 @@ std::string tween_key(const engine::Entity& entity, std::string_view variable) {
   return std::to_string(entity.id()) + "_" + std::string(variable);
 }
 
-std::shared_ptr<tween_task_constructor> create_tween(engine::Handle<engine::Entity> entity,
-                                                     std::string_view variable, double end_value,
-                                                     double seconds, CurveChannel curve,
+std::shared_ptr<tween_task_constructor> create_tween(engine::Handle<engine::Entity> entity, std::string_view variable,
+                                                     double end_value, double seconds, CurveChannel curve,
                                                      std::function<void()> end_function,
                                                      std::optional<double> start_value) {
   engine::Entity* target = entity.get();

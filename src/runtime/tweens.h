@@ -63,9 +63,8 @@ std::string tween_key(const engine::Entity& entity, std::string_view variable);
 /// value the variable's current value is used; when there is none (no such variable, entity
 /// gone) nothing is made and nullptr returned. A tween of the same entity and variable is
 /// replaced, and its end function never runs.
-std::shared_ptr<tween_task_constructor> create_tween(engine::Handle<engine::Entity> entity,
-                                                     std::string_view variable, double end_value,
-                                                     double seconds, CurveChannel curve = {},
+std::shared_ptr<tween_task_constructor> create_tween(engine::Handle<engine::Entity> entity, std::string_view variable,
+                                                     double end_value, double seconds, CurveChannel curve = {},
                                                      std::function<void()> end_function = {},
                                                      std::optional<double> start_value = {});
 

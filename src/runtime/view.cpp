@@ -2,8 +2,8 @@
 
 #include "platform/app/platform.h"
 #include "platform/engine/runtime.h"
-#include "platform/input/input.h"
 #include "platform/gfx/renderer.h"
+#include "platform/input/input.h"
 #include "runtime/boot.h"
 #include "runtime/runtime_state.h"
 

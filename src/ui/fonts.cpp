@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/paths.h"
-#include "platform/core/state_store.h"
 #include "platform/app/platform.h"
 #include "platform/core/log.h"
+#include "platform/core/state_store.h"
+#include "platform/storage/paths.h"
 #include "platform/text/glyph_draw.h"
 #include "platform/text/glyph_font.h"
 #include "platform/text/rasteriser.h"
@@ -25,8 +25,7 @@ class EmptyMetrics final : public text::FontMetrics {
 class EmptyFont final : public GameFont {
  public:
   const text::FontMetrics& metrics() const override { return metrics_; }
-  void draw(gfx::Renderer&, const text::TextBlock&, double, double, double, gfx::Colour,
-            double) override {}
+  void draw(gfx::Renderer&, const text::TextBlock&, double, double, double, gfx::Colour, double) override {}
 
  private:
   EmptyMetrics metrics_;
@@ -39,8 +38,8 @@ class GlyphFontAsset final : public GameFont {
 
   const text::FontMetrics& metrics() const override { return *font_; }
 
-  void draw(gfx::Renderer& renderer, const text::TextBlock& block, double x, double y,
-            double scale, gfx::Colour colour, double alpha) override {
+  void draw(gfx::Renderer& renderer, const text::TextBlock& block, double x, double y, double scale, gfx::Colour colour,
+            double alpha) override {
     if (uploaded_to_ != &renderer) {
       texture_ = text::upload_atlas(renderer, *font_);
       uploaded_to_ = &renderer;
@@ -81,8 +80,7 @@ void FontSet::set_font(int index, std::unique_ptr<GameFont> font) {
 
 void FontSet::set_rasteriser(RasteriseText rasterise) { rasterise_ = std::move(rasterise); }
 
-text::Picture FontSet::rasterise(std::string_view text, double letter_size, int style,
-                                 double wrap_width) {
+text::Picture FontSet::rasterise(std::string_view text, double letter_size, int style, double wrap_width) {
   if (rasterise_) return rasterise_(text, letter_size, style, wrap_width);
   if (text::Rasteriser* r = app::platform().rasteriser) return r->render(text, letter_size, style, wrap_width);
   return text::blank_picture();

@@ -29,8 +29,8 @@ class GameFont {
   virtual const text::FontMetrics& metrics() const = 0;
   /// Draws a laid-out block with its origin at (x, y) in the current target or layer, each font
   /// pixel scale pixels wide, in colour at opacity alpha (0..1).
-  virtual void draw(gfx::Renderer& renderer, const text::TextBlock& block, double x, double y,
-                    double scale, gfx::Colour colour, double alpha) = 0;
+  virtual void draw(gfx::Renderer& renderer, const text::TextBlock& block, double x, double y, double scale,
+                    gfx::Colour colour, double alpha) = 0;
 };
 
 /// Renders a text into a picture: (text, letter size, style value, wrap width in pixels).

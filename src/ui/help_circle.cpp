@@ -108,8 +108,8 @@ void help_circle::on_clean_up() {
   quad_texture_ = 0;
 }
 
-engine::Handle<help_circle> set_help_circle(std::pair<double, double> point, double alpha,
-                                            double radius, engine::Handle<engine::Entity> follow) {
+engine::Handle<help_circle> set_help_circle(std::pair<double, double> point, double alpha, double radius,
+                                            engine::Handle<engine::Entity> follow) {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   rt->for_each_of<help_circle>([](help_circle& old) { old.state = help_circle::State::fade_out; });

@@ -18,17 +18,17 @@ class help_circle : public engine::Entity {
 
   enum class State { idle, fade_in, pulse, fade_out };
 
-  State state = State::idle;              ///< the current state
+  State state = State::idle;                        ///< the current state
   std::pair<double, double> circle_position{0, 0};  ///< centre, screen-layer pixels
-  double circle_radius = 0;               ///< radius given to the shader this frame (view heights)
-  double circle_radius_start = 0;         ///< the base radius the pulse moves around
-  double alpha = 0;                       ///< darkness of the veil this frame
-  double alpha_draw_c = 0.5;              ///< full darkness, reached at the end of the fade-in
-  double curv_pos = 0;                    ///< position on the pulse curve, 0..1
-  double curv_pos_start = 0;              ///< progress of the fade-in, 0..1
+  double circle_radius = 0;                         ///< radius given to the shader this frame (view heights)
+  double circle_radius_start = 0;                   ///< the base radius the pulse moves around
+  double alpha = 0;                                 ///< darkness of the veil this frame
+  double alpha_draw_c = 0.5;                        ///< full darkness, reached at the end of the fade-in
+  double curv_pos = 0;                              ///< position on the pulse curve, 0..1
+  double curv_pos_start = 0;                        ///< progress of the fade-in, 0..1
   /// The pulse curve over 0..1 (one period is one pulse); its value / 5 adds to the radius.
   std::function<double(double)> curv_idle_channel;
-  double width_sprite = 1024;             ///< view size at creation: normalises the centre
+  double width_sprite = 1024;  ///< view size at creation: normalises the centre
   double height_sprite = 575;
   /// An entity the circle follows (its scene position, converted to the screen layer).
   engine::Handle<engine::Entity> object_for_pursuit_id;
@@ -46,8 +46,7 @@ class help_circle : public engine::Entity {
 /// Fades out every highlight and makes a new one at the screen point, with full darkness
 /// `alpha` and radius `radius` (view heights), following `follow` when given. Returns the new
 /// highlight, or an empty handle when it could not stay (another one still fades out).
-engine::Handle<help_circle> set_help_circle(std::pair<double, double> point, double alpha,
-                                            double radius,
+engine::Handle<help_circle> set_help_circle(std::pair<double, double> point, double alpha, double radius,
                                             engine::Handle<engine::Entity> follow = {});
 
 /// The default pulse: a sine of amplitude 0.1 over one period.

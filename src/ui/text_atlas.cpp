@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/state_store.h"
 #include "platform/app/platform.h"
 #include "platform/core/log.h"
+#include "platform/core/state_store.h"
 #include "platform/gfx/renderer.h"
 
 namespace br::ui {
@@ -152,8 +152,8 @@ bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell) {
     if (page->add_part(cell)) return true;
   }
   if (cell->width > atlas.page_width || cell->height > atlas.page_height) {
-    br::log::line("ui: a text cell of " + std::to_string(cell->width) + "x" +
-                  std::to_string(cell->height) + " fits no atlas page");
+    br::log::line("ui: a text cell of " + std::to_string(cell->width) + "x" + std::to_string(cell->height) +
+                  " fits no atlas page");
     return false;
   }
   // Win back the space of idle cells before growing.
@@ -165,8 +165,7 @@ bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell) {
   }
   if (static_cast<int>(atlas.surface_nodes_list.size()) >= atlas.max_pages) {
     if (!atlas.limit_reported) {
-      br::log::line("ui: the text atlas is full (" + std::to_string(atlas.max_pages) +
-                    " pages); a text is not shown");
+      br::log::line("ui: the text atlas is full (" + std::to_string(atlas.max_pages) + " pages); a text is not shown");
       atlas.limit_reported = true;
     }
     return false;

@@ -58,13 +58,13 @@ void list_manual_sort(std::vector<T>& list, Compare compare) {
 struct surface_parts : std::enable_shared_from_this<surface_parts> {
   explicit surface_parts(int width = 2048, int height = 2048) : width(width), height(height) {}
 
-  int width = 2048;             ///< pixels
-  int height = 2048;            ///< pixels
-  gfx::TargetId surface_id = 0; ///< the page's render target (0: none yet)
+  int width = 2048;                                                       ///< pixels
+  int height = 2048;                                                      ///< pixels
+  gfx::TargetId surface_id = 0;                                           ///< the page's render target (0: none yet)
   std::vector<std::shared_ptr<part_surface_node>> list_rectangles_nodes;  ///< its cells
-  int max_x = 0;          ///< next free x on the current shelf
-  int max_y = 0;          ///< top of the current shelf
-  int current_row_h = 0;  ///< height of the current shelf
+  int max_x = 0;                                                          ///< next free x on the current shelf
+  int max_y = 0;                                                          ///< top of the current shelf
+  int current_row_h = 0;                                                  ///< height of the current shelf
   /// False when the target was made anew while cells were on the page: they hold nothing.
   bool contents_valid = true;
   /// True while the page is being rebuilt (a rebuild never starts again inside itself).

@@ -37,13 +37,12 @@ double anchor(int align, double size, double border) {
 
 // --- rasterised pictures ---------------------------------------------------------------
 
-RasterisedText _text_to_sprite(const std::string& text, double letter_size, int style,
-                               double wrap_width) {
+RasterisedText _text_to_sprite(const std::string& text, double letter_size, int style, double wrap_width) {
   gfx::Renderer* r = app::renderer();
   if (!r) return {};
   text::Picture picture = fonts().rasterise(text, letter_size, style, std::max(0.0, wrap_width));
-  const std::size_t expected = static_cast<std::size_t>(std::max(0, picture.width)) *
-                               static_cast<std::size_t>(std::max(0, picture.height)) * 4;
+  const std::size_t expected =
+      static_cast<std::size_t>(std::max(0, picture.width)) * static_cast<std::size_t>(std::max(0, picture.height)) * 4;
   if (picture.width < 1 || picture.height < 1 || picture.rgba.size() != expected) {
     picture = text::blank_picture();
   }
@@ -125,8 +124,7 @@ void text_drawer::measure_with_font() {
   }
   GameFont& f = fonts().font(only_draw_text ? font_numbers : font);
   block_ = text::lay_out_text(f.metrics(), static_text, wrap, sep, align_of(halign));
-  if (has_limit(max_width_value) && block_.width * scale_draw_text > max_width_value &&
-      block_.width > 0) {
+  if (has_limit(max_width_value) && block_.width * scale_draw_text > max_width_value && block_.width > 0) {
     scale_draw_text = max_width_value / block_.width;
   }
   const double w = fixed_size ? fixed_width : block_.width * scale_draw_text;
@@ -144,8 +142,7 @@ void text_drawer::measure_with_font() {
 void text_drawer::measure_with_rasteriser() {
   int style = 4 + (halign == 0 ? 0 : halign == 2 ? 1 : 2) + (is_underscore ? 16 : 0);
   std::string source = static_text;
-  source += '\x1f' + br::to_text(symbol_height) + '\x1f' + std::to_string(style) + '\x1f' +
-            br::to_text(max_width);
+  source += '\x1f' + br::to_text(symbol_height) + '\x1f' + std::to_string(style) + '\x1f' + br::to_text(max_width);
   if (!sprite_text.image || source != sprite_source_) {
     delete_text_sprite(sprite_text);
     sprite_text = _text_to_sprite(static_text, symbol_height, style, max_width);
@@ -233,8 +230,7 @@ void text_drawer::paint_with_font(double left, double top) {
   const double ox = left + anchor(halign, surface_width, surface_border);
   const double oy = top + b;
   const double d = outline_width * scale_draw_text;
-  static constexpr int offsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
-                                        {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
+  static constexpr int offsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
   for (const auto& o : offsets) {
     f.draw(r, block_, ox + o[0] * d, oy + o[1] * d, scale_draw_text, color_outline, image_alpha);
   }
@@ -248,8 +244,8 @@ void text_drawer::paint_rasterised(double left, double top) {
   const double cy = top + surface_height / 2;
   const double s = scale_draw_text;
   if (outline_width > 0) {
-    draw_sprite_outline(sprite_text.image, cx, cy, s, s, 0, color_text, image_alpha,
-                        outline_width * s * 0.7, false, 0, color_outline, outline_alpha, 1, 1, 0.3);
+    draw_sprite_outline(sprite_text.image, cx, cy, s, s, 0, color_text, image_alpha, outline_width * s * 0.7, false, 0,
+                        color_outline, outline_alpha, 1, 1, 0.3);
   }
   r.draw_image_ext(sprite_text.image, 0, cx, cy, s, s, 0, color_text, image_alpha);
 }
@@ -278,10 +274,10 @@ void text_drawer::draw_generated_text() {
   } else {
     // Turned about the element's position: find where the cell's top-left corner lands.
     const double degrees = angle * 180 / std::numbers::pi;
-    const auto corners = gfx::quad_corners(x, y, surface_width, surface_height, draw_shift_x,
-                                           draw_shift_y, sx, sy, degrees);
-    r->draw_target_part(page->surface_id, cell.x_shift, cell.y_shift, surface_width, surface_height,
-                        corners[0].x, corners[0].y, sx, sy, degrees, image_blend, alpha);
+    const auto corners =
+        gfx::quad_corners(x, y, surface_width, surface_height, draw_shift_x, draw_shift_y, sx, sy, degrees);
+    r->draw_target_part(page->surface_id, cell.x_shift, cell.y_shift, surface_width, surface_height, corners[0].x,
+                        corners[0].y, sx, sy, degrees, image_blend, alpha);
     transform_uniform[0] = x;
     transform_uniform[1] = y;
     transform_uniform[2] = 0;
@@ -295,13 +291,12 @@ void refresh_text(text_drawer& element, const std::string& text) {
   element.init_text(false);
 }
 
-
 // --- outline of a picture ----------------------------------------------------------------
 
-void draw_sprite_outline(gfx::ImageId image, double x, double y, double xscale, double yscale,
-                         double angle, gfx::Colour colour, double alpha, double line_width,
-                         bool blur, double blur_level, gfx::Colour line_colour, double line_alpha,
-                         double resolution, double roundness, double tolerance) {
+void draw_sprite_outline(gfx::ImageId image, double x, double y, double xscale, double yscale, double angle,
+                         gfx::Colour colour, double alpha, double line_width, bool blur, double blur_level,
+                         gfx::Colour line_colour, double line_alpha, double resolution, double roundness,
+                         double tolerance) {
   gfx::Renderer* r = app::renderer();
   if (!r || br::eq(xscale, 0) || br::eq(yscale, 0)) return;
   const gfx::ImageInfo& info = r->images().info(image);
@@ -326,10 +321,9 @@ void draw_sprite_outline(gfx::ImageId image, double x, double y, double xscale, 
     r->clear(gfx::c_black, 0);
     r->set_blend_mode(gfx::BlendMode::normal_separate_alpha);
     r->set_shader(r->shader("__shd_outline"));
-    r->set_uniform("u_line_color", gfx::Uniform4{line_colour.r / 255.f, line_colour.g / 255.f,
-                                                 line_colour.b / 255.f, static_cast<float>(line_alpha)});
-    r->set_uniform("u_pixel_size", static_cast<float>(1.0 / work_w / res),
-                   static_cast<float>(1.0 / work_h / res));
+    r->set_uniform("u_line_color", gfx::Uniform4{line_colour.r / 255.f, line_colour.g / 255.f, line_colour.b / 255.f,
+                                                 static_cast<float>(line_alpha)});
+    r->set_uniform("u_pixel_size", static_cast<float>(1.0 / work_w / res), static_cast<float>(1.0 / work_h / res));
     r->set_uniform("u_thickness", static_cast<float>(lw * res));
     r->set_uniform("u_roundness", static_cast<float>(roundness));
     r->set_uniform("u_tolerance", static_cast<float>(tolerance));

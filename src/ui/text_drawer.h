@@ -29,8 +29,7 @@ struct RasterisedText {
 
 /// Renders text through the native rasteriser (letter size in pixels, style value, wrap width
 /// in pixels; a negative wrap width counts as 0) into a new picture; nothing without a renderer.
-RasterisedText _text_to_sprite(const std::string& text, double letter_size, int style = 0,
-                               double wrap_width = 0);
+RasterisedText _text_to_sprite(const std::string& text, double letter_size, int style = 0, double wrap_width = 0);
 /// Frees a picture of _text_to_sprite (both parts) and empties it.
 void delete_text_sprite(RasterisedText& sprite);
 
@@ -43,43 +42,42 @@ double text_render_get_height(gfx::ImageId image);
 /// shader into a second one (then the blur shader into a third, with the image on top, when
 /// blur is set); the result is drawn with the given scales, turned by angle degrees
 /// (counter-clockwise). Work targets are freed before it returns.
-void draw_sprite_outline(gfx::ImageId image, double x, double y, double xscale, double yscale,
-                         double angle, gfx::Colour colour, double alpha, double line_width = 5,
-                         bool blur = true, double blur_level = 2,
-                         gfx::Colour line_colour = gfx::c_white, double line_alpha = 1,
+void draw_sprite_outline(gfx::ImageId image, double x, double y, double xscale, double yscale, double angle,
+                         gfx::Colour colour, double alpha, double line_width = 5, bool blur = true,
+                         double blur_level = 2, gfx::Colour line_colour = gfx::c_white, double line_alpha = 1,
                          double resolution = 1, double roundness = 1, double tolerance = 0);
 
 class text_drawer : public engine::Entity, public AtlasCellOwner {
   BR_ENTITY_TYPE(text_drawer, engine::Entity)
 
   // --- set by the creator -------------------------------------------------------------
-  std::string static_text;       ///< the text; when empty at init_text, the text of string_name
-  std::string string_name;       ///< text key
-  double symbol_height = 45;     ///< letter height, pixels
-  double separation = 53;        ///< line spacing of the font, font pixels
-  double max_width = 600;        ///< wrap width, pixels
-  double max_width_value = -1;   ///< largest width, pixels; a wider text shrinks; -1 none
-  int halign = 1;                ///< 0 left, 1 centre, 2 right
-  int valign = 1;                ///< 0 top, 1 centre, 2 bottom
+  std::string static_text;      ///< the text; when empty at init_text, the text of string_name
+  std::string string_name;      ///< text key
+  double symbol_height = 45;    ///< letter height, pixels
+  double separation = 53;       ///< line spacing of the font, font pixels
+  double max_width = 600;       ///< wrap width, pixels
+  double max_width_value = -1;  ///< largest width, pixels; a wider text shrinks; -1 none
+  int halign = 1;               ///< 0 left, 1 centre, 2 right
+  int valign = 1;               ///< 0 top, 1 centre, 2 bottom
   gfx::Colour color_text = gfx::c_white;
   gfx::Colour color_outline = gfx::c_black;
-  double outline_width = 0;      ///< outline thickness, pixels
-  double outline_alpha = 1;      ///< outline opacity (rasterised texts)
-  bool is_underscore = false;    ///< underline the text
-  int font = 0;                  ///< font of the font path (font 1 serves only_draw_text)
-  bool only_draw_text = false;   ///< always the number font, whatever the language
-  std::string locale_check;      ///< the language of the element: the global locale at creation
-  bool draw_in_gui = false;      ///< draw in the screen layer instead of the scene
-  double scale = 1;              ///< draw factor of an owner (a button's press animation)
-  double scale_w = 1;            ///< extra horizontal draw factor
-  double scale_h = 1;            ///< extra vertical draw factor
-  double alpha = 1;              ///< opacity of the drawn cell
+  double outline_width = 0;                ///< outline thickness, pixels
+  double outline_alpha = 1;                ///< outline opacity (rasterised texts)
+  bool is_underscore = false;              ///< underline the text
+  int font = 0;                            ///< font of the font path (font 1 serves only_draw_text)
+  bool only_draw_text = false;             ///< always the number font, whatever the language
+  std::string locale_check;                ///< the language of the element: the global locale at creation
+  bool draw_in_gui = false;                ///< draw in the screen layer instead of the scene
+  double scale = 1;                        ///< draw factor of an owner (a button's press animation)
+  double scale_w = 1;                      ///< extra horizontal draw factor
+  double scale_h = 1;                      ///< extra vertical draw factor
+  double alpha = 1;                        ///< opacity of the drawn cell
   gfx::Colour image_blend = gfx::c_white;  ///< tint of the drawn cell
-  double angle = 0;              ///< turn of the drawn cell about the position, radians
-  bool fixed_size = false;       ///< give the cell the fixed size instead of the text's
-  double fixed_width = 100;      ///< fixed text-area size, pixels
+  double angle = 0;                        ///< turn of the drawn cell about the position, radians
+  bool fixed_size = false;                 ///< give the cell the fixed size instead of the text's
+  double fixed_width = 100;                ///< fixed text-area size, pixels
   double fixed_height = 100;
-  double surface_border = 20;    ///< margin round the text in its cell (half on each side)
+  double surface_border = 20;      ///< margin round the text in its cell (half on each side)
   bool set_manual_params = false;  ///< font path: keep scale_draw_text, wrap at max_width as is
 
   // --- set by rendering ---------------------------------------------------------------
@@ -87,11 +85,11 @@ class text_drawer : public engine::Entity, public AtlasCellOwner {
   double scale_draw_text = 45.0 / 53.0;  ///< rendered text to cell
   double surface_width = 1;              ///< cell size, pixels
   double surface_height = 1;
-  RasterisedText sprite_text;            ///< the rasterised picture
-  double sprite_text_width = 1;          ///< its ink size, pixels
+  RasterisedText sprite_text;    ///< the rasterised picture
+  double sprite_text_width = 1;  ///< its ink size, pixels
   double sprite_text_height = 1;
   std::shared_ptr<part_surface_node> struct_info_draw;  ///< the current atlas cell
-  double draw_shift_x = 0;               ///< anchor inside the cell, pixels
+  double draw_shift_x = 0;                              ///< anchor inside the cell, pixels
   double draw_shift_y = 0;
   double transform_uniform[4] = {0, 0, 0, 0};  ///< (x, y, 0, angle) of the last turned draw
 
@@ -124,7 +122,7 @@ class text_drawer : public engine::Entity, public AtlasCellOwner {
   void paint_with_font(double left, double top);
   void paint_rasterised(double left, double top);
 
-  text::TextBlock block_;     // the laid-out text of the font path
+  text::TextBlock block_;      // the laid-out text of the font path
   std::string sprite_source_;  // what the current picture was rendered from
 };
 

@@ -153,8 +153,7 @@ bool mtObj::hit_test(double px, double py) const {
   const double lx = (dx * c - dy * s) / image_xscale + info.xorigin;
   const double ly = (dx * s + dy * c) / image_yscale + info.yorigin;
   if (mt_prec) return images.pixel_solid(sprite_index, static_cast<int>(image_index), lx, ly);
-  return lx >= info.bbox_left && lx < info.bbox_right + 1 && ly >= info.bbox_top &&
-         ly < info.bbox_bottom + 1;
+  return lx >= info.bbox_left && lx < info.bbox_right + 1 && ly >= info.bbox_top && ly < info.bbox_bottom + 1;
 }
 
 void mt_pool_step(input::Frame& frame, bool enable) {

@@ -28,12 +28,12 @@ class mtObj : public engine::Entity {
   /// The image whose collision box (as placed: position, image scales, angle) is the hit area;
   /// 0: no image, no hit area.
   gfx::ImageId sprite_index = 0;
-  bool mt_enable = true;        ///< takes part in touch handling
-  int mt_devId_p = -1;          ///< the finger (0-3) that holds the element; -1 none
-  int mt_devId_r = -1;          ///< the finger last lifted anywhere (global elements)
-  double mt_mouse_x = 0;        ///< the holding finger's position in the element's layer
+  bool mt_enable = true;  ///< takes part in touch handling
+  int mt_devId_p = -1;    ///< the finger (0-3) that holds the element; -1 none
+  int mt_devId_r = -1;    ///< the finger last lifted anywhere (global elements)
+  double mt_mouse_x = 0;  ///< the holding finger's position in the element's layer
   double mt_mouse_y = 0;
-  double mt_mouse_xprev = 0;    ///< the previous mt_mouse_x / mt_mouse_y
+  double mt_mouse_xprev = 0;  ///< the previous mt_mouse_x / mt_mouse_y
   double mt_mouse_yprev = 0;
   bool mt_prec = false;         ///< hit test against the image's exact shape
   bool mt_over = false;         ///< the holding finger is over the element

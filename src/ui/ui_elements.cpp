@@ -86,8 +86,7 @@ void castomize_button::standard_draw() {
   gfx::Renderer* r = app::renderer();
   if (!r || sprite_index == 0) return;
   const double s = draw_scale * scale;
-  r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, s, s, image_angle,
-                    image_blend, image_alpha);
+  r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, s, s, image_angle, image_blend, image_alpha);
 }
 
 void castomize_button::on_step() {
@@ -147,8 +146,8 @@ void mt_one_touch_init(castomize_button& button) {
 void castomize_decoration::draw_self() {
   gfx::Renderer* r = app::renderer();
   if (!r || sprite_index == 0) return;
-  r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, image_xscale * scale,
-                    image_yscale * scale, image_angle, image_blend, image_alpha);
+  r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, image_xscale * scale, image_yscale * scale,
+                    image_angle, image_blend, image_alpha);
 }
 
 void castomize_decoration::on_step() { run(step_handler, *this); }
@@ -177,8 +176,8 @@ void simple_decoration::on_scene_end() { destroy(); }
 void simple_decoration::on_draw() {
   gfx::Renderer* r = app::renderer();
   if (!r || sprite_index == 0) return;
-  r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, image_xscale,
-                    image_yscale, image_angle, image_blend, image_alpha);
+  r->draw_image_ext(sprite_index, static_cast<int>(image_index), x, y, image_xscale, image_yscale, image_angle,
+                    image_blend, image_alpha);
 }
 
 // ---- block_touch ------------------------------------------------------------------------
@@ -259,9 +258,8 @@ namespace {
 
 // The label: centred on its point (the text element's default anchor), rendered at once so it
 // shows from the button's first frame.
-engine::Handle<text_drawer> make_text_label(engine::Runtime& rt, const std::string& text, double x,
-                                            double y, double depth, bool draw_in_gui,
-                                            const label_style& style) {
+engine::Handle<text_drawer> make_text_label(engine::Runtime& rt, const std::string& text, double x, double y,
+                                            double depth, bool draw_in_gui, const label_style& style) {
   auto handle = rt.create<text_drawer>(x, y, depth);
   text_drawer* label = handle.get();
   if (!label) return handle;
@@ -303,11 +301,9 @@ void hold_as_child(castomize_button& button, engine::Handle<engine::Entity> labe
 
 }  // namespace
 
-engine::Handle<castomize_button> create_labelled_button(double x, double y, double depth,
-                                                        gfx::ImageId image,
-                                                        const std::string& text,
-                                                        bool draw_in_gui, label_holding holding,
-                                                        const label_style& style) {
+engine::Handle<castomize_button> create_labelled_button(double x, double y, double depth, gfx::ImageId image,
+                                                        const std::string& text, bool draw_in_gui,
+                                                        label_holding holding, const label_style& style) {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   auto handle = rt->create<castomize_button>(x, y, depth);

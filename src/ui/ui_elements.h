@@ -78,19 +78,19 @@ class castomize_button : public mtObj {
   using Hook = std::function<void(castomize_button&)>;
   using ReportHook = std::function<void(castomize_button&, const nlohmann::json&)>;
 
-  double scale = 1;               ///< extra scale set by an owner (a parent button, a window)
-  bool draw_in_gui = false;       ///< draw in the screen layer instead of the scene
-  bool is_locked_button = false;  ///< no press look (the click still reaches the release hook)
+  double scale = 1;                        ///< extra scale set by an owner (a parent button, a window)
+  bool draw_in_gui = false;                ///< draw in the screen layer instead of the scene
+  bool is_locked_button = false;           ///< no press look (the click still reaches the release hook)
   gfx::Colour image_blend = gfx::c_white;  ///< blend colour of standard_draw
 
-  Hook step_handler;          ///< every per-frame update, after the press animation
-  Hook draw_handler;          ///< replaces the scene-layer drawing
-  Hook draw_gui_handler;      ///< replaces the screen-layer drawing (with a draw hook set and
-                              ///< no screen-layer hook, nothing is drawn in the screen layer)
-  Hook left_pressed_handler;  ///< the button got a press; unset: the click sound
-  Hook left_released_handler; ///< the finger that pressed it was lifted over it: the click
-  Hook back_key_handler;      ///< every back-key press, whatever the touch state
-  Hook destroy_handler;       ///< the button is destroyed
+  Hook step_handler;                ///< every per-frame update, after the press animation
+  Hook draw_handler;                ///< replaces the scene-layer drawing
+  Hook draw_gui_handler;            ///< replaces the screen-layer drawing (with a draw hook set and
+                                    ///< no screen-layer hook, nothing is drawn in the screen layer)
+  Hook left_pressed_handler;        ///< the button got a press; unset: the click sound
+  Hook left_released_handler;       ///< the finger that pressed it was lifted over it: the click
+  Hook back_key_handler;            ///< every back-key press, whatever the touch state
+  Hook destroy_handler;             ///< the button is destroyed
   ReportHook async_social_handler;  ///< every asynchronous platform report
   ReportHook async_dialog_handler;  ///< every answer of a text or number prompt
 
@@ -127,9 +127,9 @@ class castomize_decoration : public engine::Entity {
   BR_ENTITY_TYPE(castomize_decoration, engine::Entity)
   using Hook = std::function<void(castomize_decoration&)>;
 
-  gfx::ImageId sprite_index = 0;  ///< the image; 0 draws nothing
-  double scale = 1;               ///< owner scale (a parent button's press), times the image scales
-  bool draw_in_gui = false;       ///< draw in the screen layer instead of the scene
+  gfx::ImageId sprite_index = 0;           ///< the image; 0 draws nothing
+  double scale = 1;                        ///< owner scale (a parent button's press), times the image scales
+  bool draw_in_gui = false;                ///< draw in the screen layer instead of the scene
   gfx::Colour image_blend = gfx::c_white;  ///< blend colour
 
   Hook step_handler;
@@ -209,10 +209,8 @@ using label_style = std::function<void(text_drawer&)>;
 /// A button with a text label centred on it, one depth unit in front, in the button's layer;
 /// the label shrinks with the press and is destroyed with the button. `text` is the text shown
 /// (already looked up); `style` runs on the label before it is rendered.
-engine::Handle<castomize_button> create_labelled_button(double x, double y, double depth,
-                                                        gfx::ImageId image,
-                                                        const std::string& text,
-                                                        bool draw_in_gui = false,
+engine::Handle<castomize_button> create_labelled_button(double x, double y, double depth, gfx::ImageId image,
+                                                        const std::string& text, bool draw_in_gui = false,
                                                         label_holding holding = label_holding::child_element,
                                                         const label_style& style = {});
 

@@ -18,8 +18,8 @@ struct UiHooks {
   std::function<void()> screen_builder_back_key;
   /// Replaces the text element of a child-held button label with a label of another kind at
   /// (x, y, depth) in the given layer. Empty (the normal case): the label is a text_drawer.
-  std::function<engine::Handle<engine::Entity>(const std::string& text, double x, double y,
-                                               double depth, bool draw_in_gui)>
+  std::function<engine::Handle<engine::Entity>(const std::string& text, double x, double y, double depth,
+                                               bool draw_in_gui)>
       make_button_label;
 };
 

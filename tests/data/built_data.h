@@ -19,10 +19,10 @@ std::filesystem::path source_folder();
 
 /// Image and texture names of the built atlas index.
 struct AtlasIndex {
-  nlohmann::json json;              ///< the whole index.json (null when unreadable)
-  std::set<std::string> images;     ///< packed image names
-  std::set<std::string> textures;   ///< repeat-wrapped texture names
-  std::vector<std::string> pages;   ///< page file names, in page order
+  nlohmann::json json;             ///< the whole index.json (null when unreadable)
+  std::set<std::string> images;    ///< packed image names
+  std::set<std::string> textures;  ///< repeat-wrapped texture names
+  std::vector<std::string> pages;  ///< page file names, in page order
 };
 /// The index of <data>/atlas/index.json; empty sets when the file is missing or corrupt.
 AtlasIndex load_atlas_index();

@@ -106,7 +106,7 @@ TEST_F(GameData, FiguresHaveTheClipsTheGamePlays) {
     std::string skeleton;
     std::vector<std::string> clips;
   };
-  const std::vector<std::string> driver_clips = {"idle",          "action_rides", "overtaking",  "accident",
+  const std::vector<std::string> driver_clips = {"idle",          "action_rides", "overtaking",   "accident",
                                                  "accident_idle", "first_place",  "second_place", "third_place"};
   std::vector<Need> needs = {{std::string(kChestSkeleton), {"open", "idle_open"}}};
   for (const std::string& driver : driver_names()) {

@@ -15,15 +15,30 @@ constexpr const char* kRunTime = "built at run time";
 const std::vector<std::string> kNotPictures = {"spr_tex_name"};
 
 // Shapes of the particle system, asked for as "pt_shape_" + shape.
-const std::vector<std::string> kParticleShapes = {"pixel", "disk",  "square",    "line",  "star",  "circle", "ring",
-                                                  "sphere", "flare", "spark", "explosion", "cloud", "smoke", "snow"};
+const std::vector<std::string> kParticleShapes = {"pixel",  "disk",  "square", "line",      "star",  "circle", "ring",
+                                                  "sphere", "flare", "spark",  "explosion", "cloud", "smoke",  "snow"};
 
 // Every sound the game plays, some of them by names held in tables.
-const std::vector<std::string> kSounds = {
-    "snd_click",      "snd_successful_upgrade", "snd_no_money",        "snd_car_register",   "snd_open_car_fanfare",
-    "snd_get_coin",   "snd_drop_coin",          "snd_distance_medal_pickup", "snd_finish_medal_pickup", "snd_get_fuel",
-    "snd_nitro",      "snd_countdown_start",    "snd_last_car",        "snd_power_up",       "snd_start_logo",
-    "snd_metal_crunch", "snd_engine",           "snd_low_fuel",        "snd_main_menu_music", "snd_race_music"};
+const std::vector<std::string> kSounds = {"snd_click",
+                                          "snd_successful_upgrade",
+                                          "snd_no_money",
+                                          "snd_car_register",
+                                          "snd_open_car_fanfare",
+                                          "snd_get_coin",
+                                          "snd_drop_coin",
+                                          "snd_distance_medal_pickup",
+                                          "snd_finish_medal_pickup",
+                                          "snd_get_fuel",
+                                          "snd_nitro",
+                                          "snd_countdown_start",
+                                          "snd_last_car",
+                                          "snd_power_up",
+                                          "snd_start_logo",
+                                          "snd_metal_crunch",
+                                          "snd_engine",
+                                          "snd_low_fuel",
+                                          "snd_main_menu_music",
+                                          "snd_race_music"};
 
 bool is_skeleton_name(const std::string& name) {
   return name.ends_with("_anim") || name == "spr_start_logo" || name == kChestSkeleton;
@@ -32,9 +47,9 @@ bool is_skeleton_name(const std::string& name) {
 void add_run_time_names(GameNames& names) {
   for (int car = 0; car < kCars; ++car) {
     const std::string n = std::to_string(car);
-    for (const std::string& image : {"spr_car_race_" + n, "spr_car_race_wheel_" + n, "spr_car_garage_" + n,
-                                     "spr_car_garage_" + n + "_nitro", "spr_car_no_active_garage_" + n,
-                                     "spr_car_garage_shadow_" + n})
+    for (const std::string& image :
+         {"spr_car_race_" + n, "spr_car_race_wheel_" + n, "spr_car_garage_" + n, "spr_car_garage_" + n + "_nitro",
+          "spr_car_no_active_garage_" + n, "spr_car_garage_shadow_" + n})
       names.images.emplace(image, kRunTime);
   }
   for (const std::string& shape : kParticleShapes) names.images.emplace("pt_shape_" + shape, kRunTime);
@@ -50,7 +65,7 @@ void add_run_time_names(GameNames& names) {
 }  // namespace
 
 const std::vector<std::string>& driver_names() {
-  static const std::vector<std::string> names = {"skinny_guy", "panda_girl", "fat_guy",  "goth_girl",
+  static const std::vector<std::string> names = {"skinny_guy", "panda_girl", "fat_guy", "goth_girl",
                                                  "banana_guy", "hillbilly",  "rocker"};
   return names;
 }

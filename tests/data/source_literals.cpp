@@ -40,9 +40,9 @@ std::vector<std::string> string_literals(std::string_view s) {
     } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
       const std::size_t end = s.find("*/", i + 2);
       i = end == std::string_view::npos ? s.size() : end + 2;
-    } else if (c == 'R' && i + 1 < s.size() && s[i + 1] == '"' && (i == 0 || !is_identifier_char(s[i - 1]) ||
-                                                                   s[i - 1] == 'u' || s[i - 1] == 'U' ||
-                                                                   s[i - 1] == 'L' || s[i - 1] == '8')) {
+    } else if (c == 'R' && i + 1 < s.size() && s[i + 1] == '"' &&
+               (i == 0 || !is_identifier_char(s[i - 1]) || s[i - 1] == 'u' || s[i - 1] == 'U' || s[i - 1] == 'L' ||
+                s[i - 1] == '8')) {
       // R"delim( ... )delim"
       const std::size_t open = s.find('(', i + 2);
       if (open == std::string_view::npos) break;

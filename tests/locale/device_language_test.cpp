@@ -16,9 +16,8 @@ TEST(DeviceLanguage, FirstStartTakesASelectableDeviceLanguageElseEnglish) {
     std::string device, locale;
     std::vector<std::string> reported;  // codes passed on as unsupported
   };
-  const std::vector<Case> cases = {{"pt", "pt", {}},     {"en", "en", {}},     {"uk", "uk", {}},
-                                   {"fa", "fa", {}},     {"zh", "en", {"zh"}}, {"in", "en", {"id"}},
-                                   {"hi", "en", {"hi"}}, {"", "en", {""}}};
+  const std::vector<Case> cases = {{"pt", "pt", {}},     {"en", "en", {}},     {"uk", "uk", {}},     {"fa", "fa", {}},
+                                   {"zh", "en", {"zh"}}, {"in", "en", {"id"}}, {"hi", "en", {"hi"}}, {"", "en", {""}}};
   for (const auto& c : cases) {
     std::vector<std::string> reports;
     std::vector<std::string> logged;
@@ -44,8 +43,8 @@ TEST(DeviceLanguage, OlderIndonesianCodeBecomesId) {
 
 TEST(LocaleLists, SelectableAndGameFontLocales) {
   const std::vector<std::string_view> selectable(locals_list_support.begin(), locals_list_support.end());
-  EXPECT_EQ(selectable, (std::vector<std::string_view>{"en", "de", "ar", "es", "fa", "fr", "it", "pl", "pt",
-                                                      "ru", "tr", "uk"}));
+  EXPECT_EQ(selectable,
+            (std::vector<std::string_view>{"en", "de", "ar", "es", "fa", "fr", "it", "pl", "pt", "ru", "tr", "uk"}));
   for (auto code : locals_list_support) {
     EXPECT_EQ(is_drawn_by_game_fonts(code), code != "ar" && code != "fa") << code;
   }

@@ -26,12 +26,17 @@ TEST(GetText, FindsTheKeyInTheLocaleOrFallsBack) {
   struct Case {
     std::string key, locale, expected_file;  // expected_file: whose text comes back
   };
-  const std::vector<Case> cases = {
-      {"back", "de", "de"},          {"back", "hi", "en"},  // set A only: English for "hi"
-      {"cloud", "hi", "hi"},         {"cloud", "zh", "zh"},
-      {"cloud_save_progress", "hi", "hi"}, {"cloud_save_progress", "zh", "en"},
-      {"back", "", "en"},            {"back", "xx", "en"},  {"back", "DE", "en"},
-      {"empty", "de", "de"},         {"start_CAPS", "en", "en"}};
+  const std::vector<Case> cases = {{"back", "de", "de"},
+                                   {"back", "hi", "en"},  // set A only: English for "hi"
+                                   {"cloud", "hi", "hi"},
+                                   {"cloud", "zh", "zh"},
+                                   {"cloud_save_progress", "hi", "hi"},
+                                   {"cloud_save_progress", "zh", "en"},
+                                   {"back", "", "en"},
+                                   {"back", "xx", "en"},
+                                   {"back", "DE", "en"},
+                                   {"empty", "de", "de"},
+                                   {"start_CAPS", "en", "en"}};
   for (const auto& c : cases) {
     EXPECT_EQ(get_text(c.key, c.locale), file_text(c.expected_file, c.key)) << c.key << " in " << c.locale;
   }
@@ -51,7 +56,8 @@ TEST(GetText, KeyTheTableLacksGivesTheMissingText) {
 TEST(GetText, StoredLocaleThatIsNotATextGivesEnglish) {
   const std::vector<nlohmann::json> locales = {nullptr, 5, true, nlohmann::json::array({"de"}),
                                                nlohmann::json::object({{"de", 1}})};
-  for (const auto& locale : locales) EXPECT_EQ(get_text_in_stored_locale("back", locale), file_text("en", "back")) << locale;
+  for (const auto& locale : locales)
+    EXPECT_EQ(get_text_in_stored_locale("back", locale), file_text("en", "back")) << locale;
   EXPECT_EQ(get_text_in_stored_locale("back", nlohmann::json("de")), file_text("de", "back"));
   EXPECT_EQ(get_text_in_stored_locale("", nlohmann::json(3)), missing_key_text);
 }

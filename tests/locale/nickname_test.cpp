@@ -14,7 +14,7 @@ TEST(Nickname, CutCountsCodePointsNeverBytes) {
       {"Alexander1", "ar", "Alexand"},
       {"Alexander1", "fa", "Alexand"},
       {"Alexander1", "en", "Alexander1"},
-      {"محمدعليحسن", "ar", "محمدعلي"},          // 10 Arabic letters (2 bytes each) keep 7
+      {"محمدعليحسن", "ar", "محمدعلي"},  // 10 Arabic letters (2 bytes each) keep 7
       {"Жорж-Бенуа-Жан", "fa", "Жорж-Бе"},
       {"😀😀😀😀😀😀😀😀😀", "ar", "😀😀😀😀😀😀😀"},  // 4-byte code points
       {"abcdefghijklmnopqrs", "de", "abcdefghijklmno"},
@@ -26,7 +26,11 @@ TEST(Nickname, CutCountsCodePointsNeverBytes) {
 
 TEST(Nickname, ABrokenSequenceIsNeverCutMidCharacter) {
   // A lone continuation byte counts as one character and keeps what follows it whole.
-  EXPECT_EQ(first_code_points("\x80" "ab", 2), "\x80" "a");
+  EXPECT_EQ(first_code_points("\x80"
+                              "ab",
+                              2),
+            "\x80"
+            "a");
   EXPECT_EQ(first_code_points("é", 0), "");
 }
 

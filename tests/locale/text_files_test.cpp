@@ -74,9 +74,8 @@ struct Placeholder {
 
 TEST_F(TextFiles, EachPlaceholderStandsExactlyOnceAndNoStrayMarks) {
   const std::vector<Placeholder> placeholders = {
-      {"nth_place_CAPS", "_"}, {"nth_tournament_CAPS", "_"}, {"race_no_no_caps", "_"},
-      {"place_with_suffix", "_"}, {"race_record", "_"},      {"score_and_unlock", "%"},
-      {"score_and_unlock", "_$"}};
+      {"nth_place_CAPS", "_"}, {"nth_tournament_CAPS", "_"}, {"race_no_no_caps", "_"},  {"place_with_suffix", "_"},
+      {"race_record", "_"},    {"score_and_unlock", "%"},    {"score_and_unlock", "_$"}};
   for (const auto& [code, doc] : files()) {
     if (!doc.is_object()) continue;
     for (const auto& [key, mark] : placeholders) {
@@ -118,8 +117,7 @@ TEST_F(TextFiles, SentenceKeysStartWithACapital) {
 TEST_F(TextFiles, LanguageNameIsTheSameWordInCapitals) {
   for (const auto& [code, doc] : files()) {
     if (!doc.is_object() || !doc.contains("langs_name")) continue;
-    EXPECT_EQ(to_upper(doc["langs_name"].get<std::string>(), code), doc["langs_name_CAPS"].get<std::string>())
-        << code;
+    EXPECT_EQ(to_upper(doc["langs_name"].get<std::string>(), code), doc["langs_name_CAPS"].get<std::string>()) << code;
   }
 }
 
@@ -141,16 +139,30 @@ TEST(UpperCase, FollowsEachLanguagesRules) {
   struct Case {
     std::string text, locale, upper;
   };
-  const std::vector<Case> cases = {
-      {"start", "en", "START"},          {"straße", "de", "STRASSE"},   {"größe", "de", "GRÖSSE"},
-      {"ileri", "tr", "İLERİ"},          {"başla", "tr", "BAŞLA"},      {"ılık", "tr", "ILIK"},
-      {"ileri", "en", "ILERI"},          {"żółć", "pl", "ŻÓŁĆ"},        {"ação", "pt", "AÇÃO"},
-      {"cœur", "fr", "CŒUR"},            {"tiếp tục", "vi", "TIẾP TỤC"}, {"đường", "vi", "ĐƯỜNG"},
-      {"привет ёж", "ru", "ПРИВЕТ ЁЖ"},  {"ґанок їжак", "uk", "ҐАНОК ЇЖАК"}, {"σας", "el", "ΣΑΣ"},
-      {"مرحبا", "ar", "مرحبا"},          {"继续", "zh", "继续"},         {"ต่อไป", "th", "ต่อไป"}};
+  const std::vector<Case> cases = {{"start", "en", "START"},
+                                   {"straße", "de", "STRASSE"},
+                                   {"größe", "de", "GRÖSSE"},
+                                   {"ileri", "tr", "İLERİ"},
+                                   {"başla", "tr", "BAŞLA"},
+                                   {"ılık", "tr", "ILIK"},
+                                   {"ileri", "en", "ILERI"},
+                                   {"żółć", "pl", "ŻÓŁĆ"},
+                                   {"ação", "pt", "AÇÃO"},
+                                   {"cœur", "fr", "CŒUR"},
+                                   {"tiếp tục", "vi", "TIẾP TỤC"},
+                                   {"đường", "vi", "ĐƯỜNG"},
+                                   {"привет ёж", "ru", "ПРИВЕТ ЁЖ"},
+                                   {"ґанок їжак", "uk", "ҐАНОК ЇЖАК"},
+                                   {"σας", "el", "ΣΑΣ"},
+                                   {"مرحبا", "ar", "مرحبا"},
+                                   {"继续", "zh", "继续"},
+                                   {"ต่อไป", "th", "ต่อไป"}};
   for (const auto& c : cases) EXPECT_EQ(to_upper(c.text, c.locale), c.upper) << c.text;
   EXPECT_FALSE(to_upper("\xC3", "en").has_value());
-  EXPECT_FALSE(to_upper("\xFF" "a", "en").has_value());
+  EXPECT_FALSE(to_upper("\xFF"
+                        "a",
+                        "en")
+                   .has_value());
 }
 
 TEST(UpperCase, FindsTheFirstLetterCase) {

@@ -55,7 +55,7 @@ char32_t upper_of(char32_t cp, bool turkish) {
   if (in(cp, 0x100, 0x137) || in(cp, 0x14A, 0x177)) return (cp & 1) ? cp - 1 : cp;
   if (in(cp, 0x139, 0x148) || in(cp, 0x179, 0x17E)) return (cp & 1) ? cp : cp - 1;
   if (cp == 0x17F) return U'S';
-  if (cp == 0x1A1 || cp == 0x1B0) return cp - 1;  // Vietnamese ơ ư
+  if (cp == 0x1A1 || cp == 0x1B0) return cp - 1;            // Vietnamese ơ ư
   if (in(cp, 0x218, 0x21B)) return (cp & 1) ? cp - 1 : cp;  // comma-below s and t
   if (in(cp, 0x1EA0, 0x1EF9)) return (cp & 1) ? cp - 1 : cp;
   if (cp == 0x3C2) return 0x3A3;

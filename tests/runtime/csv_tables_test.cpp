@@ -10,8 +10,8 @@ using nlohmann::json;
 
 TEST(CsvCellNumber, DecimalCommaAndNonNumbers) {
   const std::vector<std::pair<std::string, double>> cases = {
-      {"1,5", 1.5}, {"abc", -1}, {"12", 12}, {"-3,25", -3.25}, {"+4", 4}, {" 7 ", 7},
-      {"", -1},     {"1,5,2", -1}, {"1.5", 1.5}, {"12abc", -1}, {"+-1", -1}, {"2e2", 200},
+      {"1,5", 1.5}, {"abc", -1},   {"12", 12},   {"-3,25", -3.25}, {"+4", 4},   {" 7 ", 7},
+      {"", -1},     {"1,5,2", -1}, {"1.5", 1.5}, {"12abc", -1},    {"+-1", -1}, {"2e2", 200},
   };
   for (const auto& [cell, expected] : cases) EXPECT_DOUBLE_EQ(br::runtime::csv_cell_number(cell), expected) << cell;
 }
@@ -19,9 +19,9 @@ TEST(CsvCellNumber, DecimalCommaAndNonNumbers) {
 TEST(ArrayToStructArray, RecordsNamedByHeader) {
   const auto rows = br::runtime::csv_decode("id,speed\n0,\"1,5\"\n1,abc\n");
   ASSERT_EQ(rows.size(), 3u);  // a trailing line break adds no record
-  EXPECT_EQ(br::runtime::ArrayToStructArray(rows, true),
-            json::parse(R"([{"id":0,"speed":1.5},{"id":1,"speed":-1}])"));
-  EXPECT_EQ(br::runtime::ArrayToStructArray(rows), json::parse(R"([{"id":"0","speed":"1,5"},{"id":"1","speed":"abc"}])"));
+  EXPECT_EQ(br::runtime::ArrayToStructArray(rows, true), json::parse(R"([{"id":0,"speed":1.5},{"id":1,"speed":-1}])"));
+  EXPECT_EQ(br::runtime::ArrayToStructArray(rows),
+            json::parse(R"([{"id":"0","speed":"1,5"},{"id":"1","speed":"abc"}])"));
 }
 
 TEST(ArrayToStructArray, RaggedAndEmptyTables) {

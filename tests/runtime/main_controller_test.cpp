@@ -16,9 +16,7 @@ using nlohmann::json;
 
 class MainController : public br::test::HeadlessTest {
  protected:
-  br::runtime::main_controller* make() {
-    return runtime().create<br::runtime::main_controller>(0, 0, 0).get();
-  }
+  br::runtime::main_controller* make() { return runtime().create<br::runtime::main_controller>(0, 0, 0).get(); }
   br::runtime::test::TempRoots roots;
 };
 

@@ -81,8 +81,8 @@ TEST_F(ProgressMap, UnsupportedDeviceLanguageGivesEnglishAndAnEvent) {
 }
 
 TEST_F(ProgressMap, OlderMapGainsTheNewKeysAndKeepsTheRest) {
-  const json older = {{"run_count", 4}, {"coins", 0},         {"effect_on", false}, {"user_nickname", ""},
-                      {"locale", "fr"}, {"cup_score", 600},   {"user_skin", 3},     {"endless_race_progress", {5}}};
+  const json older = {{"run_count", 4}, {"coins", 0},       {"effect_on", false}, {"user_nickname", ""},
+                      {"locale", "fr"}, {"cup_score", 600}, {"user_skin", 3},     {"endless_race_progress", {5}}};
   br::storage::save_protected("game.data", older);
   br::runtime::load_setting();
   const json& p = runtime_state().gameProgress;
@@ -95,20 +95,42 @@ TEST_F(ProgressMap, OlderMapGainsTheNewKeysAndKeepsTheRest) {
 
 TEST_F(ProgressMap, WrongTypesAndRangesGetTheirDefaults) {
   const json tampered = {
-      {"run_count", "many"},          {"effect_gain", 3},        {"music_gain", -0.5},      {"effect_on", "yes"},
-      {"coins", json::array()},       {"locale", "xx"},          {"car_upgrade_map", 5},    {"user_skin", 9},
-      {"current_tournament_level", 15}, {"user_nickname", 12},  {"select_player_car", "a"}, {"endless_race_progress", {1, "x"}},
-      {"last_distance_race_map_selected", 1.5}, {"cloud_save_id", 0}, {"new_chars", {3, 12}}, {"new_distance_race_track", 7},
+      {"run_count", "many"},
+      {"effect_gain", 3},
+      {"music_gain", -0.5},
+      {"effect_on", "yes"},
+      {"coins", json::array()},
+      {"locale", "xx"},
+      {"car_upgrade_map", 5},
+      {"user_skin", 9},
+      {"current_tournament_level", 15},
+      {"user_nickname", 12},
+      {"select_player_car", "a"},
+      {"endless_race_progress", {1, "x"}},
+      {"last_distance_race_map_selected", 1.5},
+      {"cloud_save_id", 0},
+      {"new_chars", {3, 12}},
+      {"new_distance_race_track", 7},
       {"unlock_distance_race_maps", {{"0", true}, {"1", "no"}}},
   };
   br::storage::save_protected("game.data", tampered);
   br::runtime::load_setting();
   const json& p = runtime_state().gameProgress;
   const std::vector<std::pair<std::string, json>> expected = {
-      {"run_count", 0},       {"effect_gain", 1},     {"music_gain", 1},           {"effect_on", true},
-      {"coins", 0},           {"locale", "de"},       {"car_upgrade_map", json::object()}, {"user_skin", 0},
-      {"current_tournament_level", 0}, {"select_player_car", "0"}, {"endless_race_progress", json::array()},
-      {"last_distance_race_map_selected", 0}, {"new_chars", -1}, {"new_distance_race_track", -1},
+      {"run_count", 0},
+      {"effect_gain", 1},
+      {"music_gain", 1},
+      {"effect_on", true},
+      {"coins", 0},
+      {"locale", "de"},
+      {"car_upgrade_map", json::object()},
+      {"user_skin", 0},
+      {"current_tournament_level", 0},
+      {"select_player_car", "0"},
+      {"endless_race_progress", json::array()},
+      {"last_distance_race_map_selected", 0},
+      {"new_chars", -1},
+      {"new_distance_race_track", -1},
       {"unlock_distance_race_maps", {{"0", true}}},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(p[key], value) << key;
@@ -185,8 +207,9 @@ TEST_F(ProgressMap, OlderRecordIsCreatedOnceWithTheCarCount) {
   br::runtime::load_progress();
   json cars = json::array({false, false});
   for (int i = 2; i < 14; ++i) cars.push_back(true);
-  const json expected = {{"cars_progress", cars}, {"money", 0},          {"cur_car_ind", 0},
-                         {"cur_map_ind", 0},      {"cur_season_ind", 0}, {"maps_progress", {{"season", 0}, {"map", 0}}}};
+  const json expected = {{"cars_progress", cars}, {"money", 0},
+                         {"cur_car_ind", 0},      {"cur_map_ind", 0},
+                         {"cur_season_ind", 0},   {"maps_progress", {{"season", 0}, {"map", 0}}}};
   EXPECT_EQ(runtime_state().progress_map, expected);
   EXPECT_EQ(br::storage::load_protected("progress.map").map, expected);
   br::storage::save_protected("progress.map", json{{"money", 9}});

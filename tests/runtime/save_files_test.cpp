@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/temp_roots.h"
 #include "platform/storage/protected_file.h"
+#include "runtime/temp_roots.h"
 
 namespace {
 

@@ -176,7 +176,12 @@ TEST(RunTimeImages, LoadedOncePerSceneAgainAfterPurgeFailureStaysGear) {
 
 TEST(SceneNames, AnalyticsNamesAndMenuExit) {
   br::test::Headless h;
-  struct Case { double race_kind; const char* scene; const char* name; const char* exit; };
+  struct Case {
+    double race_kind;
+    const char* scene;
+    const char* name;
+    const char* exit;
+  };
   const Case cases[] = {
       {0, "terrain_room", "race_championship", "rm_championship_race_menu"},
       {1, "terrain_room", "race_free", "rm_distance_race_menu"},

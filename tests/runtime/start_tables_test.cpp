@@ -46,7 +46,8 @@ TEST_F(StartTables, TournamentsTakeTheNextThreeTracksOfTheirLocation) {
 TEST_F(StartTables, TrackListsStopAtTheFirstGap) {
   for (int k : {0, 1, 2, 4}) roots.write_data("maps/village/championship/" + std::to_string(k) + "_buffer.txt", "x");
   EXPECT_EQ(br::runtime::list_track_files("maps\\village\\championship\\"),
-            (std::vector<std::string>{"maps\\village\\championship\\0_buffer.txt", "maps\\village\\championship\\1_buffer.txt",
+            (std::vector<std::string>{"maps\\village\\championship\\0_buffer.txt",
+                                      "maps\\village\\championship\\1_buffer.txt",
                                       "maps\\village\\championship\\2_buffer.txt"}));
   br::runtime::build_type_maps_map();
   const auto& maps = runtime_state().type_maps_map;
@@ -75,7 +76,9 @@ TEST_F(StartTables, ChampionshipTrackReadsAreBounded) {
 }
 
 TEST_F(StartTables, CarFilesReadTheirFirstLineUpToTheFirstMissingOrBadFile) {
-  roots.write_data("cars/0.json", R"({"car_level_body":0})" "\n" "this line is not read");
+  roots.write_data("cars/0.json", R"({"car_level_body":0})"
+                                  "\n"
+                                  "this line is not read");
   roots.write_data("cars/1.json", R"({"car_level_body":1})");
   roots.write_data("cars/3.json", R"({"car_level_body":3})");
   br::runtime::load_car_configs();
@@ -96,7 +99,8 @@ TEST_F(StartTables, CarEntriesAreAddedNeverChanged) {
   br::runtime::complete_car_entries();
   const json& cars = runtime_state().gameProgress["car_upgrade_map"];
   EXPECT_EQ(cars["0"], json({{"is_unlocked", true}, {"2", 7}}));
-  EXPECT_EQ(cars["1"], json({{"is_unlocked", false}, {"viewed_rewards_num", 0}, {"0", 1}, {"1", 1}, {"2", 1}, {"3", 1}}));
+  EXPECT_EQ(cars["1"],
+            json({{"is_unlocked", false}, {"viewed_rewards_num", 0}, {"0", 1}, {"1", 1}, {"2", 1}, {"3", 1}}));
   EXPECT_EQ(cars.size(), 3u);  // the walk stops at the missing spr_car_race_3
 }
 

@@ -77,9 +77,9 @@ TEST_F(StartupTest, FrameTableByFlavour) {
   struct Case {
     const char* name;
     sdk::Os os;
-    bool marker;               // "first_start.txt" present before the asset report
-    int remote_at;             // frame before which the remote configuration arrives; 0: never
-    int report_at;             // frame before which "assets_copy" is sent (Android); 0: never
+    bool marker;    // "first_start.txt" present before the asset report
+    int remote_at;  // frame before which the remote configuration arrives; 0: never
+    int report_at;  // frame before which "assets_copy" is sent (Android); 0: never
     int controllers, advertising, main_menu;
   };
   const int L = kLogoFrames;
@@ -128,11 +128,18 @@ TEST_F(StartupTest, ControllersOnceInTheirOrderAndOneMediation) {
   push_social({{"id", "assets_copy"}});
   step(15);
   push_social({{"id", "assets_copy"}});  // a late second report
-  step(30);  // past the change to the main menu and its fade
-  const std::vector<std::string> expected{"app_store_controller", "remote_vars", "mtPool",
-                                          "sound_manager", "surfaces_controller", "tween_manager",
-                                          "debug_gesture_activator", "main_controller", "analytics",
-                                          "User_Login_", "mediation"};
+  step(30);                              // past the change to the main menu and its fade
+  const std::vector<std::string> expected{"app_store_controller",
+                                          "remote_vars",
+                                          "mtPool",
+                                          "sound_manager",
+                                          "surfaces_controller",
+                                          "tween_manager",
+                                          "debug_gesture_activator",
+                                          "main_controller",
+                                          "analytics",
+                                          "User_Login_",
+                                          "mediation"};
   // A controller may be made as a subclass that a later subsystem installs: name it by the
   // controller type it is.
   const auto controller_name = [&](const engine::Entity& e) {

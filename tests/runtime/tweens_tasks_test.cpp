@@ -28,7 +28,10 @@ class TweenTest : public test::HeadlessTest {
 };
 
 TEST_F(TweenTest, LinearTweenWritesAtUpdatesOneToDAndEndsAtDPlusOne) {
-  struct Case { double seconds; int frames; };
+  struct Case {
+    double seconds;
+    int frames;
+  };
   for (const Case c : {Case{0.1, 6}, Case{4.15, 249}, Case{2.05, 123}}) {
     SCOPED_TRACE(c.seconds);
     box.get()->level = 0;
@@ -118,7 +121,10 @@ TEST_F(TweenTest, EndFunctionRunsAfterEntityIsGone) {
 }
 
 TEST_F(TweenTest, TaskRunsAtUpdateDPlusOne) {
-  struct Case { double seconds; int run_at; };
+  struct Case {
+    double seconds;
+    int run_at;
+  };
   for (const Case c : {Case{0, 1}, Case{1.0 / 60, 2}, Case{0.5, 31}, Case{4.15, 250}, Case{2.05, 124}}) {
     SCOPED_TRACE(c.seconds);
     int update = 0;

@@ -13,9 +13,9 @@ using nlohmann::json;
 
 TEST(SafeReal, ReadsTextsLeniently) {
   const std::vector<std::pair<std::string, double>> cases = {
-      {"10 000", 10000}, {"1,5", 15},  {"--3", -3}, {"3..5", 3.5}, {"1e3", 1000}, {"e5", 5},
-      {"abc", 0},        {"", 0},      {"+5", 5},   {"1E3", 13},   {"-", 0},      {"1.2.3", 1.2},
-      {"+", 0},          {".", 0},     {"1e", 1},   {"-.5", -5}, {"7", 7},      {"1e999", 0},
+      {"10 000", 10000}, {"1,5", 15}, {"--3", -3}, {"3..5", 3.5}, {"1e3", 1000}, {"e5", 5},
+      {"abc", 0},        {"", 0},     {"+5", 5},   {"1E3", 13},   {"-", 0},      {"1.2.3", 1.2},
+      {"+", 0},          {".", 0},    {"1e", 1},   {"-.5", -5},   {"7", 7},      {"1e999", 0},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_DOUBLE_EQ(safe_real(text), expected) << "'" << text << "'";
@@ -32,8 +32,8 @@ TEST(SafeReal, NonTextValues) {
 
 TEST(StringFormatCommas, GroupsCharactersInThrees) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"100", "100"}, {"1000", "1 000"}, {"100000", "100 000"}, {"1234567", "1 234 567"},
-      {"-100", "- 100"}, {"", ""}, {"5", "5"}, {"12", "12"},
+      {"100", "100"}, {"1000", "1 000"}, {"100000", "100 000"}, {"1234567", "1 234 567"}, {"-100", "- 100"},
+      {"", ""},       {"5", "5"},        {"12", "12"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(string_format_commas(text), expected) << text;
 }
@@ -53,8 +53,8 @@ TEST(TrimString, SpacesOnly) {
 
 TEST(BinarySearchClosest, FindsExactOrProbedNeighbour) {
   const std::vector<std::pair<double, std::string>> pairs = {{10, "a"}, {20, "b"}, {30, "c"}};
-  const std::vector<std::pair<double, std::string>> cases = {
-      {24, "b"}, {25, "b"}, {30, "c"}, {5, "a"}, {99, "c"}, {10, "a"}, {16, "b"}};
+  const std::vector<std::pair<double, std::string>> cases = {{24, "b"}, {25, "b"}, {30, "c"}, {5, "a"},
+                                                             {99, "c"}, {10, "a"}, {16, "b"}};
   for (const auto& [key, expected] : cases) {
     EXPECT_EQ(br::runtime::binary_search_closest(pairs, key), expected) << key;
   }

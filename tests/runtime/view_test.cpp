@@ -7,7 +7,9 @@ namespace br::runtime {
 namespace {
 
 TEST(FitView, SceneStaysWholeAndCentred) {
-  struct Case { double dw, dh, w, h, delta_w, delta_h; };
+  struct Case {
+    double dw, dh, w, h, delta_w, delta_h;
+  };
   const Case cases[] = {
       {1024, 575, 1024, 575, 0, 0},
       {1920, 1080, 1024, 576, 0, -0.5},

@@ -24,8 +24,7 @@ struct SourceFile {
 
 /// One include that points up the layers: "file:line includes header (module a before b)".
 /// Files outside every module (the program's entry) may include anything.
-std::vector<std::string> upward_includes(const std::vector<std::string>& modules,
-                                         const std::vector<SourceFile>& files);
+std::vector<std::string> upward_includes(const std::vector<std::string>& modules, const std::vector<SourceFile>& files);
 
 /// Every .h and .cpp below `src`, read.
 std::vector<SourceFile> read_sources(const std::filesystem::path& src);

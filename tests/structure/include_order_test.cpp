@@ -41,8 +41,9 @@ TEST(UpwardIncludes, AreFoundWithTheirLineAndAllowedIncludesAreNot) {
       {"race/car/c.cpp", "#include \"race/track/t.h\"\n#include \"runtime/a.h\"\n"},
       {"main.cpp", "#include \"race/car/c.h\"\n"},
   };
-  EXPECT_EQ(upward_includes(modules, files),
-            (std::vector<std::string>{"race/track/t.cpp:2 includes runtime/a.h (module runtime comes after race/track)"}));
+  EXPECT_EQ(
+      upward_includes(modules, files),
+      (std::vector<std::string>{"race/track/t.cpp:2 includes runtime/a.h (module runtime comes after race/track)"}));
 }
 
 TEST(TheSourceTree, IncludesOnlyDownTheModuleOrder) {

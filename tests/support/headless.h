@@ -34,10 +34,10 @@ namespace br::test {
 
 /// How a headless run starts.
 struct HeadlessOptions {
-  std::uint64_t seed = 1;        ///< seed of the runtime's random generator
-  double frame_rate = 60;        ///< frames per second
-  std::int64_t start_us = 0;     ///< the clock at the first frame, microseconds
-  double view_width = 1024;      ///< screen layer (design view) size, pixels
+  std::uint64_t seed = 1;     ///< seed of the runtime's random generator
+  double frame_rate = 60;     ///< frames per second
+  std::int64_t start_us = 0;  ///< the clock at the first frame, microseconds
+  double view_width = 1024;   ///< screen layer (design view) size, pixels
   double view_height = 575;
   br::sdk::Os os = br::sdk::Os::android;  ///< the OS flavour the game behaves as
   /// The built data folder (default: the build's data folder); the save root is a fresh
@@ -102,7 +102,9 @@ class Headless {
   // ---- entities ----
   /// The first living T (subclasses included), or nullptr.
   template <class T>
-  T* find() const { return session_->runtime().first_of<T>(); }
+  T* find() const {
+    return session_->runtime().first_of<T>();
+  }
   /// Every living T, in creation order.
   template <class T>
   std::vector<T*> find_all() const {
@@ -112,7 +114,9 @@ class Headless {
   }
   /// Number of living T.
   template <class T>
-  int count() const { return session_->runtime().count_of<T>(); }
+  int count() const {
+    return session_->runtime().count_of<T>();
+  }
   /// Every living entity whose type has that name (exactly, not subclasses).
   std::vector<br::engine::Entity*> find_named(std::string_view type_name) const;
 

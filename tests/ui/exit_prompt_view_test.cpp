@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "locale/get_text.h"
-#include "platform/gfx/null_renderer.h"
 #include "platform/app/platform.h"
+#include "platform/gfx/null_renderer.h"
 #include "runtime/exit_prompt.h"
 #include "ui/exit_prompt_view.h"
 #include "ui/install.h"

@@ -72,16 +72,24 @@ TEST_P(AtlasPacking, PlacesCellsOnShelves) {
   EXPECT_EQ(last.current_row_h, GetParam().row_h);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AtlasPacking,
-    ::testing::Values(
-        PackCase{"two_share_a_shelf_the_third_opens_one",
-                 {{1000, 40, 0, 0, 0}, {1000, 60, 0, 1000, 0}, {100, 50, 0, 0, 60}}, 100, 60, 50},
-        PackCase{"too_tall_below_the_shelf_top_goes_to_a_new_page",
-                 {{2048, 1000, 0, 0, 0}, {10, 1000, 0, 0, 1000}, {10, 1100, 1, 0, 0}}, 10, 0, 1100},
-        PackCase{"wider_than_the_page_starts_a_shelf_at_the_left",
-                 {{3000, 10, 0, 0, 0}, {3000, 10, 0, 0, 10}}, 3000, 10, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AtlasPacking,
+                         ::testing::Values(PackCase{"two_share_a_shelf_the_third_opens_one",
+                                                    {{1000, 40, 0, 0, 0}, {1000, 60, 0, 1000, 0}, {100, 50, 0, 0, 60}},
+                                                    100,
+                                                    60,
+                                                    50},
+                                           PackCase{
+                                               "too_tall_below_the_shelf_top_goes_to_a_new_page",
+                                               {{2048, 1000, 0, 0, 0}, {10, 1000, 0, 0, 1000}, {10, 1100, 1, 0, 0}},
+                                               10,
+                                               0,
+                                               1100},
+                                           PackCase{"wider_than_the_page_starts_a_shelf_at_the_left",
+                                                    {{3000, 10, 0, 0, 0}, {3000, 10, 0, 0, 10}},
+                                                    3000,
+                                                    10,
+                                                    10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtlasTest, RebuildPacksTallestFirstAndLaterOfEqualHeightsFirst) {
   cell_owner &a = owner(), &b = owner(), &c = owner(), &d = owner();

@@ -43,23 +43,38 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"font_at_45", "en", [](text_drawer&) {}, 100 * 45.0 / 53 + 20, 65, 45.0 / 53},
         CellCase{"font_width_limit", "en", [](text_drawer& e) { e.max_width_value = 50; }, 70, 46.5, 0.5},
         CellCase{"font_wraps_at_blanks", "en",
-                 [](text_drawer& e) { e.static_text = "AAAAA BBBBB"; e.max_width = 150; },
+                 [](text_drawer& e) {
+                   e.static_text = "AAAAA BBBBB";
+                   e.max_width = 150;
+                 },
                  100 * 45.0 / 53 + 20, 106 * 45.0 / 53 + 20, 45.0 / 53},
         CellCase{"font_fixed_size", "en", [](text_drawer& e) { e.fixed_size = true; }, 120, 120, 45.0 / 53},
         CellCase{"font_no_border", "en", [](text_drawer& e) { e.surface_border = 0; }, 100 * 45.0 / 53, 45, 45.0 / 53},
         CellCase{"manual_params_keep_scale", "en",
-                 [](text_drawer& e) { e.set_manual_params = true; e.scale_draw_text = 0.5; }, 70, 46.5, 0.5},
-        CellCase{"empty_text_is_its_border", "en",
-                 [](text_drawer& e) { e.static_text = " "; }, 20, 65, 45.0 / 53},
+                 [](text_drawer& e) {
+                   e.set_manual_params = true;
+                   e.scale_draw_text = 0.5;
+                 },
+                 70, 46.5, 0.5},
+        CellCase{"empty_text_is_its_border", "en", [](text_drawer& e) { e.static_text = " "; }, 20, 65, 45.0 / 53},
         CellCase{"empty_text_without_border", "en",
-                 [](text_drawer& e) { e.static_text = "\n"; e.surface_border = 0; e.symbol_height = 0; }, 0, 0, 0},
+                 [](text_drawer& e) {
+                   e.static_text = "\n";
+                   e.surface_border = 0;
+                   e.symbol_height = 0;
+                 },
+                 0, 0, 0},
         // Rasteriser path: ink 10..210 × 5..55 measures 200 × 50.
         CellCase{"raster_plain", "ar", [](text_drawer&) {}, 220, 70, 1},
         CellCase{"raster_width_limit", "ar", [](text_drawer& e) { e.max_width_value = 100; }, 110, 35, 0.5},
         CellCase{"raster_fixed_size", "fa",
-                 [](text_drawer& e) { e.fixed_size = true; e.max_width_value = 100; }, 60, 60, 0.5},
-        CellCase{"numbers_in_arabic_use_the_font", "ar",
-                 [](text_drawer& e) { e.only_draw_text = true; }, 100 * 45.0 / 53 + 20, 65, 45.0 / 53}),
+                 [](text_drawer& e) {
+                   e.fixed_size = true;
+                   e.max_width_value = 100;
+                 },
+                 60, 60, 0.5},
+        CellCase{"numbers_in_arabic_use_the_font", "ar", [](text_drawer& e) { e.only_draw_text = true; },
+                 100 * 45.0 / 53 + 20, 65, 45.0 / 53}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextTest, UpscaledTextRendersLargerAndDrawsAtItsPlannedSize) {
@@ -101,9 +116,8 @@ TEST_P(TextStyles, PassTheAlignmentCodeAndUnderlineBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextStyles,
-                         ::testing::Values(StyleCase{0, false, 4}, StyleCase{1, false, 6},
-                                           StyleCase{2, false, 5}, StyleCase{0, true, 20},
-                                           StyleCase{1, true, 22}, StyleCase{2, true, 21}),
+                         ::testing::Values(StyleCase{0, false, 4}, StyleCase{1, false, 6}, StyleCase{2, false, 5},
+                                           StyleCase{0, true, 20}, StyleCase{1, true, 22}, StyleCase{2, true, 21}),
                          style_case_name);
 
 struct AnchorCase {
@@ -216,8 +230,8 @@ TEST_P(TextOutlines, DrawEightCopiesThenTheText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextOutlines,
-                         ::testing::Values(OutlineCase{0, 0}, OutlineCase{3, 3 * 45.0 / 53}), outline_case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, TextOutlines, ::testing::Values(OutlineCase{0, 0}, OutlineCase{3, 3 * 45.0 / 53}),
+                         outline_case_name);
 
 TEST_F(TextTest, UnderlineRunsAlongTheBottomOfTheTextArea) {
   text_drawer& e = element("ABCDE", "en");

@@ -34,8 +34,8 @@ class FakeFont final : public GameFont {
  public:
   explicit FakeFont(std::vector<FontDraw>* draws) : draws_(draws) {}
   const text::FontMetrics& metrics() const override { return metrics_; }
-  void draw(gfx::Renderer& r, const text::TextBlock&, double x, double y, double scale,
-            gfx::Colour colour, double alpha) override {
+  void draw(gfx::Renderer& r, const text::TextBlock&, double x, double y, double scale, gfx::Colour colour,
+            double alpha) override {
     draws_->push_back({x, y, scale, colour, alpha, r.current_target()});
   }
 
@@ -82,8 +82,7 @@ class TextTest : public br::test::HeadlessTest {
   gfx::NullRenderer& null_renderer() { return static_cast<gfx::NullRenderer&>(session().renderer()); }
 
   /// A text element in a locale with a text, before init_text.
-  text_drawer& element(const std::string& text, const std::string& locale = "en", double x = 500,
-                       double y = 300) {
+  text_drawer& element(const std::string& text, const std::string& locale = "en", double x = 500, double y = 300) {
     runtime::runtime_state().locale = locale;
     text_drawer* e = runtime().get(runtime().create<text_drawer>(x, y, 0));
     e->static_text = text;

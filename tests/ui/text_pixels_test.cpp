@@ -17,10 +17,10 @@
 #include "platform/gfx/renderer.h"
 #include "platform/text/rasteriser.h"
 #include "runtime/runtime_state.h"
+#include "support/offscreen_gl.h"
 #include "ui/fonts.h"
 #include "ui/text_atlas.h"
 #include "ui/text_drawer.h"
-#include "support/offscreen_gl.h"
 
 namespace br::ui::test {
 namespace {
@@ -40,8 +40,7 @@ struct Screen {
 };
 
 bool near(const std::array<int, 4>& a, gfx::Colour c, int tolerance) {
-  return std::abs(a[0] - c.r) <= tolerance && std::abs(a[1] - c.g) <= tolerance &&
-         std::abs(a[2] - c.b) <= tolerance;
+  return std::abs(a[0] - c.r) <= tolerance && std::abs(a[1] - c.g) <= tolerance && std::abs(a[2] - c.b) <= tolerance;
 }
 
 /// Inclusive box of the pixels near a colour, and how many there are.
@@ -175,8 +174,8 @@ double difference(const std::vector<double>& a, const std::vector<double>& b) {
 TEST_F(TextPixels, RightToLeftTextKeepsItsDigitsInReadingOrder) {
   // One face for letters and digits, so the digits look alike wherever they stand.
   const std::string fonts_dir = BR_BINARY_DIR "/data/fonts/";
-  auto dejavu = std::make_shared<text::Rasteriser>(std::vector<text::FaceFiles>{
-      {fonts_dir + "DejaVuSans.ttf", fonts_dir + "DejaVuSans-Bold.ttf", {}}});
+  auto dejavu = std::make_shared<text::Rasteriser>(
+      std::vector<text::FaceFiles>{{fonts_dir + "DejaVuSans.ttf", fonts_dir + "DejaVuSans-Bold.ttf", {}}});
   ASSERT_TRUE(dejavu->ready());
   fonts().set_rasteriser([dejavu](std::string_view t, double size, int style, double wrap) {
     return dejavu->render(t, size, style, wrap);

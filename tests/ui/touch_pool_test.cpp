@@ -10,7 +10,10 @@ class test_pedal : public mtObj {
   BR_ENTITY_TYPE(test_pedal, mtObj)
   int press_events = 0;
   int global_releases = 0;
-  void on_create() override { mt_every_check = true; mt_gui = true; }
+  void on_create() override {
+    mt_every_check = true;
+    mt_gui = true;
+  }
   void on_mt_press() override { ++press_events; }
   void on_mt_global_release() override { ++global_releases; }
 };
@@ -21,7 +24,10 @@ class test_listener : public mtObj {
   int global_presses = 0;
   int global_releases = 0;
   engine::Handle<engine::Entity> victim;
-  void on_create() override { mt_global = true; mt_gui = true; }
+  void on_create() override {
+    mt_global = true;
+    mt_gui = true;
+  }
   void on_mt_global_press() override {
     ++global_presses;
     if (engine::Entity* e = victim.get()) e->destroy();
@@ -177,7 +183,7 @@ TEST_F(TouchPoolTest, OneTouchButtonsIgnoreAPressWhileAnotherElementHoldsAFinger
     EXPECT_EQ(one_touch.mt_devId_p, -1);
     EXPECT_EQ(clicks(one_touch), 0);
     EXPECT_EQ(one_touch.draw_scale, 1);  // no press look
-    tap(1, 600, 300);  // the default press hook takes its press regardless
+    tap(1, 600, 300);                    // the default press hook takes its press regardless
     step(3);
     EXPECT_EQ(clicks(plain), 1);
     release(0, 0, 0);

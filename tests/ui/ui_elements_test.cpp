@@ -179,11 +179,9 @@ TEST(SpriteInRange, SpanReachesTheRange) {
     double start, length, low, high;
     bool in;
   };
-  for (const Case c : {Case{100, 50, 150, 300, true}, Case{100, 49, 150, 300, false},
-                       Case{300, 10, 150, 300, true}, Case{301, 10, 150, 300, false},
-                       Case{0, 1000, 150, 300, true}}) {
-    EXPECT_EQ(is_sprite_in_range(c.start, c.length, c.low, c.high), c.in)
-        << c.start << " + " << c.length;
+  for (const Case c : {Case{100, 50, 150, 300, true}, Case{100, 49, 150, 300, false}, Case{300, 10, 150, 300, true},
+                       Case{301, 10, 150, 300, false}, Case{0, 1000, 150, 300, true}}) {
+    EXPECT_EQ(is_sprite_in_range(c.start, c.length, c.low, c.high), c.in) << c.start << " + " << c.length;
   }
 }
 

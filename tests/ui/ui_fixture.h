@@ -31,8 +31,7 @@ class UiTest : public test::HeadlessTest {
     info.yorigin = h / 2;
     info.bbox_right = static_cast<int>(w) - 1;
     info.bbox_bottom = static_cast<int>(h) - 1;
-    info.frames.push_back(gfx::Frame{gfx::SourceKind::placeholder, 0, 0, 0, static_cast<int>(w),
-                                     static_cast<int>(h)});
+    info.frames.push_back(gfx::Frame{gfx::SourceKind::placeholder, 0, 0, 0, static_cast<int>(w), static_cast<int>(h)});
     return session().renderer().images().add(info);
   }
 
@@ -41,8 +40,12 @@ class UiTest : public test::HeadlessTest {
     castomize_button& b = *runtime().create<castomize_button>(x, y, depth).get();
     b.sprite_index = image(100, 60);
     b.mt_gui = b.draw_in_gui = true;
-    b.left_pressed_handler = [](castomize_button& self) { self.set_var("presses", self.var("presses").value_or(0) + 1); };
-    b.left_released_handler = [](castomize_button& self) { self.set_var("clicks", self.var("clicks").value_or(0) + 1); };
+    b.left_pressed_handler = [](castomize_button& self) {
+      self.set_var("presses", self.var("presses").value_or(0) + 1);
+    };
+    b.left_released_handler = [](castomize_button& self) {
+      self.set_var("clicks", self.var("clicks").value_or(0) + 1);
+    };
     return b;
   }
   static int presses(const engine::Entity& e) { return static_cast<int>(e.var("presses").value_or(0)); }

@@ -11,11 +11,11 @@
 #include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
 #include "runtime/runtime_state.h"
+#include "support/offscreen_gl.h"
+#include "support/temp_dir.h"
 #include "ui/help_circle.h"
 #include "ui/ui_elements.h"
 #include "ui/ui_state.h"
-#include "support/offscreen_gl.h"
-#include "support/temp_dir.h"
 
 namespace br::ui {
 namespace {
@@ -26,9 +26,7 @@ constexpr int kSize = 64;
 // A white screen behind everything.
 class white_screen : public engine::Entity {
   BR_ENTITY_TYPE(white_screen, engine::Entity)
-  void on_draw_gui() override {
-    app::platform().renderer->draw_rectangle(0, 0, kSize, kSize, gfx::c_white, 1);
-  }
+  void on_draw_gui() override { app::platform().renderer->draw_rectangle(0, 0, kSize, kSize, gfx::c_white, 1); }
 };
 
 class WindowPixelsTest : public ::testing::Test {

@@ -91,8 +91,10 @@ BuildResult build_atlas(const BuildOptions& options) {
   std::error_code ec;
   fs::create_directories(options.out / "textures", ec);
 
-  nlohmann::json index = {{"scale", options.scale}, {"pages", nlohmann::json::array()},
-                          {"images", nlohmann::json::object()}, {"textures", nlohmann::json::object()}};
+  nlohmann::json index = {{"scale", options.scale},
+                          {"pages", nlohmann::json::array()},
+                          {"images", nlohmann::json::object()},
+                          {"textures", nlohmann::json::object()}};
   std::vector<Built> packed;
   std::vector<Size> rects;
   for (auto& source : find_sources(options.source)) {
@@ -134,7 +136,8 @@ BuildResult build_atlas(const BuildOptions& options) {
   for (const auto& size : packing.pages) pages.emplace_back(size.width, size.height);
   for (const auto& image : packed) {
     bool fits = true;
-    for (std::size_t i = 0; i < image.frames.size(); ++i) fits = fits && packing.placements[image.first_rect + i].page >= 0;
+    for (std::size_t i = 0; i < image.frames.size(); ++i)
+      fits = fits && packing.placements[image.first_rect + i].page >= 0;
     if (!fits) {
       std::cerr << "atlas: " << image.source.name << " is larger than a page (" << max_side << " px); left out\n";
       result.ok = false;

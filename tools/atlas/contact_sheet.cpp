@@ -15,8 +15,8 @@
 namespace atlas {
 namespace {
 
-constexpr int cell = 200;      // picture area of one grid cell, page pixels
-constexpr int label = 28;      // text line under it
+constexpr int cell = 200;  // picture area of one grid cell, page pixels
+constexpr int label = 28;  // text line under it
 constexpr int columns = 8;
 constexpr const char* font_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -68,7 +68,8 @@ bool write_contact_sheet(const BuildOptions& options, const std::filesystem::pat
     auto file = cache.png_for(source.frames[0]);
     auto pixels = file ? load_png(*file) : std::nullopt;
     if (!pixels) continue;
-    const std::string name = source.frames.size() > 1 ? source.name + " (" + std::to_string(source.frames.size()) + ")" : source.name;
+    const std::string name =
+        source.frames.size() > 1 ? source.name + " (" + std::to_string(source.frames.size()) + ")" : source.name;
     pictures.emplace_back(name, std::move(*pixels));
   }
   cache.save_manifest();

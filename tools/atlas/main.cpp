@@ -18,12 +18,18 @@ int main(int argc, char** argv) {
       return 2;
     }
     const std::string value = argv[++i];
-    if (arg == "--source") options.source = value;
-    else if (arg == "--cache") options.cache = value;
-    else if (arg == "--out") options.out = value;
-    else if (arg == "--rsvg") options.rsvg = value;
-    else if (arg == "--page-size") options.max_page_side = std::atoi(value.c_str());
-    else if (arg == "--contact-sheet") contact_sheet = value;
+    if (arg == "--source")
+      options.source = value;
+    else if (arg == "--cache")
+      options.cache = value;
+    else if (arg == "--out")
+      options.out = value;
+    else if (arg == "--rsvg")
+      options.rsvg = value;
+    else if (arg == "--page-size")
+      options.max_page_side = std::atoi(value.c_str());
+    else if (arg == "--contact-sheet")
+      contact_sheet = value;
     else {
       std::cerr << "atlas_builder: unknown option " << arg << "\n";
       return 2;

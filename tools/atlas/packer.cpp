@@ -82,11 +82,16 @@ class FreeSpace {
   Score score(const Rect& f, const Rect& r, Rule rule) const {
     const long long dw = f.w - r.w, dh = f.h - r.h;
     switch (rule) {
-      case Rule::best_short_side: return {std::min(dw, dh), std::max(dw, dh)};
-      case Rule::best_long_side: return {std::max(dw, dh), std::min(dw, dh)};
-      case Rule::best_area: return {f.area() - r.area(), std::min(dw, dh)};
-      case Rule::bottom_left: return {r.bottom(), r.x};
-      case Rule::contact_point: return {-contact(r), r.bottom()};
+      case Rule::best_short_side:
+        return {std::min(dw, dh), std::max(dw, dh)};
+      case Rule::best_long_side:
+        return {std::max(dw, dh), std::min(dw, dh)};
+      case Rule::best_area:
+        return {f.area() - r.area(), std::min(dw, dh)};
+      case Rule::bottom_left:
+        return {r.bottom(), r.x};
+      case Rule::contact_point:
+        return {-contact(r), r.bottom()};
     }
     return {};
   }

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool is_frame_number(const std::string& stem) {
-  return !stem.empty() && stem.size() < 6 && std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !stem.empty() && stem.size() < 6 &&
+         std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 nlohmann::json read_settings(const fs::path& file) {
@@ -30,14 +31,16 @@ void apply_settings(ImageSource& image, const nlohmann::json& settings) {
   const auto it = settings.find(image.name);
   if (it == settings.end() || !it->is_object()) return;
   const auto& s = *it;
-  if (auto o = s.find("origin"); o != s.end() && o->is_array() && o->size() == 2 && (*o)[0].is_number() && (*o)[1].is_number()) {
+  if (auto o = s.find("origin");
+      o != s.end() && o->is_array() && o->size() == 2 && (*o)[0].is_number() && (*o)[1].is_number()) {
     image.origin_x = (*o)[0].get<double>();
     image.origin_y = (*o)[1].get<double>();
   }
   if (auto m = s.find("mask"); m != s.end() && m->is_boolean()) image.mask = m->get<bool>();
   if (auto t = s.find("texture"); t != s.end() && t->is_boolean()) image.texture = t->get<bool>();
   if (auto f = s.find("file"); f != s.end() && f->is_string()) image.file = f->get<std::string>();
-  if (auto z = s.find("scale"); z != s.end() && z->is_number_integer() && (*z == 1 || *z == 2)) image.scale = z->get<int>();
+  if (auto z = s.find("scale"); z != s.end() && z->is_number_integer() && (*z == 1 || *z == 2))
+    image.scale = z->get<int>();
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace atlas {
 
 /// One image to build.
 struct ImageSource {
-  std::string name;                          ///< the image name, e.g. "spr_coin_menu"
+  std::string name;                           ///< the image name, e.g. "spr_coin_menu"
   std::vector<std::filesystem::path> frames;  ///< SVG files, frame 0 first
-  std::optional<double> origin_x;            ///< design pixels; centre when not given
+  std::optional<double> origin_x;             ///< design pixels; centre when not given
   std::optional<double> origin_y;
   bool mask = false;     ///< keep an alpha mask for precise hit tests
   bool texture = false;  ///< a repeat-wrapped texture: a file of its own, not packed

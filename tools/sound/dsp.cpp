@@ -12,9 +12,7 @@ Buffer silence(double seconds, int channels) {
   return b;
 }
 
-std::size_t frames_of(double seconds) {
-  return static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * kRate));
-}
+std::size_t frames_of(double seconds) { return static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * kRate)); }
 
 double note_hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
@@ -27,9 +25,7 @@ double triangle(double phase) {
   return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
 }
 
-double soft_square(double phase, double softness) {
-  return std::tanh(sine(phase) / std::max(0.01, softness)) ;
-}
+double soft_square(double phase, double softness) { return std::tanh(sine(phase) / std::max(0.01, softness)); }
 
 double soft_saw(double phase, int harmonics) {
   double sum = 0;
@@ -46,8 +42,10 @@ double pluck_env(double t, double attack, double decay) {
 double ad_sr(double t, double attack, double decay, double sustain, double length, double release) {
   if (t < 0 || t >= length) return 0;
   double level;
-  if (t < attack) level = t / attack;
-  else level = sustain + (1 - sustain) * std::exp(-(t - attack) / std::max(1e-6, decay));
+  if (t < attack)
+    level = t / attack;
+  else
+    level = sustain + (1 - sustain) * std::exp(-(t - attack) / std::max(1e-6, decay));
   const double until_end = length - t;
   if (until_end < release) level *= until_end / release;
   return level;
@@ -73,8 +71,7 @@ double BandPass::run(double x, double centre_hz, double q) {
   return band_;
 }
 
-void mix(Buffer& target, const std::vector<float>& source, std::size_t at, double gain,
-         double pan, bool wrap) {
+void mix(Buffer& target, const std::vector<float>& source, std::size_t at, double gain, double pan, bool wrap) {
   const std::size_t frames = target.frames();
   if (frames == 0) return;
   const double left = target.channels == 2 ? std::sqrt((1 - pan) / 2) * std::sqrt(2.0) : 1.0;
@@ -126,8 +123,7 @@ void soften_ends(Buffer& buffer, double fade_in_seconds, double fade_out_seconds
   for (std::size_t i = 0; i < in; ++i)
     for (std::size_t c = 0; c < ch; ++c) buffer.samples[i * ch + c] *= static_cast<float>(i) / in;
   for (std::size_t i = 0; i < out; ++i)
-    for (std::size_t c = 0; c < ch; ++c)
-      buffer.samples[(frames - 1 - i) * ch + c] *= static_cast<float>(i) / out;
+    for (std::size_t c = 0; c < ch; ++c) buffer.samples[(frames - 1 - i) * ch + c] *= static_cast<float>(i) / out;
 }
 
 }  // namespace br::sound

@@ -72,8 +72,8 @@ class BandPass {
 /// Adds `source` (mono) into `target` from frame `at`, scaled, into every channel with the given
 /// stereo pan (-1 left .. 1 right; ignored for mono). With `wrap`, frames past the end wrap to
 /// the start (a loop's tail rings into its head).
-void mix(Buffer& target, const std::vector<float>& source, std::size_t at, double gain,
-         double pan = 0, bool wrap = false);
+void mix(Buffer& target, const std::vector<float>& source, std::size_t at, double gain, double pan = 0,
+         bool wrap = false);
 
 /// Scales the buffer so that its largest magnitude is `peak` (linear, e.g. 0.708 for -3 dBFS).
 void normalise(Buffer& buffer, double peak);

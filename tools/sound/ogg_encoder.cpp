@@ -60,8 +60,7 @@ bool write_ogg(const std::filesystem::path& file, const Buffer& buffer, float qu
     if (n > 0) {
       float** channels = vorbis_analysis_buffer(&vd, static_cast<int>(n));
       for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t c = 0; c < ch; ++c)
-          channels[c][i] = std::clamp(buffer.samples[(at + i) * ch + c], -1.f, 1.f);
+        for (std::size_t c = 0; c < ch; ++c) channels[c][i] = std::clamp(buffer.samples[(at + i) * ch + c], -1.f, 1.f);
     }
     vorbis_analysis_wrote(&vd, static_cast<int>(n));  // 0 marks the end of the sound
     while (vorbis_analysis_blockout(&vd, &vb) == 1) {

@@ -11,8 +11,8 @@ inline constexpr double kEffectPeak = 0.70;
 inline constexpr double kMusicPeak = 0.35;
 
 struct Recipe {
-  const char* name;   ///< file stem of the rendered sound
-  bool loop;          ///< rendered so that its last sample leads into its first
+  const char* name;  ///< file stem of the rendered sound
+  bool loop;         ///< rendered so that its last sample leads into its first
   Buffer (*render)();
 };
 

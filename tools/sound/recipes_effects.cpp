@@ -8,9 +8,7 @@
 namespace br::sound {
 namespace {
 
-void add(Buffer& b, const Mono& sound, double at_seconds, double gain) {
-  mix(b, sound, frames_of(at_seconds), gain);
-}
+void add(Buffer& b, const Mono& sound, double at_seconds, double gain) { mix(b, sound, frames_of(at_seconds), gain); }
 
 Buffer finish(Buffer b) {
   soften_ends(b, 0.002, 0.01);
@@ -71,8 +69,10 @@ Buffer car_register() {
 Buffer open_car_fanfare() {
   Buffer b = silence(2.1);
   // "Ta-ta-ta taaa": G4 C5 E5 then a held C major chord.
-  const struct { const char* note; double at, len; } calls[] = {
-      {"G4", 0.0, 0.16}, {"C5", 0.18, 0.16}, {"E5", 0.36, 0.16}, {"G5", 0.54, 0.3}, {"E5", 0.86, 0.14}};
+  const struct {
+    const char* note;
+    double at, len;
+  } calls[] = {{"G4", 0.0, 0.16}, {"C5", 0.18, 0.16}, {"E5", 0.36, 0.16}, {"G5", 0.54, 0.3}, {"E5", 0.86, 0.14}};
   for (const auto& c : calls) add(b, brass(hz(c.note), c.len), c.at, 0.8);
   for (const char* n : {"C5", "E5", "G5", "C4"}) add(b, brass(hz(n), 1.05), 1.02, 0.45);
   add(b, bell(hz("C7"), 1.0, 0.5), 1.02, 0.15);

@@ -77,8 +77,10 @@ Buffer arrange(const std::vector<Section>& sections, std::size_t beat_frames, bo
       throw std::runtime_error(std::string("melody of chords \"") + s.chords + "\" is not " +
                                std::to_string(section_beats) + " beats long");
     }
-    song.play(melody, [](double hz, double len) { return lead(hz, len * 0.92); }, 0.55, 0.15);
-    song.play(melody, [](double hz, double len) { return mallet(hz / 2, len + 0.2); }, 0.18, -0.1);
+    song.play(
+        melody, [](double hz, double len) { return lead(hz, len * 0.92); }, 0.55, 0.15);
+    song.play(
+        melody, [](double hz, double len) { return mallet(hz / 2, len + 0.2); }, 0.18, -0.1);
     for (std::string_view chord : words(s.chords)) {
       const auto triad = chord_notes(chord, 4);
       for (int n : triad) song.place(pad(note_hz(n), beat * 3.9), bar_at, 0.09, -0.35);
@@ -87,9 +89,10 @@ Buffer arrange(const std::vector<Section>& sections, std::size_t beat_frames, bo
       }
       const int root = chord_notes(chord, 2)[0], fifth = root + 7;
       const std::vector<std::pair<double, int>> line =
-          driving ? std::vector<std::pair<double, int>>{{0, root}, {0.5, root}, {1, root + 12}, {1.5, root},
-                                                        {2, fifth}, {2.5, root}, {3, root + 12}, {3.5, fifth}}
-                  : std::vector<std::pair<double, int>>{{0, root}, {1.5, root}, {2, fifth}, {3, root + 12}, {3.5, fifth}};
+          driving
+              ? std::vector<std::pair<double, int>>{{0, root},  {0.5, root}, {1, root + 12}, {1.5, root},
+                                                    {2, fifth}, {2.5, root}, {3, root + 12}, {3.5, fifth}}
+              : std::vector<std::pair<double, int>>{{0, root}, {1.5, root}, {2, fifth}, {3, root + 12}, {3.5, fifth}};
       for (std::size_t i = 0; i < line.size(); ++i) {
         const double next = i + 1 < line.size() ? line[i + 1].first : 4.0;
         song.place(bass(note_hz(line[i].second), (next - line[i].first) * beat * 0.9), bar_at + line[i].first, 0.5);
@@ -120,12 +123,15 @@ Buffer main_menu_music() {
 
 // Upbeat race tune in G major, about 138 beats a minute, 24 bars.
 Buffer race_music() {
-  const Section a{"G D Em C", "B4:0.5 D5:0.5 G5:1 F#5:0.5 G5:0.5 A5:1 A5:0.5 F#5:0.5 D5:1 E5:0.5 F#5:0.5 A5:1 "
-                              "G5:0.5 E5:0.5 B4:1 E5:1 G5:1 E5:1 C5:1 D5:1 E5:1"};
-  const Section b{"G D C D", "D5:1 G5:1 B5:1.5 A5:0.5 A5:1 F#5:1 D5:2 E5:0.5 G5:0.5 C6:1 B5:1 A5:1 "
-                              "F#5:1 E5:1 D5:1 A4:1"};
-  const Section c{"Em C G D", "E5:1.5 F#5:0.5 G5:1 B5:1 C6:1 B5:1 A5:1 G5:1 G5:0.5 A5:0.5 B5:1 D6:1 B5:1 "
-                               "A5:2 F#5:1 D5:1"};
+  const Section a{"G D Em C",
+                  "B4:0.5 D5:0.5 G5:1 F#5:0.5 G5:0.5 A5:1 A5:0.5 F#5:0.5 D5:1 E5:0.5 F#5:0.5 A5:1 "
+                  "G5:0.5 E5:0.5 B4:1 E5:1 G5:1 E5:1 C5:1 D5:1 E5:1"};
+  const Section b{"G D C D",
+                  "D5:1 G5:1 B5:1.5 A5:0.5 A5:1 F#5:1 D5:2 E5:0.5 G5:0.5 C6:1 B5:1 A5:1 "
+                  "F#5:1 E5:1 D5:1 A4:1"};
+  const Section c{"Em C G D",
+                  "E5:1.5 F#5:0.5 G5:1 B5:1 C6:1 B5:1 A5:1 G5:1 G5:0.5 A5:0.5 B5:1 D6:1 B5:1 "
+                  "A5:2 F#5:1 D5:1"};
   const Section d{"C D G G", "E5:1 G5:1 C6:1 E5:1 F#5:1 A5:1 D6:1 C6:1 B5:1 G5:1 D5:1 B4:1 G4:2 r:1 D5:1"};
   return arrange({a, b, c, d, a, b}, 19200, true);
 }

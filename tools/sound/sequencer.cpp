@@ -13,8 +13,10 @@ int note_number(std::string_view name) {
   if (letter < 'A' || letter > 'G') return -1;
   int semis = steps[letter - 'A'];
   std::size_t i = 1;
-  if (i < name.size() && name[i] == '#') ++semis, ++i;
-  else if (i < name.size() && name[i] == 'b') --semis, ++i;
+  if (i < name.size() && name[i] == '#')
+    ++semis, ++i;
+  else if (i < name.size() && name[i] == 'b')
+    --semis, ++i;
   const int octave = i < name.size() ? std::atoi(std::string(name.substr(i)).c_str()) : 4;
   return 12 * (octave + 1) + semis;
 }
@@ -33,7 +35,8 @@ void for_each_token(std::string_view text, F&& fn) {
     if (end == std::string_view::npos) end = text.size();
     const std::string_view token = text.substr(at, end - at);
     const std::size_t colon = token.find(':');
-    const double beats = colon == std::string_view::npos ? 1.0 : std::atof(std::string(token.substr(colon + 1)).c_str());
+    const double beats =
+        colon == std::string_view::npos ? 1.0 : std::atof(std::string(token.substr(colon + 1)).c_str());
     fn(token.substr(0, colon), beats);
     at = end;
   }
@@ -74,8 +77,8 @@ void Loop::place(const Mono& sound, double beat, double gain, double pan) {
   mix(buffer_, sound, frame % buffer_.frames(), gain, pan, true);
 }
 
-void Loop::play(const std::vector<Note>& notes, const std::function<Mono(double, double)>& instrument,
-                double gain, double pan) {
+void Loop::play(const std::vector<Note>& notes, const std::function<Mono(double, double)>& instrument, double gain,
+                double pan) {
   for (const Note& n : notes) place(instrument(note_hz(n.midi), n.beats * beat_seconds()), n.beat, gain, pan);
 }
 

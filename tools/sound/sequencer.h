@@ -40,8 +40,8 @@ class Loop {
   /// Mixes a rendered sound at a beat (wrapping past the loop end).
   void place(const Mono& sound, double beat, double gain, double pan = 0);
   /// Renders each note with the instrument (note frequency, length in seconds) and mixes it.
-  void play(const std::vector<Note>& notes, const std::function<Mono(double, double)>& instrument,
-            double gain, double pan = 0);
+  void play(const std::vector<Note>& notes, const std::function<Mono(double, double)>& instrument, double gain,
+            double pan = 0);
   /// The finished loop, normalised to `peak`.
   Buffer finish(double peak);
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/state_store.h"
 #include "platform/core/json_read.h"
+#include "platform/core/state_store.h"
 #include "race/track/track_build.h"
 #include "race/track/track_file.h"
 
@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
   fs::path source, out;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
-    if (flag == "--source") source = argv[i + 1];
-    else if (flag == "--out") out = argv[i + 1];
+    if (flag == "--source")
+      source = argv[i + 1];
+    else if (flag == "--out")
+      out = argv[i + 1];
   }
   if (source.empty() || out.empty()) {
     std::cerr << "usage: track_builder --source <folder> --out <data folder>\n";

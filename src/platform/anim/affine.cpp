@@ -17,7 +17,7 @@ Affine Affine::from_parts(double x, double y, double degrees, double scale_x, do
 }
 
 Affine Affine::operator*(const Affine& m) const {
-  return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+  return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
           b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 

@@ -18,8 +18,8 @@ double CurveChannel::evaluate(double t) const {
   if (t <= points.front().x) return points.front().y;
   if (t >= points.back().x) return points.back().y;
   // First point strictly after t; the segment is [i - 1, i].
-  const auto after = std::upper_bound(points.begin(), points.end(), t,
-                                      [](double v, const CurvePoint& p) { return v < p.x; });
+  const auto after =
+      std::upper_bound(points.begin(), points.end(), t, [](double v, const CurvePoint& p) { return v < p.x; });
   const std::size_t i = static_cast<std::size_t>(after - points.begin());
   const CurvePoint& a = points[i - 1];
   const CurvePoint& b = points[i];
@@ -75,8 +75,10 @@ std::optional<Curve> read_curve(const nlohmann::json& data, const std::string& s
     if (const auto n = c.find("name"); n != c.end() && n->is_string()) channel.name = *n;
     const auto type = c.find("type");
     if (type != c.end()) {
-      if (*type == "smooth") channel.interpolation = CurveInterpolation::smooth;
-      else if (*type != "linear") return fail("unknown channel type in \"" + channel.name + "\"");
+      if (*type == "smooth")
+        channel.interpolation = CurveInterpolation::smooth;
+      else if (*type != "linear")
+        return fail("unknown channel type in \"" + channel.name + "\"");
     }
     const auto points = c.find("points");
     if (points == c.end() || !points->is_array()) return fail("channel without points");

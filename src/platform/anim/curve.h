@@ -25,9 +25,9 @@ struct CurvePoint {
 
 /// A named function of progress.
 struct CurveChannel {
-  std::string name;                                            ///< name callers look it up by
+  std::string name;                                               ///< name callers look it up by
   CurveInterpolation interpolation = CurveInterpolation::linear;  ///< how points are joined
-  std::vector<CurvePoint> points;                              ///< sorted by x
+  std::vector<CurvePoint> points;                                 ///< sorted by x
 
   /// The value at progress t (clamped to the points' x range). No points: t itself;
   /// one point: its value.

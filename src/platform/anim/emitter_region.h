@@ -19,9 +19,9 @@ enum class EmitterDistribution {
 
 /// An emitter's region in the particle system's coordinates. Corners may come in any order.
 struct EmitterRegion {
-  double x1 = 0, y1 = 0;  ///< one corner, pixels
-  double x2 = 0, y2 = 0;  ///< the opposite corner, pixels
-  EmitterShape shape = EmitterShape::rectangle;                  ///< outline
+  double x1 = 0, y1 = 0;                                            ///< one corner, pixels
+  double x2 = 0, y2 = 0;                                            ///< the opposite corner, pixels
+  EmitterShape shape = EmitterShape::rectangle;                     ///< outline
   EmitterDistribution distribution = EmitterDistribution::uniform;  ///< spread
 };
 

@@ -31,11 +31,17 @@ void ParticleSystem::draw(gfx::Renderer& renderer) const {
     const gfx::ImageId image = renderer.image(t.image.empty() ? shape_name : t.image);
     int frame = t.frame;
     switch (t.frames) {
-      case ParticleFrames::fixed: break;
-      case ParticleFrames::random: frame = static_cast<int>(p.frame_pick % static_cast<std::uint32_t>(renderer.images().frame_count(image))); break;
-      case ParticleFrames::animated: frame = t.frame + p.age; break;
+      case ParticleFrames::fixed:
+        break;
+      case ParticleFrames::random:
+        frame = static_cast<int>(p.frame_pick % static_cast<std::uint32_t>(renderer.images().frame_count(image)));
+        break;
+      case ParticleFrames::animated:
+        frame = t.frame + p.age;
+        break;
       case ParticleFrames::stretched:
-        frame = static_cast<int>(static_cast<double>(p.age) * renderer.images().frame_count(image) / std::max(1, p.life));
+        frame =
+            static_cast<int>(static_cast<double>(p.age) * renderer.images().frame_count(image) / std::max(1, p.life));
         break;
     }
     renderer.draw_image_ext(image, frame, x, y, l.size * t.scale_x, l.size * t.scale_y, l.angle, l.colour, l.alpha);

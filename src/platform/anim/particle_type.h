@@ -13,7 +13,20 @@ namespace br::anim {
 /// "pt_shape_<name>" (64 × 64 design pixels, origin at the centre) when the atlas has it, else
 /// as a disc of radius 32 × size.
 enum class ParticleShape {
-  pixel, disk, square, line, star, circle, ring, sphere, flare, spark, explosion, cloud, smoke, snow,
+  pixel,
+  disk,
+  square,
+  line,
+  star,
+  circle,
+  ring,
+  sphere,
+  flare,
+  spark,
+  explosion,
+  cloud,
+  smoke,
+  snow,
 };
 
 /// The atlas image name that draws a shape ("pt_shape_explosion").
@@ -21,10 +34,10 @@ std::string shape_image_name(ParticleShape shape);
 
 /// Which frame of its image a particle shows.
 enum class ParticleFrames {
-  fixed,     ///< always `ParticleType::frame`
-  random,    ///< one frame chosen at birth
-  animated,  ///< starts at `frame` and moves on one frame per game frame
-  stretched, ///< runs through all frames once over its life
+  fixed,      ///< always `ParticleType::frame`
+  random,     ///< one frame chosen at birth
+  animated,   ///< starts at `frame` and moves on one frame per game frame
+  stretched,  ///< runs through all frames once over its life
 };
 
 /// A range a value is drawn from at a particle's birth, with its change per frame and wiggle.
@@ -39,25 +52,25 @@ struct ParticleRange {
 /// opaque, still pixel shape that lives 100 frames.
 struct ParticleType {
   // Look.
-  std::string image;                                ///< atlas image name; "" uses `shape`
-  ParticleShape shape = ParticleShape::pixel;       ///< built-in shape when there is no image
-  ParticleFrames frames = ParticleFrames::fixed;    ///< which image frame is shown
-  int frame = 0;                                    ///< first (or fixed) frame
-  ParticleRange size{1, 1, 0, 0};                   ///< scale factor of the image
-  double scale_x = 1, scale_y = 1;                  ///< extra scale per axis
-  ParticleRange orientation;                        ///< turn of the image, degrees
-  bool orientation_relative = false;                ///< the direction of motion is added to the turn
+  std::string image;                              ///< atlas image name; "" uses `shape`
+  ParticleShape shape = ParticleShape::pixel;     ///< built-in shape when there is no image
+  ParticleFrames frames = ParticleFrames::fixed;  ///< which image frame is shown
+  int frame = 0;                                  ///< first (or fixed) frame
+  ParticleRange size{1, 1, 0, 0};                 ///< scale factor of the image
+  double scale_x = 1, scale_y = 1;                ///< extra scale per axis
+  ParticleRange orientation;                      ///< turn of the image, degrees
+  bool orientation_relative = false;              ///< the direction of motion is added to the turn
   /// 1 to 3 stops spread evenly over the life (made by count: on a braced list GCC 12 warns
   /// falsely, -Wmaybe-uninitialized, at -O2).
   std::vector<gfx::Colour> colours = std::vector<gfx::Colour>(1, gfx::c_white);
-  std::vector<double> alphas{1};                    ///< 1 to 3 stops spread evenly over the life
-  gfx::BlendMode blend = gfx::BlendMode::normal;    ///< normal or additive
+  std::vector<double> alphas{1};                  ///< 1 to 3 stops spread evenly over the life
+  gfx::BlendMode blend = gfx::BlendMode::normal;  ///< normal or additive
   // Life and motion.
-  int life_min = 100, life_max = 100;               ///< life in frames (whole, at least 1)
-  ParticleRange speed;                              ///< pixels per frame (never below 0)
-  ParticleRange direction;                          ///< degrees
-  double gravity = 0;                               ///< pixels per frame added to the velocity each frame
-  double gravity_direction = 270;                   ///< degrees (270 is down the screen)
+  int life_min = 100, life_max = 100;  ///< life in frames (whole, at least 1)
+  ParticleRange speed;                 ///< pixels per frame (never below 0)
+  ParticleRange direction;             ///< degrees
+  double gravity = 0;                  ///< pixels per frame added to the velocity each frame
+  double gravity_direction = 270;      ///< degrees (270 is down the screen)
 };
 
 }  // namespace br::anim

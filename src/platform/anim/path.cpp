@@ -50,8 +50,7 @@ void Path::sample_smooth() {
   if (closed_) {
     samples_.push_back(midpoint(points_[n - 1], points_[0]));
     for (std::size_t i = 0; i < n; ++i)
-      curve(midpoint(points_[(i + n - 1) % n], points_[i]), points_[i],
-            midpoint(points_[i], points_[(i + 1) % n]));
+      curve(midpoint(points_[(i + n - 1) % n], points_[i]), points_[i], midpoint(points_[i], points_[(i + 1) % n]));
     return;
   }
   samples_.push_back(points_[0]);

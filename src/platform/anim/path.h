@@ -34,8 +34,7 @@ class Path {
  public:
   Path() = default;
   /// A path through `points`; `precision` outside 1..8 becomes kDefaultPathPrecision.
-  Path(std::vector<PathPoint> points, PathKind kind, bool closed,
-       int precision = kDefaultPathPrecision);
+  Path(std::vector<PathPoint> points, PathKind kind, bool closed, int precision = kDefaultPathPrecision);
 
   /// Replaces the control points.
   void set_points(std::vector<PathPoint> points);
@@ -50,8 +49,8 @@ class Path {
 
   const std::vector<PathPoint>& points() const { return points_; }  ///< control points
   PathKind kind() const { return kind_; }                           ///< how points are joined
-  bool closed() const { return closed_; }                            ///< returns to its start
-  int precision() const { return precision_; }                       ///< 1..8
+  bool closed() const { return closed_; }                           ///< returns to its start
+  int precision() const { return precision_; }                      ///< 1..8
 
   /// Total length in pixels (0 with fewer than two distinct points).
   double length() const { return total_; }

@@ -10,8 +10,8 @@ double Track::evaluate(double frame) const {
   if (keys.empty()) return 0;
   if (frame <= keys.front().frame) return keys.front().value;
   if (frame >= keys.back().frame) return keys.back().value;
-  const auto after = std::upper_bound(keys.begin(), keys.end(), frame,
-                                      [](double f, const Key& k) { return f < k.frame; });
+  const auto after =
+      std::upper_bound(keys.begin(), keys.end(), frame, [](double f, const Key& k) { return f < k.frame; });
   const Key& from = *(after - 1);
   const Key& to = *after;
   if (from.ease == KeyEase::step || channel == BoneChannel::frame) return from.value;

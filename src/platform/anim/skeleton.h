@@ -13,23 +13,23 @@ namespace br::anim {
 
 /// An image drawn at a bone: an atlas image frame placed relative to the bone.
 struct ImagePart {
-  std::string image;      ///< atlas image name
-  int frame = 0;          ///< frame of that image
-  double x = 0, y = 0;    ///< offset from the bone in the bone's axes, pixels
-  double rotation = 0;    ///< extra turn in degrees, counter-clockwise positive
-  double scale_x = 1;     ///< horizontal scale of the image
-  double scale_y = 1;     ///< vertical scale of the image
+  std::string image;    ///< atlas image name
+  int frame = 0;        ///< frame of that image
+  double x = 0, y = 0;  ///< offset from the bone in the bone's axes, pixels
+  double rotation = 0;  ///< extra turn in degrees, counter-clockwise positive
+  double scale_x = 1;   ///< horizontal scale of the image
+  double scale_y = 1;   ///< vertical scale of the image
 };
 
 /// One bone. Parents always come before their children in Skeleton::bones.
 struct Bone {
-  std::string name;                ///< unique name
-  int parent = -1;                 ///< index of the parent bone, -1 for a root
-  double x = 0, y = 0;             ///< rest position in the parent's axes, pixels
-  double rotation = 0;             ///< rest turn in degrees, counter-clockwise positive
-  double scale_x = 1, scale_y = 1; ///< rest scale
-  std::optional<ImagePart> part;   ///< what is drawn at the bone, if anything
-  double order = 0;                ///< draw order: smaller first (behind); ties keep bone order
+  std::string name;                 ///< unique name
+  int parent = -1;                  ///< index of the parent bone, -1 for a root
+  double x = 0, y = 0;              ///< rest position in the parent's axes, pixels
+  double rotation = 0;              ///< rest turn in degrees, counter-clockwise positive
+  double scale_x = 1, scale_y = 1;  ///< rest scale
+  std::optional<ImagePart> part;    ///< what is drawn at the bone, if anything
+  double order = 0;                 ///< draw order: smaller first (behind); ties keep bone order
 };
 
 /// A bone property that a clip animates.
@@ -59,9 +59,9 @@ struct Key {
 
 /// The keys of one channel of one bone.
 struct Track {
-  int bone = 0;                              ///< bone index
+  int bone = 0;                                 ///< bone index
   BoneChannel channel = BoneChannel::rotation;  ///< animated property
-  std::vector<Key> keys;                     ///< sorted by frame, at least one
+  std::vector<Key> keys;                        ///< sorted by frame, at least one
 
   /// The value at `frame`: the first key's value before it, the last key's after it.
   double evaluate(double frame) const;
@@ -85,8 +85,8 @@ struct Clip {
 
 /// A named set of replacement parts, by bone.
 struct Skin {
-  std::string name;                                   ///< skin name
-  std::vector<std::pair<int, ImagePart>> parts;       ///< bone index and its part in this skin
+  std::string name;                              ///< skin name
+  std::vector<std::pair<int, ImagePart>> parts;  ///< bone index and its part in this skin
 };
 
 /// A whole skeleton file.

@@ -12,11 +12,11 @@ namespace br::anim {
 /// Where and how a figure is drawn: its origin, scale, turn (degrees, counter-clockwise),
 /// blend colour and opacity, as an entity draws its image.
 struct FigurePlacement {
-  double x = 0, y = 0;              ///< the figure's origin, layer pixels
-  double xscale = 1, yscale = 1;    ///< figure scale (negative mirrors)
-  double angle = 0;                 ///< degrees, counter-clockwise positive
+  double x = 0, y = 0;                ///< the figure's origin, layer pixels
+  double xscale = 1, yscale = 1;      ///< figure scale (negative mirrors)
+  double angle = 0;                   ///< degrees, counter-clockwise positive
   gfx::Colour colour = gfx::c_white;  ///< blend colour of every part
-  double alpha = 1;                 ///< opacity multiplied into every part's own
+  double alpha = 1;                   ///< opacity multiplied into every part's own
 };
 
 /// Draws every image part of the player's current pose, back first. Each part is drawn as an

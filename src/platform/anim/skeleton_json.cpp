@@ -72,8 +72,7 @@ std::vector<Bone> read_bones(const json& data) {
       if (!parent->is_string()) throw FormatError("bone \"" + bone.name + "\": parent is not text");
       const std::string parent_name = *parent;
       if (!parent_name.empty()) {
-        const auto it = std::find_if(bones.begin(), bones.end(),
-                                     [&](const Bone& o) { return o.name == parent_name; });
+        const auto it = std::find_if(bones.begin(), bones.end(), [&](const Bone& o) { return o.name == parent_name; });
         if (it == bones.end())
           throw FormatError("bone \"" + bone.name + "\": parent \"" + parent_name + "\" is not an earlier bone");
         bone.parent = static_cast<int>(it - bones.begin());
@@ -93,11 +92,13 @@ std::vector<Bone> read_bones(const json& data) {
 }
 
 BoneChannel channel_named(const std::string& name) {
-  static const std::pair<const char*, BoneChannel> kNames[] = {
-      {"x", BoneChannel::x},           {"y", BoneChannel::y},
-      {"rotation", BoneChannel::rotation}, {"scale_x", BoneChannel::scale_x},
-      {"scale_y", BoneChannel::scale_y},   {"frame", BoneChannel::frame},
-      {"alpha", BoneChannel::alpha}};
+  static const std::pair<const char*, BoneChannel> kNames[] = {{"x", BoneChannel::x},
+                                                               {"y", BoneChannel::y},
+                                                               {"rotation", BoneChannel::rotation},
+                                                               {"scale_x", BoneChannel::scale_x},
+                                                               {"scale_y", BoneChannel::scale_y},
+                                                               {"frame", BoneChannel::frame},
+                                                               {"alpha", BoneChannel::alpha}};
   for (const auto& [n, c] : kNames)
     if (name == n) return c;
   throw FormatError("unknown channel \"" + name + "\"");
@@ -130,18 +131,17 @@ Clip read_clip(const std::string& name, const json& data, const std::vector<Bone
       if (!e.is_object() || !e.contains("name") || !e["name"].is_string())
         throw FormatError("clip \"" + name + "\": an event has no name");
       const double frame = number(e, "frame", 0);
-      if (frame < 0 || frame >= clip.length)
-        throw FormatError("clip \"" + name + "\": event frame outside the clip");
+      if (frame < 0 || frame >= clip.length) throw FormatError("clip \"" + name + "\": event frame outside the clip");
       clip.events.push_back({e["name"].get<std::string>(), frame});
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const ClipEvent& a, const ClipEvent& b) { return a.frame < b.frame; });
   }
   for (const auto& [bone_name, channels] : object_at(data, "tracks").items()) {
-    const auto bone = std::find_if(bones.begin(), bones.end(),
-                                   [&](const Bone& b) { return b.name == bone_name; });
+    const auto bone = std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == bone_name; });
     if (bone == bones.end()) throw FormatError("clip \"" + name + "\": unknown bone \"" + bone_name + "\"");
-    if (!channels.is_object()) throw FormatError("clip \"" + name + "\": tracks of \"" + bone_name + "\" are not an object");
+    if (!channels.is_object())
+      throw FormatError("clip \"" + name + "\": tracks of \"" + bone_name + "\" are not an object");
     for (const auto& [channel_name, keys] : channels.items()) {
       Track track;
       track.bone = static_cast<int>(bone - bones.begin());
@@ -168,8 +168,7 @@ std::vector<Skin> read_skins(const json& data, const std::vector<Bone>& bones) {
     Skin skin;
     skin.name = skin_name;
     for (const auto& [bone_name, part] : parts.items()) {
-      const auto bone = std::find_if(bones.begin(), bones.end(),
-                                     [&](const Bone& b) { return b.name == bone_name; });
+      const auto bone = std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == bone_name; });
       if (bone == bones.end()) throw FormatError("skin \"" + skin_name + "\": unknown bone \"" + bone_name + "\"");
       skin.parts.emplace_back(static_cast<int>(bone - bones.begin()),
                               read_part(part, bone->part.value_or(ImagePart{})));

@@ -69,14 +69,13 @@ void SkeletonPlayer::collect_events(double from, double to, AdvanceResult& out) 
     for (const auto& e : clip_->events) {
       const double t = base + e.frame;
       // Forward passes (from, to]; backward passes [to, from).
-      const bool inside = forward ? (t > from + kEpsilon && t <= to + kEpsilon)
-                                  : (t >= to - kEpsilon && t < from - kEpsilon);
+      const bool inside =
+          forward ? (t > from + kEpsilon && t <= to + kEpsilon) : (t >= to - kEpsilon && t < from - kEpsilon);
       if (inside) passed.emplace_back(t, &e.name);
     }
   }
-  std::stable_sort(passed.begin(), passed.end(), [forward](const auto& a, const auto& b) {
-    return forward ? a.first < b.first : a.first > b.first;
-  });
+  std::stable_sort(passed.begin(), passed.end(),
+                   [forward](const auto& a, const auto& b) { return forward ? a.first < b.first : a.first > b.first; });
   for (const auto& [t, name] : passed) out.events.push_back(*name);
 }
 
@@ -146,13 +145,25 @@ std::vector<Affine> SkeletonPlayer::bone_transforms() const {
       BoneState& s = state[static_cast<std::size_t>(track.bone)];
       const double v = track.evaluate(frame_);
       switch (track.channel) {
-        case BoneChannel::x: s.x = v; break;
-        case BoneChannel::y: s.y = v; break;
-        case BoneChannel::rotation: s.rotation = v; break;
-        case BoneChannel::scale_x: s.scale_x = v; break;
-        case BoneChannel::scale_y: s.scale_y = v; break;
-        case BoneChannel::frame: break;
-        case BoneChannel::alpha: break;
+        case BoneChannel::x:
+          s.x = v;
+          break;
+        case BoneChannel::y:
+          s.y = v;
+          break;
+        case BoneChannel::rotation:
+          s.rotation = v;
+          break;
+        case BoneChannel::scale_x:
+          s.scale_x = v;
+          break;
+        case BoneChannel::scale_y:
+          s.scale_y = v;
+          break;
+        case BoneChannel::frame:
+          break;
+        case BoneChannel::alpha:
+          break;
       }
     }
   }
@@ -160,8 +171,8 @@ std::vector<Affine> SkeletonPlayer::bone_transforms() const {
   for (std::size_t i = 0; i < bones.size(); ++i) {
     const Bone& b = bones[i];
     const BoneState& s = state[i];
-    const Affine local = Affine::from_parts(b.x + s.x, b.y + s.y, b.rotation + s.rotation,
-                                            b.scale_x * s.scale_x, b.scale_y * s.scale_y);
+    const Affine local =
+        Affine::from_parts(b.x + s.x, b.y + s.y, b.rotation + s.rotation, b.scale_x * s.scale_x, b.scale_y * s.scale_y);
     world.push_back(b.parent >= 0 ? world[static_cast<std::size_t>(b.parent)] * local : local);
   }
   return world;

@@ -27,11 +27,11 @@ struct AdvanceResult {
 
 /// One image part posed for drawing, in skeleton space (the figure's origin at (0, 0)).
 struct PartPose {
-  int bone = 0;              ///< bone index
-  std::string_view image;    ///< atlas image name (lives as long as the skeleton)
-  int frame = 0;             ///< image frame
-  Affine transform;          ///< places the image's origin, turn and scale
-  double alpha = 1;          ///< opacity 0..1
+  int bone = 0;            ///< bone index
+  std::string_view image;  ///< atlas image name (lives as long as the skeleton)
+  int frame = 0;           ///< image frame
+  Affine transform;        ///< places the image's origin, turn and scale
+  double alpha = 1;        ///< opacity 0..1
 };
 
 /// The state of one animated figure: a skeleton, its current clip, playhead, speed and skin.

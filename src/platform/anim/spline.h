@@ -7,8 +7,7 @@ namespace br::anim {
 inline double catmull_rom(double p0, double p1, double p2, double p3, double u) {
   const double u2 = u * u;
   const double u3 = u2 * u;
-  return 0.5 * (2 * p1 + (p2 - p0) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u2 +
-                (3 * p1 - p0 - 3 * p2 + p3) * u3);
+  return 0.5 * (2 * p1 + (p2 - p0) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u2 + (3 * p1 - p0 - 3 * p2 + p3) * u3);
 }
 
 /// Quadratic Bézier value from a (u = 0) to b (u = 1) with control point c.

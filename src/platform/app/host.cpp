@@ -62,8 +62,9 @@ std::unique_ptr<Host> Host::open(const Options& options, std::string& error) {
   if ((driver == "offscreen" || driver == "dummy") &&
       (!requested || std::string(requested).find(driver) == std::string::npos)) {
     SDL_Quit();
-    error = "no display: set DISPLAY (or WAYLAND_DISPLAY) to a running display, or run headless "
-            "with SDL_VIDEODRIVER=offscreen";
+    error =
+        "no display: set DISPLAY (or WAYLAND_DISPLAY) to a running display, or run headless "
+        "with SDL_VIDEODRIVER=offscreen";
     return nullptr;
   }
   std::unique_ptr<Host> host(new Host());
@@ -73,9 +74,8 @@ std::unique_ptr<Host> Host::open(const Options& options, std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  host->window_ = SDL_CreateWindow("Bumpy Road", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kDesignWidth, kDesignHeight,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  host->window_ = SDL_CreateWindow("Bumpy Road", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesignWidth,
+                                   kDesignHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!host->window_) {
     error = std::string("cannot open a window (") + SDL_GetError() +
             "): set DISPLAY to a running display, or run headless with SDL_VIDEODRIVER=offscreen";

@@ -11,11 +11,22 @@
 #include "platform/sdk/os.h"
 #include "platform/sdk/services.h"
 
-namespace br::engine { class Runtime; }
-namespace br::gfx { class Renderer; }
-namespace br::audio { class Engine; }
-namespace br::text { class Rasteriser; }
-namespace br::input { struct Frame; class InputSource; }
+namespace br::engine {
+class Runtime;
+}
+namespace br::gfx {
+class Renderer;
+}
+namespace br::audio {
+class Engine;
+}
+namespace br::text {
+class Rasteriser;
+}
+namespace br::input {
+struct Frame;
+class InputSource;
+}  // namespace br::input
 
 namespace br::app {
 

@@ -16,9 +16,15 @@
 #include "platform/input/input.h"
 #include "platform/sdk/services.h"
 
-namespace br::audio { class Engine; }
-namespace br::gfx { class Renderer; }
-namespace br::text { class Rasteriser; }
+namespace br::audio {
+class Engine;
+}
+namespace br::gfx {
+class Renderer;
+}
+namespace br::text {
+class Rasteriser;
+}
 
 namespace br::app {
 
@@ -77,7 +83,7 @@ class Session {
   core::StateStore& states() { return states_; }
 
  private:
-  core::StateStore states_;  // first: the parts below and the game fill it as they start
+  core::StateStore states_;                   // first: the parts below and the game fill it as they start
   std::unique_ptr<engine::Runtime> runtime_;  // ended first by ~Session: entities may free GPU and audio parts
   std::unique_ptr<gfx::Renderer> renderer_;
   std::unique_ptr<audio::Engine> audio_;

@@ -19,10 +19,10 @@ using Vec3 = std::array<double, 3>;
 struct Placement {
   /// True: at the listener, untouched by distance (UI sounds, music).
   bool at_listener = true;
-  Vec3 position{0.0, 0.0, 0.0};   ///< emitter position, in game pixels
-  double reference_distance = 1;  ///< distance (pixels) up to which the gain is full
-  double maximum_distance = 1000; ///< distance (pixels) beyond which the gain stops falling
-  double falloff_factor = 1;      ///< how steeply the gain falls between the two distances
+  Vec3 position{0.0, 0.0, 0.0};    ///< emitter position, in game pixels
+  double reference_distance = 1;   ///< distance (pixels) up to which the gain is full
+  double maximum_distance = 1000;  ///< distance (pixels) beyond which the gain stops falling
+  double falloff_factor = 1;       ///< how steeply the gain falls between the two distances
 };
 
 class Backend {
@@ -65,8 +65,7 @@ class Backend {
 
 /// A backend over OpenAL Soft's default (or named) device; nullptr with the reason in `error`
 /// when no device or context can be opened.
-std::unique_ptr<Backend> make_openal_backend(int voices, const char* device_name,
-                                             std::string& error);
+std::unique_ptr<Backend> make_openal_backend(int voices, const char* device_name, std::string& error);
 
 /// A backend without a device: voices play silently and end after their length.
 std::unique_ptr<Backend> make_null_backend(int voices);

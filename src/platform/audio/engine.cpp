@@ -16,8 +16,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::filesystem::path data_root
 Engine::~Engine() = default;
 
 int Engine::voices_in_use() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                        [](const Voice& v) { return v.instance != 0; }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.instance != 0; }));
 }
 
 // ---- sounds and streams ----
@@ -139,8 +139,10 @@ Instance Engine::start(std::uint64_t emitter, Sound sound, int priority, bool lo
     backend_->set_pitch(index, 1.0);
   }
   push_gain(index);
-  if (stream) backend_->start_stream(index, std::move(stream), loop);
-  else backend_->start_buffer(index, entry.buffer, loop);
+  if (stream)
+    backend_->start_stream(index, std::move(stream), loop);
+  else
+    backend_->start_buffer(index, entry.buffer, loop);
   return Instance{v.instance};
 }
 
@@ -363,7 +365,8 @@ std::unique_ptr<Engine> make_engine(const EngineConfig& config) {
   const int voices = std::max(1, config.voices);
   if (!config.force_null) {
     std::string error;
-    auto backend = make_openal_backend(voices, config.device_name.empty() ? nullptr : config.device_name.c_str(), error);
+    auto backend =
+        make_openal_backend(voices, config.device_name.empty() ? nullptr : config.device_name.c_str(), error);
     if (backend) return std::make_unique<Engine>(std::move(backend), config.data_root);
     log::line("audio: " + error + ", sound is off (null engine)");
   }

@@ -80,8 +80,6 @@ class NullBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_null_backend(int voices) {
-  return std::make_unique<NullBackend>(voices);
-}
+std::unique_ptr<Backend> make_null_backend(int voices) { return std::make_unique<NullBackend>(voices); }
 
 }  // namespace br::audio

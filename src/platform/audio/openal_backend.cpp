@@ -17,8 +17,7 @@ ALenum format_of(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_
 
 class OpenAlBackend final : public Backend {
  public:
-  OpenAlBackend(ALCdevice* device, ALCcontext* context, int voices)
-      : device_(device), context_(context) {
+  OpenAlBackend(ALCdevice* device, ALCcontext* context, int voices) : device_(device), context_(context) {
     alDistanceModel(AL_LINEAR_DISTANCE);  // linear, not clamped to the reference distance
     for (int i = 0; i < voices; ++i) {
       ALuint source = 0;
@@ -131,8 +130,8 @@ class OpenAlBackend final : public Backend {
       return;
     }
     alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
-    alSource3f(s, AL_POSITION, static_cast<ALfloat>(p.position[0]),
-               static_cast<ALfloat>(p.position[1]), static_cast<ALfloat>(p.position[2]));
+    alSource3f(s, AL_POSITION, static_cast<ALfloat>(p.position[0]), static_cast<ALfloat>(p.position[1]),
+               static_cast<ALfloat>(p.position[2]));
     alSourcef(s, AL_REFERENCE_DISTANCE, static_cast<ALfloat>(p.reference_distance));
     alSourcef(s, AL_MAX_DISTANCE, static_cast<ALfloat>(p.maximum_distance));
     alSourcef(s, AL_ROLLOFF_FACTOR, static_cast<ALfloat>(p.falloff_factor));
@@ -141,9 +140,9 @@ class OpenAlBackend final : public Backend {
   void set_listener(const Vec3& position, const Vec3& at_dir, const Vec3& up) override {
     alListener3f(AL_POSITION, static_cast<ALfloat>(position[0]), static_cast<ALfloat>(position[1]),
                  static_cast<ALfloat>(position[2]));
-    const ALfloat orientation[6] = {
-        static_cast<ALfloat>(at_dir[0]), static_cast<ALfloat>(at_dir[1]), static_cast<ALfloat>(at_dir[2]),
-        static_cast<ALfloat>(up[0]),     static_cast<ALfloat>(up[1]),     static_cast<ALfloat>(up[2])};
+    const ALfloat orientation[6] = {static_cast<ALfloat>(at_dir[0]), static_cast<ALfloat>(at_dir[1]),
+                                    static_cast<ALfloat>(at_dir[2]), static_cast<ALfloat>(up[0]),
+                                    static_cast<ALfloat>(up[1]),     static_cast<ALfloat>(up[2])};
     alListenerfv(AL_ORIENTATION, orientation);
   }
 
@@ -224,12 +223,10 @@ class OpenAlBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_openal_backend(int voices, const char* device_name,
-                                             std::string& error) {
+std::unique_ptr<Backend> make_openal_backend(int voices, const char* device_name, std::string& error) {
   ALCdevice* device = alcOpenDevice(device_name);
   if (!device) {
-    error = device_name ? std::string("cannot open the audio device \"") + device_name + "\""
-                        : "no audio device";
+    error = device_name ? std::string("cannot open the audio device \"") + device_name + "\"" : "no audio device";
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);

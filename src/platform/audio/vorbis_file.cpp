@@ -8,14 +8,20 @@ namespace {
 
 std::string vorbis_error_text(int code) {
   switch (code) {
-    case VORBIS_file_open_failure: return "cannot open the file";
-    case VORBIS_unexpected_eof: return "the file ends too early";
+    case VORBIS_file_open_failure:
+      return "cannot open the file";
+    case VORBIS_unexpected_eof:
+      return "the file ends too early";
     case VORBIS_invalid_first_page:
-    case VORBIS_missing_capture_pattern: return "not an Ogg file";
+    case VORBIS_missing_capture_pattern:
+      return "not an Ogg file";
     case VORBIS_invalid_setup:
-    case VORBIS_invalid_stream: return "not a valid Vorbis stream";
-    case VORBIS_outofmem: return "out of memory";
-    default: return "decoder error " + std::to_string(code);
+    case VORBIS_invalid_stream:
+      return "not a valid Vorbis stream";
+    case VORBIS_outofmem:
+      return "out of memory";
+    default:
+      return "decoder error " + std::to_string(code);
   }
 }
 
@@ -43,8 +49,7 @@ Pcm decode_file(const std::filesystem::path& file, std::string& error) {
   return pcm;
 }
 
-std::unique_ptr<VorbisStream> VorbisStream::open(const std::filesystem::path& file,
-                                                 std::string& error) {
+std::unique_ptr<VorbisStream> VorbisStream::open(const std::filesystem::path& file, std::string& error) {
   int code = 0;
   stb_vorbis* handle = stb_vorbis_open_filename(file.c_str(), &code, nullptr);
   if (!handle) {
@@ -74,8 +79,7 @@ std::size_t VorbisStream::read(std::int16_t* out, std::size_t frames, bool loop)
   bool just_rewound = false;
   while (done < frames) {
     const int want = static_cast<int>((frames - done) * channels_);
-    const int got = stb_vorbis_get_samples_short_interleaved(handle_, channels_,
-                                                             out + done * channels_, want);
+    const int got = stb_vorbis_get_samples_short_interleaved(handle_, channels_, out + done * channels_, want);
     if (got > 0) {
       done += static_cast<std::size_t>(got);
       just_rewound = false;

@@ -14,8 +14,8 @@ namespace br::audio {
 
 /// Decoded 16-bit samples, interleaved by channel.
 struct Pcm {
-  int channels = 0;                 ///< 1 (mono) or 2 (stereo)
-  int rate = 0;                     ///< samples per second per channel
+  int channels = 0;                   ///< 1 (mono) or 2 (stereo)
+  int rate = 0;                       ///< samples per second per channel
   std::vector<std::int16_t> samples;  ///< frames × channels samples, channel by channel
   /// Number of sample frames (one sample per channel).
   std::size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }

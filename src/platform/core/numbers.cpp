@@ -1,7 +1,7 @@
 #include "platform/core/numbers.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace br {

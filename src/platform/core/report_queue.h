@@ -3,8 +3,8 @@
 // engine delivers them between frames to every entity with an asynchronous handler, never
 // inside the call that caused them.
 #include <deque>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace br {
 

@@ -69,7 +69,8 @@ class StateStore : public Currenton<StateStore> {
 template <class T>
 T& current_state() {
   StateStore* store = StateStore::current();
-  if (!store) [[unlikely]] no_state_store();
+  if (!store) [[unlikely]]
+    no_state_store();
   return store->get<T>();
 }
 

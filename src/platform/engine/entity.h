@@ -42,7 +42,7 @@ inline constexpr int kUserEventCount = 16;
 /// runtime calls in the frame order (see runtime.h).
 class Entity {
  public:
-  using entity_self = Entity;                               ///< the type itself (BR_ENTITY sets it)
+  using entity_self = Entity;                                ///< the type itself (BR_ENTITY sets it)
   static constexpr const char* entity_type_name = "Entity";  ///< registered name of the type
   /// The id of the base type (0).
   static TypeId static_type();
@@ -63,10 +63,14 @@ class Entity {
   bool is_a(TypeId base) const;
   /// True when the entity is a T (or derives from it).
   template <class T>
-  bool is() const { return is_a(T::static_type()); }
+  bool is() const {
+    return is_a(T::static_type());
+  }
   /// This entity as a T when it is one, else nullptr.
   template <class T>
-  T* as() { return is<T>() ? static_cast<T*>(this) : nullptr; }
+  T* as() {
+    return is<T>() ? static_cast<T*>(this) : nullptr;
+  }
   /// Unique within a runtime, counted from 100001 in creation order; never reused.
   std::uint64_t id() const { return id_; }
   /// False from the moment destroy() (or the scene end) began to end the entity.
@@ -97,21 +101,21 @@ class Entity {
   bool set_var(std::string_view name, double value, bool create = true);
 
   // ---- fields every entity has ----
-  double x = 0;                ///< position, pixels (scene or screen layer, as the type draws)
-  double y = 0;                ///< position, pixels, y down
-  double xstart = 0;           ///< position at creation
-  double ystart = 0;           ///< position at creation
-  double depth = 0;            ///< draw order: larger depth is drawn first (further back)
-  bool persistent = false;     ///< survives scene changes
-  bool visible = true;         ///< invisible entities get no draw handlers
-  double image_alpha = 1;      ///< opacity 0..1
-  double draw_scale = 1;       ///< overall drawing scale
-  double image_xscale = 1;     ///< horizontal drawing scale
-  double image_yscale = 1;     ///< vertical drawing scale
-  double image_angle = 0;      ///< degrees, counter-clockwise on screen
-  double image_index = 0;      ///< current animation frame (fractional)
-  double image_speed = 0;      ///< frames advanced per frame; 0 stands still
-  double image_number = 0;     ///< frames of the current animation; 0: not animated
+  double x = 0;             ///< position, pixels (scene or screen layer, as the type draws)
+  double y = 0;             ///< position, pixels, y down
+  double xstart = 0;        ///< position at creation
+  double ystart = 0;        ///< position at creation
+  double depth = 0;         ///< draw order: larger depth is drawn first (further back)
+  bool persistent = false;  ///< survives scene changes
+  bool visible = true;      ///< invisible entities get no draw handlers
+  double image_alpha = 1;   ///< opacity 0..1
+  double draw_scale = 1;    ///< overall drawing scale
+  double image_xscale = 1;  ///< horizontal drawing scale
+  double image_yscale = 1;  ///< vertical drawing scale
+  double image_angle = 0;   ///< degrees, counter-clockwise on screen
+  double image_index = 0;   ///< current animation frame (fractional)
+  double image_speed = 0;   ///< frames advanced per frame; 0 stands still
+  double image_number = 0;  ///< frames of the current animation; 0: not animated
   /// Frame timers: a timer set to N > 0 counts down once per frame in the timers phase and
   /// runs on_alarm(i) when it reaches 0, then rests at -1. Values <= 0 are off.
   std::array<int, kAlarmCount> alarms;
@@ -175,10 +179,10 @@ class Vars {
  public:
   /// A numeric (or boolean) field of T or of one of its bases.
   template <class B, class M>
-    requires std::is_base_of_v<B, T> && std::is_arithmetic_v<M>
+  requires std::is_base_of_v<B, T> && std::is_arithmetic_v<M>
   void add(std::string name, M B::*field) {
-    add(std::move(name),
-        [field](const T& e) { return static_cast<double>(e.*field); },
+    add(
+        std::move(name), [field](const T& e) { return static_cast<double>(e.*field); },
         [field](T& e, double v) {
           if constexpr (std::is_same_v<M, bool>) {
             e.*field = v > 0.5;
@@ -188,12 +192,10 @@ class Vars {
         });
   }
   /// A variable computed by functions.
-  void add(std::string name, std::function<double(const T&)> get,
-           std::function<void(T&, double)> set) {
-    vars_.push_back(VarAccess{
-        std::move(name),
-        [get = std::move(get)](const Entity& e) { return get(static_cast<const T&>(e)); },
-        [set = std::move(set)](Entity& e, double v) { set(static_cast<T&>(e), v); }});
+  void add(std::string name, std::function<double(const T&)> get, std::function<void(T&, double)> set) {
+    vars_.push_back(VarAccess{std::move(name),
+                              [get = std::move(get)](const Entity& e) { return get(static_cast<const T&>(e)); },
+                              [set = std::move(set)](Entity& e, double v) { set(static_cast<T&>(e), v); }});
   }
   std::vector<VarAccess> take() { return std::move(vars_); }
 
@@ -205,11 +207,10 @@ namespace detail {
 template <class T>
 TypeId register_entity_type() {
   static_assert(std::is_base_of_v<Entity, T>, "entity types derive from br::engine::Entity");
-  static_assert(std::is_same_v<typename T::entity_self, T>,
-                "the entity type lacks BR_ENTITY_TYPE(Self, Parent)");
+  static_assert(std::is_same_v<typename T::entity_self, T>, "the entity type lacks BR_ENTITY_TYPE(Self, Parent)");
   const TypeId parent = T::entity_parent::static_type();
   Vars<T> vars;
-  if constexpr (requires(Vars<T>& v) { T::entity_vars(v); }) T::entity_vars(vars);
+  if constexpr (requires(Vars<T> & v) { T::entity_vars(v); }) T::entity_vars(vars);
   std::function<std::unique_ptr<Entity>()> make;
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
     make = [] { return std::unique_ptr<Entity>(new T()); };

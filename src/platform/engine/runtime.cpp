@@ -15,8 +15,7 @@ std::uint32_t g_next_generation = 1;
 std::function<std::int64_t()> steady_clock_from_now() {
   const auto start = std::chrono::steady_clock::now();
   return [start] {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-        .count();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
   };
 }
 }  // namespace
@@ -29,8 +28,7 @@ Entity* detail::resolve_handle(std::uint32_t slot, std::uint32_t generation) {
 Runtime::Runtime(RuntimeOptions options)
     : frame_rate_(options.frame_rate > 0 ? options.frame_rate : 60),
       clock_(options.clock_us ? std::move(options.clock_us) : steady_clock_from_now()),
-      random_(options.seed) {
-}
+      random_(options.seed) {}
 
 Runtime::~Runtime() {
   shutting_down_ = true;

@@ -20,8 +20,8 @@ namespace br::engine {
 
 /// What a runtime starts with.
 struct RuntimeOptions {
-  double frame_rate = 60;                  ///< frames per second (30, 60, 90, 120)
-  std::uint64_t seed = 0;                  ///< seed of the game's random generator
+  double frame_rate = 60;  ///< frames per second (30, 60, 90, 120)
+  std::uint64_t seed = 0;  ///< seed of the game's random generator
   /// Microseconds since start; empty: a steady clock started with the runtime.
   std::function<std::int64_t()> clock_us;
 };
@@ -31,9 +31,9 @@ enum class DrawPass { draw, late_draw, screen, screen_last };
 
 /// A scene: its name, its size in pixels and the code run when it starts.
 struct Scene {
-  std::string name;   ///< registered name ("rm_main_menu")
-  double width = 0;   ///< pixels
-  double height = 0;  ///< pixels
+  std::string name;                           ///< registered name ("rm_main_menu")
+  double width = 0;                           ///< pixels
+  double height = 0;                          ///< pixels
   std::function<void(class Runtime&)> start;  ///< may be empty
 };
 
@@ -51,8 +51,7 @@ class Runtime : public core::Currenton<Runtime> {
   /// Makes a T at (x, y) with that depth and runs its on_create at once.
   template <class T>
   Handle<T> create(double x, double y, double depth) {
-    static_assert(std::is_same_v<typename T::entity_self, T>,
-                  "the entity type lacks BR_ENTITY_TYPE(Self, Parent)");
+    static_assert(std::is_same_v<typename T::entity_self, T>, "the entity type lacks BR_ENTITY_TYPE(Self, Parent)");
     return handle_cast<T>(create(T::static_type(), x, y, depth));
   }
   /// Makes an entity of a registered type; an unknown or abstract type logs one line and makes
@@ -65,7 +64,9 @@ class Runtime : public core::Currenton<Runtime> {
   void destroy(Handle<Entity> handle);
   /// The entity behind the handle while it lives.
   template <class T>
-  T* get(Handle<T> handle) const { return static_cast<T*>(resolve(handle.slot(), handle.generation())); }
+  T* get(Handle<T> handle) const {
+    return static_cast<T*>(resolve(handle.slot(), handle.generation()));
+  }
   /// Entities alive now.
   int count() const { return living_; }
   /// The living entity with that id (Entity::id()), or nullptr; a constant-time look-up, for
@@ -97,11 +98,15 @@ class Runtime : public core::Currenton<Runtime> {
   }
   /// The number of living entities of type T (subclasses included).
   template <class T>
-  int count_of() const { return count_of_type(T::static_type()); }
+  int count_of() const {
+    return count_of_type(T::static_type());
+  }
   int count_of_type(TypeId type) const;
   /// The first made living entity of type T (subclasses included), or nullptr.
   template <class T>
-  T* first_of() const { return static_cast<T*>(first_of_type(T::static_type())); }
+  T* first_of() const {
+    return static_cast<T*>(first_of_type(T::static_type()));
+  }
   Entity* first_of_type(TypeId type) const;
   /// Handles to every living T, in creation order.
   template <class T>
@@ -217,7 +222,7 @@ class Runtime : public core::Currenton<Runtime> {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
-  std::vector<Entity*> order_;  // creation order; the dead stay until collected
+  std::vector<Entity*> order_;                        // creation order; the dead stay until collected
   std::unordered_map<std::uint64_t, Entity*> by_id_;  // every entity not yet freed
   int living_ = 0;
   bool has_dead_ = false;

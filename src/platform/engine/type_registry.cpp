@@ -9,8 +9,7 @@ TypeRegistry& TypeRegistry::global() {
   return registry;
 }
 
-TypeId TypeRegistry::add(std::string name, TypeId parent,
-                         std::function<std::unique_ptr<Entity>()> make,
+TypeId TypeRegistry::add(std::string name, TypeId parent, std::function<std::unique_ptr<Entity>()> make,
                          std::vector<VarAccess> own_vars) {
   auto type = std::make_unique<TypeInfo>();
   type->id = static_cast<TypeId>(types_.size());

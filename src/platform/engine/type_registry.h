@@ -29,11 +29,11 @@ struct VarAccess {
 /// Everything the runtime knows about one entity type.
 struct TypeInfo {
   TypeId id = kNoType;
-  std::string name;                                   ///< e.g. "race_car"
-  TypeId parent = kNoType;                            ///< kNoType only for the base type
-  std::vector<TypeId> lineage;                        ///< this type, its parent, ..., the base
-  std::function<std::unique_ptr<Entity>()> make;      ///< empty for types that cannot be made
-  std::vector<VarAccess> vars;                        ///< the parent's variables first, then own
+  std::string name;                               ///< e.g. "race_car"
+  TypeId parent = kNoType;                        ///< kNoType only for the base type
+  std::vector<TypeId> lineage;                    ///< this type, its parent, ..., the base
+  std::function<std::unique_ptr<Entity>()> make;  ///< empty for types that cannot be made
+  std::vector<VarAccess> vars;                    ///< the parent's variables first, then own
 };
 
 /// Process-wide table of entity types.

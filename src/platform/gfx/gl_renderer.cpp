@@ -14,11 +14,11 @@ namespace br::gfx::gl {
 namespace {
 
 std::optional<std::string> read_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -27,329 +27,334 @@ std::optional<std::string> read_text(const std::filesystem::path& path) {
 // inside a target the top edge is −1, so a target's texel row 0 holds its top row, as
 // uploaded pictures do.
 std::array<float, 16> ortho(double l, double t, double r, double b, bool top_is_row_zero) {
-    std::array<float, 16> m{};
-    const double top = top_is_row_zero ? -1 : 1;
-    m[0] = static_cast<float>(2 / (r - l));
-    m[5] = static_cast<float>(-2 * top / (b - t));
-    m[10] = -1;
-    m[12] = static_cast<float>(-(r + l) / (r - l));
-    m[13] = static_cast<float>(top * (b + t) / (b - t));
-    m[15] = 1;
-    return m;
+  std::array<float, 16> m{};
+  const double top = top_is_row_zero ? -1 : 1;
+  m[0] = static_cast<float>(2 / (r - l));
+  m[5] = static_cast<float>(-2 * top / (b - t));
+  m[10] = -1;
+  m[12] = static_cast<float>(-(r + l) / (r - l));
+  m[13] = static_cast<float>(top * (b + t) / (b - t));
+  m[15] = 1;
+  return m;
 }
 
 void setup_vertex_layout() {
-    glEnableVertexAttribArray(attr_position);
-    glVertexAttribPointer(attr_position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(attr_colour);
-    glVertexAttribPointer(attr_colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(attr_texcoord);
-    glVertexAttribPointer(attr_texcoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(attr_position);
+  glVertexAttribPointer(attr_position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(attr_colour);
+  glVertexAttribPointer(attr_colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glEnableVertexAttribArray(attr_texcoord);
+  glVertexAttribPointer(attr_texcoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, u)));
 }
 
 void apply_blend(BlendMode mode) {
-    switch (mode) {
-        case BlendMode::none: glDisable(GL_BLEND); return;
-        case BlendMode::normal: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
-        case BlendMode::additive: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
-        case BlendMode::erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR); break;
-        case BlendMode::normal_separate_alpha:
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    }
-    glEnable(GL_BLEND);
+  switch (mode) {
+    case BlendMode::none:
+      glDisable(GL_BLEND);
+      return;
+    case BlendMode::normal:
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::additive:
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+    case BlendMode::erase:
+      glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
+      break;
+    case BlendMode::normal_separate_alpha:
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::premultiplied:
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+  }
+  glEnable(GL_BLEND);
 }
 
-
 GlRenderer::GlRenderer(const std::string& data_root) {
-    registry_.load_atlas(data_root);
-    pages_.assign(registry_.pages().size(), 0);
-    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
-    white_ = create_texture(1, 1, white);
-    std::vector<std::uint8_t> checker(32 * 32 * 4);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
-            std::uint8_t* p = &checker[(static_cast<std::size_t>(y) * 32 + x) * 4];
-            p[0] = magenta ? 255 : 128, p[1] = magenta ? 0 : 128, p[2] = magenta ? 255 : 128;
-            p[3] = 255;
-        }
+  registry_.load_atlas(data_root);
+  pages_.assign(registry_.pages().size(), 0);
+  const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+  white_ = create_texture(1, 1, white);
+  std::vector<std::uint8_t> checker(32 * 32 * 4);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
+      std::uint8_t* p = &checker[(static_cast<std::size_t>(y) * 32 + x) * 4];
+      p[0] = magenta ? 255 : 128, p[1] = magenta ? 0 : 128, p[2] = magenta ? 255 : 128;
+      p[3] = 255;
     }
-    placeholder_ = create_texture(32, 32, checker);
-    glGenVertexArrays(1, &batch_vao_);
-    glGenBuffers(1, &batch_vbo_);
-    glBindVertexArray(batch_vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
-    setup_vertex_layout();
-    glBindVertexArray(0);
-    load_shaders(data_root + "/shaders");
+  }
+  placeholder_ = create_texture(32, 32, checker);
+  glGenVertexArrays(1, &batch_vao_);
+  glGenBuffers(1, &batch_vbo_);
+  glBindVertexArray(batch_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
+  setup_vertex_layout();
+  glBindVertexArray(0);
+  load_shaders(data_root + "/shaders");
 }
 
 GlRenderer::~GlRenderer() {
-    for (auto& [id, t] : targets_) glDeleteFramebuffers(1, &t.fbo);
-    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.gl);
-    for (auto& [id, b] : buffers_) {
-        glDeleteBuffers(1, &b.vbo);
-        glDeleteVertexArrays(1, &b.vao);
-    }
-    for (auto& s : shaders_) s.destroy();
-    glDeleteBuffers(1, &batch_vbo_);
-    glDeleteVertexArrays(1, &batch_vao_);
+  for (auto& [id, t] : targets_) glDeleteFramebuffers(1, &t.fbo);
+  for (auto& [id, t] : textures_) glDeleteTextures(1, &t.gl);
+  for (auto& [id, b] : buffers_) {
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteVertexArrays(1, &b.vao);
+  }
+  for (auto& s : shaders_) s.destroy();
+  glDeleteBuffers(1, &batch_vbo_);
+  glDeleteVertexArrays(1, &batch_vao_);
 }
 
 void GlRenderer::load_shaders(const std::string& folder) {
-    namespace fs = std::filesystem;
-    const auto plain_vs = read_text(fs::path(folder) / "plain.vsh");
-    const auto plain_fs = read_text(fs::path(folder) / "plain.fsh");
-    // The plain shader must exist for anything to draw, so a copy lives here as well.
-    static const char* fallback_vs =
-        "#version 300 es\nin vec2 a_position; in vec4 a_colour; in vec2 a_texcoord;\n"
-        "uniform mat4 u_projection; out vec4 v_colour; out vec2 v_texcoord;\n"
-        "void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0);\n"
-        "  v_colour = a_colour; v_texcoord = a_texcoord; }\n";
-    static const char* fallback_fs =
-        "#version 300 es\nprecision mediump float; in vec4 v_colour; in vec2 v_texcoord;\n"
-        "uniform sampler2D u_texture; out vec4 frag_colour;\n"
-        "void main() { frag_colour = texture(u_texture, v_texcoord) * v_colour; }\n";
-    std::string error;
-    auto plain = plain_vs && plain_fs ? GlShader::build(*plain_vs, *plain_fs, error) : std::nullopt;
-    if (!plain) {
-        br::log::line("gfx: plain shader missing or broken under " + folder + "; using the built-in copy");
-        plain = GlShader::build(fallback_vs, fallback_fs, error);
-    }
-    shaders_.push_back(*plain);
-    shader_names_["plain"] = plain_shader;
+  namespace fs = std::filesystem;
+  const auto plain_vs = read_text(fs::path(folder) / "plain.vsh");
+  const auto plain_fs = read_text(fs::path(folder) / "plain.fsh");
+  // The plain shader must exist for anything to draw, so a copy lives here as well.
+  static const char* fallback_vs =
+      "#version 300 es\nin vec2 a_position; in vec4 a_colour; in vec2 a_texcoord;\n"
+      "uniform mat4 u_projection; out vec4 v_colour; out vec2 v_texcoord;\n"
+      "void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0);\n"
+      "  v_colour = a_colour; v_texcoord = a_texcoord; }\n";
+  static const char* fallback_fs =
+      "#version 300 es\nprecision mediump float; in vec4 v_colour; in vec2 v_texcoord;\n"
+      "uniform sampler2D u_texture; out vec4 frag_colour;\n"
+      "void main() { frag_colour = texture(u_texture, v_texcoord) * v_colour; }\n";
+  std::string error;
+  auto plain = plain_vs && plain_fs ? GlShader::build(*plain_vs, *plain_fs, error) : std::nullopt;
+  if (!plain) {
+    br::log::line("gfx: plain shader missing or broken under " + folder + "; using the built-in copy");
+    plain = GlShader::build(fallback_vs, fallback_fs, error);
+  }
+  shaders_.push_back(*plain);
+  shader_names_["plain"] = plain_shader;
 
-    std::error_code ec;
-    std::vector<fs::path> fragments;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.path().extension() == ".fsh") fragments.push_back(entry.path());
+  std::error_code ec;
+  std::vector<fs::path> fragments;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".fsh") fragments.push_back(entry.path());
+  }
+  std::sort(fragments.begin(), fragments.end());
+  for (const auto& fsh : fragments) {
+    const std::string name = fsh.stem().string();
+    if (name == "plain") continue;
+    fs::path vsh = fsh;
+    vsh.replace_extension(".vsh");
+    const auto vs = fs::exists(vsh) ? read_text(vsh) : plain_vs;
+    const auto fsrc = read_text(fsh);
+    error.clear();
+    auto built = vs && fsrc ? GlShader::build(*vs, *fsrc, error) : std::nullopt;
+    if (!built) {
+      br::log::line("gfx: shader " + name + " failed to compile; drawing with the plain shader: " + error);
+      shader_names_[name] = plain_shader;
+      continue;
     }
-    std::sort(fragments.begin(), fragments.end());
-    for (const auto& fsh : fragments) {
-        const std::string name = fsh.stem().string();
-        if (name == "plain") continue;
-        fs::path vsh = fsh;
-        vsh.replace_extension(".vsh");
-        const auto vs = fs::exists(vsh) ? read_text(vsh) : plain_vs;
-        const auto fsrc = read_text(fsh);
-        error.clear();
-        auto built = vs && fsrc ? GlShader::build(*vs, *fsrc, error) : std::nullopt;
-        if (!built) {
-            br::log::line("gfx: shader " + name + " failed to compile; drawing with the plain shader: " + error);
-            shader_names_[name] = plain_shader;
-            continue;
-        }
-        shader_names_[name] = static_cast<ShaderId>(shaders_.size());
-        shaders_.push_back(*built);
-    }
+    shader_names_[name] = static_cast<ShaderId>(shaders_.size());
+    shaders_.push_back(*built);
+  }
 }
 
 // --- frames and views ------------------------------------------------------------------
 
 void GlRenderer::begin_frame(int drawable_width, int drawable_height) {
-    flush();
-    state_.begin_frame(std::max(1, drawable_width), std::max(1, drawable_height));
-    bind_current_target();
+  flush();
+  state_.begin_frame(std::max(1, drawable_width), std::max(1, drawable_height));
+  bind_current_target();
 }
 
 void GlRenderer::set_view(const View& view) {
-    flush();
-    state_.set_view(view);
-    update_projection();
+  flush();
+  state_.set_view(view);
+  update_projection();
 }
 
 void GlRenderer::set_layer(Layer layer) {
-    if (layer == state_.layer) return;
-    flush();
-    state_.layer = layer;
-    update_projection();
+  if (layer == state_.layer) return;
+  flush();
+  state_.layer = layer;
+  update_projection();
 }
 
 void GlRenderer::update_projection() {
-    if (!state_.targets.empty()) {
-        const Target& t = targets_.at(state_.targets.back());
-        projection_ = ortho(0, 0, t.w, t.h, true);
-    } else if (state_.layer == Layer::scene) {
-        const VisibleRect r = visible_scene(state_.view.camera);
-        projection_ = ortho(r.left, r.top, r.left + r.width, r.top + r.height, false);
-    } else {
-        projection_ = ortho(0, 0, state_.view.screen_width, state_.view.screen_height, false);
-    }
+  if (!state_.targets.empty()) {
+    const Target& t = targets_.at(state_.targets.back());
+    projection_ = ortho(0, 0, t.w, t.h, true);
+  } else if (state_.layer == Layer::scene) {
+    const VisibleRect r = visible_scene(state_.view.camera);
+    projection_ = ortho(r.left, r.top, r.left + r.width, r.top + r.height, false);
+  } else {
+    projection_ = ortho(0, 0, state_.view.screen_width, state_.view.screen_height, false);
+  }
 }
 
 void GlRenderer::bind_current_target() {
-    if (!state_.targets.empty()) {
-        const Target& t = targets_.at(state_.targets.back());
-        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-        glViewport(0, 0, t.w, t.h);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, state_.view.drawable_width, state_.view.drawable_height);
-    }
-    update_projection();
+  if (!state_.targets.empty()) {
+    const Target& t = targets_.at(state_.targets.back());
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glViewport(0, 0, t.w, t.h);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, state_.view.drawable_width, state_.view.drawable_height);
+  }
+  update_projection();
 }
 
 // --- batching --------------------------------------------------------------------------
 
 Colour GlRenderer::vertex_colour(Colour colour, double alpha) const {
-    Colour c = draw_colour(colour, alpha);
-    if (state_.blend == BlendMode::premultiplied) {
-        c.r = static_cast<std::uint8_t>(c.r * c.a / 255);
-        c.g = static_cast<std::uint8_t>(c.g * c.a / 255);
-        c.b = static_cast<std::uint8_t>(c.b * c.a / 255);
-    }
-    return c;
+  Colour c = draw_colour(colour, alpha);
+  if (state_.blend == BlendMode::premultiplied) {
+    c.r = static_cast<std::uint8_t>(c.r * c.a / 255);
+    c.g = static_cast<std::uint8_t>(c.g * c.a / 255);
+    c.b = static_cast<std::uint8_t>(c.b * c.a / 255);
+  }
+  return c;
 }
 
 void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles) {
-    if (triangles.empty() || !texture) return;
-    if (texture != batch_texture_) {
-        flush();
-        batch_texture_ = texture;
-    }
-    batch_.insert(batch_.end(), triangles.begin(), triangles.end());
+  if (triangles.empty() || !texture) return;
+  if (texture != batch_texture_) {
+    flush();
+    batch_texture_ = texture;
+  }
+  batch_.insert(batch_.end(), triangles.begin(), triangles.end());
 }
 
 GlShader& GlRenderer::active_shader() {
-    return shaders_[state_.shader < shaders_.size() ? state_.shader : plain_shader];
+  return shaders_[state_.shader < shaders_.size() ? state_.shader : plain_shader];
 }
 
 void GlRenderer::prepare_draw(GLuint texture) {
-    GlShader& s = active_shader();
-    glUseProgram(s.program());
-    glUniformMatrix4fv(s.location("u_projection"), 1, GL_FALSE, projection_.data());
-    glUniform1i(s.location("u_texture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    apply_blend(state_.blend);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.colour_only ? GL_FALSE : GL_TRUE);
+  GlShader& s = active_shader();
+  glUseProgram(s.program());
+  glUniformMatrix4fv(s.location("u_projection"), 1, GL_FALSE, projection_.data());
+  glUniform1i(s.location("u_texture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  apply_blend(state_.blend);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.colour_only ? GL_FALSE : GL_TRUE);
 }
 
 void GlRenderer::flush() {
-    if (batch_.empty()) return;
-    prepare_draw(batch_texture_);
-    glBindVertexArray(batch_vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
-                 batch_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    glBindVertexArray(0);
-    ++state_.draw_calls;
-    batch_.clear();
+  if (batch_.empty()) return;
+  prepare_draw(batch_texture_);
+  glBindVertexArray(batch_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+  glBindVertexArray(0);
+  ++state_.draw_calls;
+  batch_.clear();
 }
 
-void GlRenderer::add_frame_quad(ImageId image, int frame, double left, double top, double width,
-                                double height, const std::array<Point, 4>& corners,
-                                Colour colour, double alpha) {
-    const ImageInfo& info = registry_.info(image);
-    const Frame& f = info.frames[registry_.wrap_frame(image, frame)];
-    const Source src = source_of(f);
-    if (!src.gl) return;
-    const double sx = f.w / info.width, sy = f.h / info.height;
-    const float u0 = static_cast<float>((f.x + left * sx) / src.w);
-    const float v0 = static_cast<float>((f.y + top * sy) / src.h);
-    const float u1 = static_cast<float>((f.x + (left + width) * sx) / src.w);
-    const float v1 = static_cast<float>((f.y + (top + height) * sy) / src.h);
-    scratch_.clear();
-    append_quad(scratch_, corners, u0, v0, u1, v1, vertex_colour(colour, alpha));
-    add(src.gl, scratch_);
+void GlRenderer::add_frame_quad(ImageId image, int frame, double left, double top, double width, double height,
+                                const std::array<Point, 4>& corners, Colour colour, double alpha) {
+  const ImageInfo& info = registry_.info(image);
+  const Frame& f = info.frames[registry_.wrap_frame(image, frame)];
+  const Source src = source_of(f);
+  if (!src.gl) return;
+  const double sx = f.w / info.width, sy = f.h / info.height;
+  const float u0 = static_cast<float>((f.x + left * sx) / src.w);
+  const float v0 = static_cast<float>((f.y + top * sy) / src.h);
+  const float u1 = static_cast<float>((f.x + (left + width) * sx) / src.w);
+  const float v1 = static_cast<float>((f.y + (top + height) * sy) / src.h);
+  scratch_.clear();
+  append_quad(scratch_, corners, u0, v0, u1, v1, vertex_colour(colour, alpha));
+  add(src.gl, scratch_);
 }
 
 void GlRenderer::add_shape(std::vector<Vertex>& triangles) {
-    // Untextured shapes sample the middle of the white texture.
-    for (Vertex& v : triangles) v.u = v.v = 0.5f;
-    add(texture_source(white_).gl, triangles);
+  // Untextured shapes sample the middle of the white texture.
+  for (Vertex& v : triangles) v.u = v.v = 0.5f;
+  add(texture_source(white_).gl, triangles);
 }
 
 // --- state -----------------------------------------------------------------------------
 
 void GlRenderer::set_blend_mode(BlendMode mode) {
-    if (mode == state_.blend) return;
-    flush();
-    state_.blend = mode;
+  if (mode == state_.blend) return;
+  flush();
+  state_.blend = mode;
 }
 
 void GlRenderer::set_colour_only(bool colour_only) {
-    if (colour_only == state_.colour_only) return;
-    flush();
-    state_.colour_only = colour_only;
+  if (colour_only == state_.colour_only) return;
+  flush();
+  state_.colour_only = colour_only;
 }
 
 ShaderId GlRenderer::shader(std::string_view name) {
-    if (auto it = shader_names_.find(name); it != shader_names_.end()) return it->second;
-    if (unknown_shaders_.emplace(name).second) {
-        br::log::line("gfx: unknown shader " + std::string(name) + "; drawing with the plain shader");
-    }
-    return plain_shader;
+  if (auto it = shader_names_.find(name); it != shader_names_.end()) return it->second;
+  if (unknown_shaders_.emplace(name).second) {
+    br::log::line("gfx: unknown shader " + std::string(name) + "; drawing with the plain shader");
+  }
+  return plain_shader;
 }
 
 void GlRenderer::set_shader(ShaderId shader) {
-    if (shader >= shaders_.size()) shader = plain_shader;
-    if (shader == state_.shader) return;
-    flush();
-    state_.shader = shader;
+  if (shader >= shaders_.size()) shader = plain_shader;
+  if (shader == state_.shader) return;
+  flush();
+  state_.shader = shader;
 }
 
 void GlRenderer::set_uniform(std::string_view name, float value) {
-    GlShader& s = use_for_uniforms();
-    glUniform1f(s.location(name), value);
+  GlShader& s = use_for_uniforms();
+  glUniform1f(s.location(name), value);
 }
 
 void GlRenderer::set_uniform(std::string_view name, float x, float y) {
-    GlShader& s = use_for_uniforms();
-    glUniform2f(s.location(name), x, y);
+  GlShader& s = use_for_uniforms();
+  glUniform2f(s.location(name), x, y);
 }
 
 void GlRenderer::set_uniform(std::string_view name, Uniform4 value) {
-    GlShader& s = use_for_uniforms();
-    glUniform4f(s.location(name), value.x, value.y, value.z, value.w);
+  GlShader& s = use_for_uniforms();
+  glUniform4f(s.location(name), value.x, value.y, value.z, value.w);
 }
 
 void GlRenderer::set_uniform_sampler(std::string_view name, int unit, TextureId texture) {
-    flush();
-    bind_sampler(name, unit, texture_source(texture).gl);
+  flush();
+  bind_sampler(name, unit, texture_source(texture).gl);
 }
 
-void GlRenderer::set_uniform_sampler_image(std::string_view name, int unit, ImageId image,
-                                           int frame) {
-    flush();
-    const Frame& f = registry_.info(image).frames[registry_.wrap_frame(image, frame)];
-    bind_sampler(name, unit, source_of(f).gl);
+void GlRenderer::set_uniform_sampler_image(std::string_view name, int unit, ImageId image, int frame) {
+  flush();
+  const Frame& f = registry_.info(image).frames[registry_.wrap_frame(image, frame)];
+  bind_sampler(name, unit, source_of(f).gl);
 }
 
 GlShader& GlRenderer::use_for_uniforms() {
-    flush();
-    GlShader& s = active_shader();
-    glUseProgram(s.program());
-    return s;
+  flush();
+  GlShader& s = active_shader();
+  glUseProgram(s.program());
+  return s;
 }
 
 void GlRenderer::bind_sampler(std::string_view name, int unit, GLuint texture) {
-    // Unit 0 belongs to the batch's own texture.
-    unit = std::clamp(unit, 1, 7);
-    GlShader& s = use_for_uniforms();
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(s.location(name), unit);
+  // Unit 0 belongs to the batch's own texture.
+  unit = std::clamp(unit, 1, 7);
+  GlShader& s = use_for_uniforms();
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(s.location(name), unit);
 }
 
 }  // namespace br::gfx::gl
 
 namespace br::gfx {
 
-
 std::unique_ptr<Renderer> make_gl_renderer(const std::string& data_root) {
-    if (!SDL_GL_GetCurrentContext()) {
-        br::log::line("gfx: no current GL context; the renderer is not available");
-        return nullptr;
-    }
-    return std::make_unique<gl::GlRenderer>(data_root);
+  if (!SDL_GL_GetCurrentContext()) {
+    br::log::line("gfx: no current GL context; the renderer is not available");
+    return nullptr;
+  }
+  return std::make_unique<gl::GlRenderer>(data_root);
 }
 
 }  // namespace br::gfx

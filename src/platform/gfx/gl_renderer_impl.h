@@ -19,27 +19,27 @@ namespace br::gfx::gl {
 
 // A GL texture and its size in pixels.
 struct Texture {
-    GLuint gl = 0;
-    int w = 0, h = 0;
+  GLuint gl = 0;
+  int w = 0, h = 0;
 };
 
 // A render target: a framebuffer drawing into one of the textures.
 struct Target {
-    GLuint fbo = 0;
-    TextureId texture = 0;
-    int w = 0, h = 0;
+  GLuint fbo = 0;
+  TextureId texture = 0;
+  int w = 0, h = 0;
 };
 
 // A static vertex buffer with its vertex array.
 struct Buffer {
-    GLuint vbo = 0, vao = 0;
-    GLsizei count = 0;
+  GLuint vbo = 0, vao = 0;
+  GLsizei count = 0;
 };
 
 // Where a frame's pixels are on the GPU; gl 0 when they are gone (a lost target).
 struct Source {
-    GLuint gl = 0;
-    int w = 1, h = 1;
+  GLuint gl = 0;
+  int w = 1, h = 1;
 };
 
 /// Projection of a rectangle onto clip space (see gl_renderer.cpp).
@@ -51,140 +51,129 @@ void apply_blend(BlendMode mode);
 
 /// The OpenGL ES 3.0 backend of `Renderer`.
 class GlRenderer final : public Renderer {
-public:
-    explicit GlRenderer(const std::string& data_root);
-    ~GlRenderer() override;
+ public:
+  explicit GlRenderer(const std::string& data_root);
+  ~GlRenderer() override;
 
-    void begin_frame(int drawable_width, int drawable_height) override;
-    void end_frame() override { flush(); }
-    void set_view(const View& view) override;
-    const View& view() const override { return state_.view; }
-    void set_layer(Layer layer) override;
-    int draw_calls() const override { return state_.draw_calls; }
+  void begin_frame(int drawable_width, int drawable_height) override;
+  void end_frame() override { flush(); }
+  void set_view(const View& view) override;
+  const View& view() const override { return state_.view; }
+  void set_layer(Layer layer) override;
+  int draw_calls() const override { return state_.draw_calls; }
 
-    ImageRegistry& images() override { return registry_; }
-    ImageId load_image_file(const std::string& path, double xorigin, double yorigin) override;
-    void free_image(ImageId id) override;
-    TextureId create_texture(int width, int height, std::span<const std::uint8_t> rgba,
-                             bool repeat = false) override;
-    void update_texture(TextureId texture, int x, int y, int width, int height,
-                        std::span<const std::uint8_t> rgba) override;
-    void free_texture(TextureId texture) override;
-    TextureId named_texture(std::string_view name) override;
-    ImageId image_from_texture(TextureId texture, int x, int y, int width, int height,
-                               double xorigin, double yorigin) override;
+  ImageRegistry& images() override { return registry_; }
+  ImageId load_image_file(const std::string& path, double xorigin, double yorigin) override;
+  void free_image(ImageId id) override;
+  TextureId create_texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat = false) override;
+  void update_texture(TextureId texture, int x, int y, int width, int height,
+                      std::span<const std::uint8_t> rgba) override;
+  void free_texture(TextureId texture) override;
+  TextureId named_texture(std::string_view name) override;
+  ImageId image_from_texture(TextureId texture, int x, int y, int width, int height, double xorigin,
+                             double yorigin) override;
 
-    void draw_image_ext(ImageId image, int frame, double x, double y, double xscale,
-                        double yscale, double angle, Colour colour, double alpha) override;
-    void draw_image_stretched(ImageId image, int frame, double x, double y, double w, double h,
-                              Colour colour, double alpha) override;
-    void draw_image_part(ImageId image, int frame, double left, double top, double width,
-                         double height, double x, double y, double xscale, double yscale,
-                         double angle, Colour colour, double alpha) override;
-    void draw_nine_slice(ImageId image, int frame, double x, double y, double w, double h,
-                         NineSlice slices, Colour colour, double alpha) override;
-    void draw_image_vertices(ImageId image, int frame, Primitive primitive,
-                             std::span<const Vertex> vertices) override;
-    void draw_vertices(TextureId texture, Primitive primitive,
-                       std::span<const Vertex> vertices) override;
-    void draw_rectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha,
-                        bool outline = false) override;
-    void draw_round_rectangle(double x1, double y1, double x2, double y2, double radius,
-                              Colour colour, double alpha) override;
-    void draw_circle(double x, double y, double radius, Colour colour, double alpha,
-                     bool outline = false) override;
-    void draw_line(double x1, double y1, double x2, double y2, double width, Colour colour,
-                   double alpha, bool round_caps = false) override;
+  void draw_image_ext(ImageId image, int frame, double x, double y, double xscale, double yscale, double angle,
+                      Colour colour, double alpha) override;
+  void draw_image_stretched(ImageId image, int frame, double x, double y, double w, double h, Colour colour,
+                            double alpha) override;
+  void draw_image_part(ImageId image, int frame, double left, double top, double width, double height, double x,
+                       double y, double xscale, double yscale, double angle, Colour colour, double alpha) override;
+  void draw_nine_slice(ImageId image, int frame, double x, double y, double w, double h, NineSlice slices,
+                       Colour colour, double alpha) override;
+  void draw_image_vertices(ImageId image, int frame, Primitive primitive, std::span<const Vertex> vertices) override;
+  void draw_vertices(TextureId texture, Primitive primitive, std::span<const Vertex> vertices) override;
+  void draw_rectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha,
+                      bool outline = false) override;
+  void draw_round_rectangle(double x1, double y1, double x2, double y2, double radius, Colour colour,
+                            double alpha) override;
+  void draw_circle(double x, double y, double radius, Colour colour, double alpha, bool outline = false) override;
+  void draw_line(double x1, double y1, double x2, double y2, double width, Colour colour, double alpha,
+                 bool round_caps = false) override;
 
-    void set_blend_mode(BlendMode mode) override;
-    BlendMode blend_mode() const override { return state_.blend; }
-    void set_colour_only(bool colour_only) override;
+  void set_blend_mode(BlendMode mode) override;
+  BlendMode blend_mode() const override { return state_.blend; }
+  void set_colour_only(bool colour_only) override;
 
-    ShaderId shader(std::string_view name) override;
-    void set_shader(ShaderId shader) override;
-    ShaderId current_shader() const override { return state_.shader; }
-    void set_uniform(std::string_view name, float value) override;
-    void set_uniform(std::string_view name, float x, float y) override;
-    void set_uniform(std::string_view name, Uniform4 value) override;
-    void set_uniform_sampler(std::string_view name, int unit, TextureId texture) override;
-    void set_uniform_sampler_image(std::string_view name, int unit, ImageId image,
-                                   int frame) override;
+  ShaderId shader(std::string_view name) override;
+  void set_shader(ShaderId shader) override;
+  ShaderId current_shader() const override { return state_.shader; }
+  void set_uniform(std::string_view name, float value) override;
+  void set_uniform(std::string_view name, float x, float y) override;
+  void set_uniform(std::string_view name, Uniform4 value) override;
+  void set_uniform_sampler(std::string_view name, int unit, TextureId texture) override;
+  void set_uniform_sampler_image(std::string_view name, int unit, ImageId image, int frame) override;
 
-    TargetId create_target(int width, int height) override;
-    bool target_exists(TargetId target) const override { return targets_.contains(target); }
-    void free_target(TargetId target) override;
-    void lose_all_targets() override;
-    int target_width(TargetId target) const override;
-    int target_height(TargetId target) const override;
-    bool push_target(TargetId target) override;
-    void pop_target() override;
-    TargetId current_target() const override { return state_.current_target(); }
-    void clear(Colour colour, double alpha) override;
-    void clear_rect(int x, int y, int width, int height, Colour colour, double alpha) override;
-    void draw_target(TargetId target, double x, double y, double xscale, double yscale,
-                     double angle, Colour colour, double alpha) override;
-    void draw_target_part(TargetId target, double left, double top, double width, double height,
-                          double x, double y, double xscale, double yscale, double angle,
-                          Colour colour, double alpha) override;
-    void capture_screen(TargetId target, int x, int y, int width, int height) override;
-    ImageId image_of_target(TargetId target) override;
+  TargetId create_target(int width, int height) override;
+  bool target_exists(TargetId target) const override { return targets_.contains(target); }
+  void free_target(TargetId target) override;
+  void lose_all_targets() override;
+  int target_width(TargetId target) const override;
+  int target_height(TargetId target) const override;
+  bool push_target(TargetId target) override;
+  void pop_target() override;
+  TargetId current_target() const override { return state_.current_target(); }
+  void clear(Colour colour, double alpha) override;
+  void clear_rect(int x, int y, int width, int height, Colour colour, double alpha) override;
+  void draw_target(TargetId target, double x, double y, double xscale, double yscale, double angle, Colour colour,
+                   double alpha) override;
+  void draw_target_part(TargetId target, double left, double top, double width, double height, double x, double y,
+                        double xscale, double yscale, double angle, Colour colour, double alpha) override;
+  void capture_screen(TargetId target, int x, int y, int width, int height) override;
+  ImageId image_of_target(TargetId target) override;
 
-    VertexBufferId create_vertex_buffer(std::span<const std::uint8_t> bytes) override;
-    void draw_vertex_buffer(VertexBufferId buffer, Primitive primitive,
-                            TextureId texture) override;
-    void draw_vertex_buffer_image(VertexBufferId buffer, Primitive primitive, ImageId image,
-                                  int frame) override;
-    void free_vertex_buffer(VertexBufferId buffer) override;
+  VertexBufferId create_vertex_buffer(std::span<const std::uint8_t> bytes) override;
+  void draw_vertex_buffer(VertexBufferId buffer, Primitive primitive, TextureId texture) override;
+  void draw_vertex_buffer_image(VertexBufferId buffer, Primitive primitive, ImageId image, int frame) override;
+  void free_vertex_buffer(VertexBufferId buffer) override;
 
-    std::vector<std::uint8_t> read_pixels(int& width, int& height) override;
-    std::vector<std::uint8_t> read_target_pixels(TargetId target, int& width,
-                                                 int& height) override;
+  std::vector<std::uint8_t> read_pixels(int& width, int& height) override;
+  std::vector<std::uint8_t> read_target_pixels(TargetId target, int& width, int& height) override;
 
-private:
-    void load_shaders(const std::string& folder);
-    GlShader& active_shader();
-    GlShader& use_for_uniforms();  // flushes, then makes the current shader's program current
-    void bind_sampler(std::string_view name, int unit, GLuint texture);
-    void draw_buffer(const Buffer& buffer, Primitive primitive, GLuint texture);
-    Source source_of(const Frame& frame);
-    Source texture_source(TextureId texture) const;
-    // Adds triangles drawn with a GL texture; flushes first when the texture differs.
-    void add(GLuint texture, std::span<const Vertex> triangles);
-    void add_frame_quad(ImageId image, int frame, double left, double top, double width,
-                        double height, const std::array<Point, 4>& corners, Colour colour,
-                        double alpha);
-    void add_shape(std::vector<Vertex>& triangles);
-    Colour vertex_colour(Colour colour, double alpha) const;
-    void flush();
-    void prepare_draw(GLuint texture);  // binds program, projection, texture, blend, mask
-    void bind_current_target();
-    void update_projection();
+ private:
+  void load_shaders(const std::string& folder);
+  GlShader& active_shader();
+  GlShader& use_for_uniforms();  // flushes, then makes the current shader's program current
+  void bind_sampler(std::string_view name, int unit, GLuint texture);
+  void draw_buffer(const Buffer& buffer, Primitive primitive, GLuint texture);
+  Source source_of(const Frame& frame);
+  Source texture_source(TextureId texture) const;
+  // Adds triangles drawn with a GL texture; flushes first when the texture differs.
+  void add(GLuint texture, std::span<const Vertex> triangles);
+  void add_frame_quad(ImageId image, int frame, double left, double top, double width, double height,
+                      const std::array<Point, 4>& corners, Colour colour, double alpha);
+  void add_shape(std::vector<Vertex>& triangles);
+  Colour vertex_colour(Colour colour, double alpha) const;
+  void flush();
+  void prepare_draw(GLuint texture);  // binds program, projection, texture, blend, mask
+  void bind_current_target();
+  void update_projection();
 
-    ImageRegistry registry_;
-    RenderState state_;
-    std::array<float, 16> projection_{};
+  ImageRegistry registry_;
+  RenderState state_;
+  std::array<float, 16> projection_{};
 
-    std::vector<Vertex> batch_;
-    std::vector<Vertex> scratch_;
-    GLuint batch_texture_ = 0;
-    GLuint batch_vao_ = 0, batch_vbo_ = 0;
+  std::vector<Vertex> batch_;
+  std::vector<Vertex> scratch_;
+  GLuint batch_texture_ = 0;
+  GLuint batch_vao_ = 0, batch_vbo_ = 0;
 
-    std::vector<GlShader> shaders_;  // index = ShaderId
-    std::map<std::string, ShaderId, std::less<>> shader_names_;
-    std::set<std::string, std::less<>> unknown_shaders_;
+  std::vector<GlShader> shaders_;  // index = ShaderId
+  std::map<std::string, ShaderId, std::less<>> shader_names_;
+  std::set<std::string, std::less<>> unknown_shaders_;
 
-    std::map<TextureId, Texture> textures_;
-    TextureId next_texture_ = 1;
-    TextureId white_ = 0, placeholder_ = 0;
-    std::vector<TextureId> pages_;  // 0 = not loaded yet
-    std::map<std::string, TextureId, std::less<>> named_textures_;
-    std::map<ImageId, TextureId> owned_textures_;  // textures of loaded picture files
+  std::map<TextureId, Texture> textures_;
+  TextureId next_texture_ = 1;
+  TextureId white_ = 0, placeholder_ = 0;
+  std::vector<TextureId> pages_;  // 0 = not loaded yet
+  std::map<std::string, TextureId, std::less<>> named_textures_;
+  std::map<ImageId, TextureId> owned_textures_;  // textures of loaded picture files
 
-    std::map<TargetId, Target> targets_;
-    TargetId next_target_ = 1;
+  std::map<TargetId, Target> targets_;
+  TargetId next_target_ = 1;
 
-    std::map<VertexBufferId, Buffer> buffers_;
-    VertexBufferId next_buffer_ = 1;
+  std::map<VertexBufferId, Buffer> buffers_;
+  VertexBufferId next_buffer_ = 1;
 };
 
 }  // namespace br::gfx::gl

@@ -16,20 +16,20 @@ inline constexpr GLuint attr_texcoord = 2;  // in vec2 a_texcoord
 
 /// One program.
 class GlShader {
-public:
-    /// Compiles and links; nothing (and the compiler's log in `error`) when that fails.
-    static std::optional<GlShader> build(const std::string& vertex_source,
-                                         const std::string& fragment_source, std::string& error);
-    /// The GL program name.
-    GLuint program() const { return program_; }
-    /// Location of a uniform (−1 when the program has none of that name); cached.
-    GLint location(std::string_view name);
-    /// Deletes the program.
-    void destroy();
+ public:
+  /// Compiles and links; nothing (and the compiler's log in `error`) when that fails.
+  static std::optional<GlShader> build(const std::string& vertex_source, const std::string& fragment_source,
+                                       std::string& error);
+  /// The GL program name.
+  GLuint program() const { return program_; }
+  /// Location of a uniform (−1 when the program has none of that name); cached.
+  GLint location(std::string_view name);
+  /// Deletes the program.
+  void destroy();
 
-private:
-    GLuint program_ = 0;
-    std::map<std::string, GLint, std::less<>> locations_;
+ private:
+  GLuint program_ = 0;
+  std::map<std::string, GLint, std::less<>> locations_;
 };
 
 }  // namespace br::gfx

@@ -20,79 +20,78 @@ enum class SourceKind : std::uint8_t { page, texture, target, placeholder };
 
 /// One frame of an image: a rectangle of a source, in source pixels.
 struct Frame {
-    SourceKind kind = SourceKind::page;  ///< what `source` indexes
-    std::uint32_t source = 0;  ///< page index, TextureId or TargetId
-    int x = 0, y = 0, w = 0, h = 0;  ///< rectangle in source pixels
+  SourceKind kind = SourceKind::page;  ///< what `source` indexes
+  std::uint32_t source = 0;            ///< page index, TextureId or TargetId
+  int x = 0, y = 0, w = 0, h = 0;      ///< rectangle in source pixels
 };
 
 /// Everything known about an image without drawing it.
 struct ImageInfo {
-    std::string name;        ///< registered name ("spr_coin") or the file path
-    double width = 0;        ///< width in design pixels
-    double height = 0;       ///< height in design pixels
-    double xorigin = 0;      ///< origin from the left edge, design pixels
-    double yorigin = 0;      ///< origin from the top edge, design pixels
-    int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;  ///< ink box, inclusive
-    std::vector<Frame> frames;  ///< at least one
-    bool has_mask = false;      ///< a per-pixel alpha mask exists for precise hit tests
+  std::string name;                                                  ///< registered name ("spr_coin") or the file path
+  double width = 0;                                                  ///< width in design pixels
+  double height = 0;                                                 ///< height in design pixels
+  double xorigin = 0;                                                ///< origin from the left edge, design pixels
+  double yorigin = 0;                                                ///< origin from the top edge, design pixels
+  int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;  ///< ink box, inclusive
+  std::vector<Frame> frames;                                         ///< at least one
+  bool has_mask = false;  ///< a per-pixel alpha mask exists for precise hit tests
 };
 
 /// An image of one frame, `frame.w` × `frame.h` design pixels (one per source pixel), with
 /// the given origin; its ink box is the whole frame.
-ImageInfo single_frame_image(std::string name, Frame frame, double xorigin = 0,
-                             double yorigin = 0);
+ImageInfo single_frame_image(std::string name, Frame frame, double xorigin = 0, double yorigin = 0);
 
 /// The atlas pages and images, the standalone textures and run-time images.
 class ImageRegistry {
-public:
-    ImageRegistry();
+ public:
+  ImageRegistry();
 
-    /// Reads "<data_root>/atlas/index.json". A missing or corrupt index logs one line and
-    /// leaves only the placeholder. Returns whether the index was read.
-    bool load_atlas(const std::string& data_root);
+  /// Reads "<data_root>/atlas/index.json". A missing or corrupt index logs one line and
+  /// leaves only the placeholder. Returns whether the index was read.
+  bool load_atlas(const std::string& data_root);
 
-    /// Image id of a name; unknown names give the placeholder (and one log line per name).
-    ImageId find(std::string_view name);
-    /// Whether a name is registered (no log line).
-    bool contains(std::string_view name) const;
-    /// The built-in placeholder image (a 32×32 magenta and grey checker, origin at its centre).
-    ImageId placeholder() const { return placeholder_; }
+  /// Image id of a name; unknown names give the placeholder (and one log line per name).
+  ImageId find(std::string_view name);
+  /// Whether a name is registered (no log line).
+  bool contains(std::string_view name) const;
+  /// The built-in placeholder image (a 32×32 magenta and grey checker, origin at its centre).
+  ImageId placeholder() const { return placeholder_; }
 
-    /// Information on an image; the placeholder's for an unknown or freed id.
-    const ImageInfo& info(ImageId id) const;
-    /// Whether the id names a live image.
-    bool exists(ImageId id) const;
-    /// Number of frames of an image (at least 1).
-    int frame_count(ImageId id) const { return static_cast<int>(info(id).frames.size()); }
-    /// Frame index wrapped into range (negative and large indices wrap like game code expects).
-    int wrap_frame(ImageId id, int frame) const;
+  /// Information on an image; the placeholder's for an unknown or freed id.
+  const ImageInfo& info(ImageId id) const;
+  /// Whether the id names a live image.
+  bool exists(ImageId id) const;
+  /// Number of frames of an image (at least 1).
+  int frame_count(ImageId id) const { return static_cast<int>(info(id).frames.size()); }
+  /// Frame index wrapped into range (negative and large indices wrap like game code expects).
+  int wrap_frame(ImageId id, int frame) const;
 
-    /// Whether design-pixel (x, y) of a frame is solid. Images with a mask test the alpha of
-    /// the pixel; others answer by the inclusive bounding box.
-    bool pixel_solid(ImageId id, int frame, double x, double y) const;
+  /// Whether design-pixel (x, y) of a frame is solid. Images with a mask test the alpha of
+  /// the pixel; others answer by the inclusive bounding box.
+  bool pixel_solid(ImageId id, int frame, double x, double y) const;
 
-    /// Registers an image; returns its id. Used by run-time loading and by backends.
-    ImageId add(ImageInfo info, std::vector<std::vector<bool>> frame_masks = {});
-    /// Frees a run-time image; atlas images and the placeholder stay.
-    void remove(ImageId id);
+  /// Registers an image; returns its id. Used by run-time loading and by backends.
+  ImageId add(ImageInfo info, std::vector<std::vector<bool>> frame_masks = {});
+  /// Frees a run-time image; atlas images and the placeholder stay.
+  void remove(ImageId id);
 
-    /// Atlas page files (full paths), in page order.
-    const std::vector<std::string>& pages() const { return pages_; }
-    /// Atlas scale: page pixels per design pixel.
-    double scale() const { return scale_; }
-    /// Full path of a standalone texture by name, or nothing.
-    std::optional<std::string> texture_path(std::string_view name) const;
+  /// Atlas page files (full paths), in page order.
+  const std::vector<std::string>& pages() const { return pages_; }
+  /// Atlas scale: page pixels per design pixel.
+  double scale() const { return scale_; }
+  /// Full path of a standalone texture by name, or nothing.
+  std::optional<std::string> texture_path(std::string_view name) const;
 
-private:
-    std::vector<ImageInfo> images_;       // index = ImageId - 1
-    std::vector<bool> live_;
-    std::vector<std::vector<std::vector<bool>>> masks_;  // per image, per frame, w*h bits
-    std::map<std::string, ImageId, std::less<>> by_name_;
-    std::set<std::string, std::less<>> reported_unknown_;
-    std::vector<std::string> pages_;
-    std::map<std::string, std::string, std::less<>> textures_;
-    double scale_ = 1;
-    ImageId placeholder_ = 0;
+ private:
+  std::vector<ImageInfo> images_;  // index = ImageId - 1
+  std::vector<bool> live_;
+  std::vector<std::vector<std::vector<bool>>> masks_;  // per image, per frame, w*h bits
+  std::map<std::string, ImageId, std::less<>> by_name_;
+  std::set<std::string, std::less<>> reported_unknown_;
+  std::vector<std::string> pages_;
+  std::map<std::string, std::string, std::less<>> textures_;
+  double scale_ = 1;
+  ImageId placeholder_ = 0;
 };
 
 }  // namespace br::gfx

@@ -10,9 +10,9 @@ namespace br::gfx {
 
 /// RGBA8 pixels, rows top to bottom.
 struct Pixels {
-    int width = 0;                    ///< pixels per row
-    int height = 0;                   ///< rows
-    std::vector<std::uint8_t> rgba;   ///< width × height × 4 bytes
+  int width = 0;                   ///< pixels per row
+  int height = 0;                  ///< rows
+  std::vector<std::uint8_t> rgba;  ///< width × height × 4 bytes
 };
 
 /// Decodes a picture file; nothing when it cannot be read (no log line: callers log).

@@ -40,8 +40,7 @@ void Frame::clear_left_button() {
   mouse_released[bit(MouseButton::left)] = false;
 }
 
-void set_scene_positions(Frame& frame, const CameraRect& camera, double layer_width,
-                         double layer_height) {
+void set_scene_positions(Frame& frame, const CameraRect& camera, double layer_width, double layer_height) {
   if (layer_width <= 0 || layer_height <= 0) return;
   for (Finger& f : frame.fingers) {
     f.scene.x = camera.left + f.screen.x / layer_width * camera.width;

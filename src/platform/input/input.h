@@ -32,18 +32,68 @@ enum class Key : int {
   insert = 45,
   del = 46,
   digit0 = 48,  ///< digits 0-9 are 48-57
-  digit1, digit2, digit3, digit4, digit5, digit6, digit7, digit8, digit9,
+  digit1,
+  digit2,
+  digit3,
+  digit4,
+  digit5,
+  digit6,
+  digit7,
+  digit8,
+  digit9,
   a = 65,  ///< letters A-Z are 65-90
-  b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
+  b,
+  c,
+  d,
+  e,
+  f,
+  g,
+  h,
+  i,
+  j,
+  k,
+  l,
+  m,
+  n,
+  o,
+  p,
+  q,
+  r,
+  s,
+  t,
+  u,
+  v,
+  w,
+  x,
+  y,
+  z,
   numpad0 = 96,  ///< numpad digits 0-9 are 96-105
-  numpad1, numpad2, numpad3, numpad4, numpad5, numpad6, numpad7, numpad8, numpad9,
+  numpad1,
+  numpad2,
+  numpad3,
+  numpad4,
+  numpad5,
+  numpad6,
+  numpad7,
+  numpad8,
+  numpad9,
   multiply = 106,
   add = 107,
   subtract = 109,
   decimal = 110,
   divide = 111,
   f1 = 112,  ///< F1-F12 are 112-123
-  f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
   left_shift = 160,
   right_shift = 161,
   left_ctrl = 162,
@@ -77,8 +127,8 @@ struct Finger {
   bool pressed = false;   ///< went down this frame
   bool held = false;      ///< is down now (true in the frame of its press)
   bool released = false;  ///< was lifted this frame (held is then false)
-  Point screen;  ///< position in screen-layer coordinates (the design view, 1024 x 575 by default)
-  Point scene;   ///< position in scene coordinates; set by whoever knows the camera
+  Point screen;           ///< position in screen-layer coordinates (the design view, 1024 x 575 by default)
+  Point scene;            ///< position in scene coordinates; set by whoever knows the camera
 };
 
 /// The part of the scene a camera shows, in scene coordinates.
@@ -99,16 +149,16 @@ struct Modifiers {
 /// Everything the player did since the previous frame.
 struct Frame {
   std::array<Finger, kFingerCount> fingers{};  ///< fingers 0-3; the mouse is finger 0
-  bool back_pressed = false;  ///< the back key (phone back, Escape or Backspace) went down
-  std::bitset<kKeyCount> keys_pressed;   ///< key codes that went down this frame
-  std::bitset<kKeyCount> keys_held;      ///< key codes down now
-  std::bitset<kKeyCount> keys_released;  ///< key codes that went up this frame
-  Modifiers modifiers;                   ///< Shift, Ctrl, Alt held now
-  std::bitset<8> mouse_pressed;   ///< by MouseButton number: went down this frame
-  std::bitset<8> mouse_held;      ///< by MouseButton number: down now
-  std::bitset<8> mouse_released;  ///< by MouseButton number: went up this frame
-  Point mouse_screen;  ///< the pointer in screen-layer coordinates (where finger 0 is or was)
-  double wheel_x = 0;  ///< wheel turned this frame, in notches: positive is right
+  bool back_pressed = false;                   ///< the back key (phone back, Escape or Backspace) went down
+  std::bitset<kKeyCount> keys_pressed;         ///< key codes that went down this frame
+  std::bitset<kKeyCount> keys_held;            ///< key codes down now
+  std::bitset<kKeyCount> keys_released;        ///< key codes that went up this frame
+  Modifiers modifiers;                         ///< Shift, Ctrl, Alt held now
+  std::bitset<8> mouse_pressed;                ///< by MouseButton number: went down this frame
+  std::bitset<8> mouse_held;                   ///< by MouseButton number: down now
+  std::bitset<8> mouse_released;               ///< by MouseButton number: went up this frame
+  Point mouse_screen;                          ///< the pointer in screen-layer coordinates (where finger 0 is or was)
+  double wheel_x = 0;                          ///< wheel turned this frame, in notches: positive is right
   double wheel_y = 0;  ///< wheel turned this frame, in notches: positive is up (away from the user)
 
   /// Key state by code; codes outside 0-255 are never pressed, held or released.
@@ -133,8 +183,7 @@ struct Frame {
 
 /// Fills every finger's scene position from its screen-layer position: the screen layer of
 /// size layer_width x layer_height shows the camera rectangle.
-void set_scene_positions(Frame& frame, const CameraRect& camera, double layer_width,
-                         double layer_height);
+void set_scene_positions(Frame& frame, const CameraRect& camera, double layer_width, double layer_height);
 
 /// A producer of frames: the SDL event stream, or a script in tests.
 class InputSource {

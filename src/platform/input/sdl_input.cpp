@@ -7,12 +7,18 @@ namespace br::input {
 namespace {
 std::optional<MouseButton> button_for(Uint8 sdl_button) {
   switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return MouseButton::left;
-    case SDL_BUTTON_RIGHT: return MouseButton::right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::middle;
-    case SDL_BUTTON_X1: return MouseButton::side1;
-    case SDL_BUTTON_X2: return MouseButton::side2;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::middle;
+    case SDL_BUTTON_X1:
+      return MouseButton::side1;
+    case SDL_BUTTON_X2:
+      return MouseButton::side2;
+    default:
+      return std::nullopt;
   }
 }
 }  // namespace
@@ -31,9 +37,7 @@ void SdlInput::set_screen_layer_size(double width, double height) {
   }
 }
 
-Point SdlInput::from_window(double x, double y) const {
-  return {x / window_w_ * layer_w_, y / window_h_ * layer_h_};
-}
+Point SdlInput::from_window(double x, double y) const { return {x / window_w_ * layer_w_, y / window_h_ * layer_h_}; }
 
 Point SdlInput::from_touch(float x, float y) const { return {x * layer_w_, y * layer_h_}; }
 

@@ -19,8 +19,7 @@ bool ContactRegistry::is_a(int type, int ancestor) const {
 }
 
 const std::vector<ContactRegistry::Match>& ContactRegistry::matches(int type_x, int type_y) const {
-  const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(type_x)) << 32) |
-                       static_cast<uint32_t>(type_y);
+  const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(type_x)) << 32) | static_cast<uint32_t>(type_y);
   auto found = cache_.find(key);
   if (found != cache_.end()) return found->second;
   std::vector<Match> list;

@@ -9,9 +9,7 @@
 namespace br::phys::detail {
 
 /// A point in px to engine metres.
-inline b2Vec2 to_b2(Vec2 px) {
-  return {static_cast<float>(px_to_m(px.x)), static_cast<float>(px_to_m(px.y))};
-}
+inline b2Vec2 to_b2(Vec2 px) { return {static_cast<float>(px_to_m(px.x)), static_cast<float>(px_to_m(px.y))}; }
 /// Engine metres to px.
 inline Vec2 from_b2(b2Vec2 m) { return {m_to_px(m.x), m_to_px(m.y)}; }
 

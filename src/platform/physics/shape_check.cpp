@@ -124,8 +124,7 @@ CheckedPoints check_polygon(std::span<const Vec2> input) {
   if (!std::all_of(p.begin(), p.end(), finite)) return refuse("has a point that is not a number");
   for (size_t i = 0; i < p.size(); ++i)
     for (size_t j = 0; j < i; ++j)
-      if (length(minus(p[i], p[j])) < kMinPointSpacing)
-        return refuse("has two points closer than 0.25 px");
+      if (length(minus(p[i], p[j])) < kMinPointSpacing) return refuse("has two points closer than 0.25 px");
   const double area = signed_area(p);
   if (!(std::abs(area) > 0)) return refuse("has no area");
   if (area < 0) std::reverse(p.begin(), p.end());
@@ -147,8 +146,7 @@ CheckedPoints check_chain(std::span<const Vec2> input, bool loop) {
     while (p.size() > 1 && !far_enough(p.back(), p.front())) p.pop_back();
   const size_t needed = loop ? 3 : 2;
   if (p.size() < needed)
-    return refuse("has " + std::to_string(p.size()) + " usable points (needs " +
-                  std::to_string(needed) + ")");
+    return refuse("has " + std::to_string(p.size()) + " usable points (needs " + std::to_string(needed) + ")");
   return {std::move(p), {}};
 }
 

@@ -32,8 +32,8 @@ bool non_negative_or_log(std::string_view what, std::initializer_list<double> va
 }
 
 bool Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return should_collide(a->GetFilterData().groupIndex, world_.owner_type(a->GetBody()),
-                        b->GetFilterData().groupIndex, world_.owner_type(b->GetBody()), world_.registry);
+  return should_collide(a->GetFilterData().groupIndex, world_.owner_type(a->GetBody()), b->GetFilterData().groupIndex,
+                        world_.owner_type(b->GetBody()), world_.registry);
 }
 
 void Farewell::SayGoodbye(b2Joint* joint) {
@@ -49,8 +49,7 @@ void Farewell::SayGoodbye(b2Fixture* fixture) {
 World::Impl::Impl(const WorldSettings& s)
     : settings(s), world(b2Vec2(static_cast<float>(s.gravity.x), static_cast<float>(s.gravity.y))) {
   if (!(settings.steps_per_second > 0) || !std::isfinite(settings.steps_per_second)) {
-    br::log::line("physics: steps per second " + std::to_string(settings.steps_per_second) +
-                  " refused, using 60");
+    br::log::line("physics: steps per second " + std::to_string(settings.steps_per_second) + " refused, using 60");
     settings.steps_per_second = 60;
   }
   world.SetContactFilter(&filter);
@@ -89,8 +88,7 @@ b2Joint* World::Impl::joint(JointId id) const {
 }
 
 int World::Impl::owner_type(b2Body* b) const {
-  const detail::BodySlot* s =
-      bodies.get(bodies.id_of(static_cast<uint32_t>(b->GetUserData().pointer)));
+  const detail::BodySlot* s = bodies.get(bodies.id_of(static_cast<uint32_t>(b->GetUserData().pointer)));
   return s ? s->owner.type_id : -1;
 }
 
@@ -135,8 +133,7 @@ void World::set_iterations(int velocity_iterations, int position_iterations) {
 
 void World::on_contact(int self_type, int other_type, ContactHandler handler) {
   // Adding while handlers run would move the handler being called: wait for the step's end.
-  if (impl_->defer([this, self_type, other_type, handler] { on_contact(self_type, other_type, handler); }))
-    return;
+  if (impl_->defer([this, self_type, other_type, handler] { on_contact(self_type, other_type, handler); })) return;
   impl_->registry.add(self_type, other_type, std::move(handler));
   impl_->refilter_all();
 }

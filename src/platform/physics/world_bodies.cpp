@@ -9,9 +9,12 @@ namespace {
 
 b2BodyType engine_type(BodyKind k) {
   switch (k) {
-    case BodyKind::fixed: return b2_staticBody;
-    case BodyKind::kinematic: return b2_kinematicBody;
-    default: return b2_dynamicBody;
+    case BodyKind::fixed:
+      return b2_staticBody;
+    case BodyKind::kinematic:
+      return b2_kinematicBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 
@@ -19,9 +22,9 @@ b2BodyType engine_type(BodyKind k) {
 
 BodyId World::create_body(const BodyDef& def) {
   Impl& w = *impl_;
-  if (!detail::finite_or_log("body", {def.position.x, def.position.y, def.angle, def.velocity.x, def.velocity.y,
-                                      def.angular_velocity, def.linear_damping, def.angular_damping,
-                                      def.gravity_scale}))
+  if (!detail::finite_or_log(
+          "body", {def.position.x, def.position.y, def.angle, def.velocity.x, def.velocity.y, def.angular_velocity,
+                   def.linear_damping, def.angular_damping, def.gravity_scale}))
     return {};
   if (def.linear_damping < 0 || def.angular_damping < 0) {
     br::log::line("physics: body refused: negative damping");

@@ -29,8 +29,7 @@ bool spring_ok(double frequency, double damping_ratio, std::string_view what) {
 }
 
 // Makes the joint after the step when busy; a body gone by then takes the joint with it.
-JointId add_joint(World::Impl& w, BodyId a, BodyId b, bool wheel,
-                  std::function<b2Joint*(b2Body*, b2Body*)> make) {
+JointId add_joint(World::Impl& w, BodyId a, BodyId b, bool wheel, std::function<b2Joint*(b2Body*, b2Body*)> make) {
   const JointId id = w.joints.add({nullptr, wheel});
   auto realise = [&w, id, a, b, make = std::move(make)] {
     detail::JointSlot* slot = w.joints.get(id);
@@ -81,8 +80,8 @@ JointId World::add_wheel_joint(const WheelJointDef& def) {
 }
 
 JointId World::add_weld_joint(const WeldJointDef& def) {
-  if (!detail::finite_or_log("weld joint", {def.anchor.x, def.anchor.y, def.reference_angle.value_or(0),
-                                            def.frequency, def.damping_ratio}))
+  if (!detail::finite_or_log("weld joint", {def.anchor.x, def.anchor.y, def.reference_angle.value_or(0), def.frequency,
+                                            def.damping_ratio}))
     return {};
   if (!bodies_ok(*impl_, def.body_a, def.body_b, "weld joint")) return {};
   if (!spring_ok(def.frequency, def.damping_ratio, "weld joint")) return {};
@@ -121,7 +120,8 @@ bool World::motor_enabled(JointId id) const {
 void World::set_motor_speed(JointId id, double degrees_per_second) {
   if (!detail::finite_or_log("motor speed", {degrees_per_second})) return;
   if (impl_->defer([=, this] { set_motor_speed(id, degrees_per_second); })) return;
-  if (b2WheelJoint* j = as_wheel(impl_->joint(id))) j->SetMotorSpeed(static_cast<float>(deg_to_rad(degrees_per_second)));
+  if (b2WheelJoint* j = as_wheel(impl_->joint(id)))
+    j->SetMotorSpeed(static_cast<float>(deg_to_rad(degrees_per_second)));
 }
 
 double World::motor_speed(JointId id) const {

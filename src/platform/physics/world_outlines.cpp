@@ -11,9 +11,12 @@ constexpr int kCircleCorners = 16;
 
 BodyKind kind_of(b2BodyType t) {
   switch (t) {
-    case b2_staticBody: return BodyKind::fixed;
-    case b2_kinematicBody: return BodyKind::kinematic;
-    default: return BodyKind::dynamic;
+    case b2_staticBody:
+      return BodyKind::fixed;
+    case b2_kinematicBody:
+      return BodyKind::kinematic;
+    default:
+      return BodyKind::dynamic;
   }
 }
 
@@ -49,7 +52,8 @@ std::vector<Outline> World::outlines() const {
           o.closed = false;  // a loop repeats its first point at the end
           break;
         }
-        default: continue;
+        default:
+          continue;
       }
       out.push_back(std::move(o));
     }

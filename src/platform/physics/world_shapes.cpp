@@ -112,8 +112,8 @@ ShapeId World::add_box(BodyId body, double width, double height, Vec2 centre, do
   if (!detail::finite_or_log("box", {width, height, centre.x, centre.y, angle})) return {};
   const double a = deg_to_rad(angle);
   const double c = std::cos(a), s = std::sin(a);
-  const Vec2 corners_local[4] = {{-width / 2, -height / 2}, {width / 2, -height / 2},
-                                 {width / 2, height / 2}, {-width / 2, height / 2}};
+  const Vec2 corners_local[4] = {
+      {-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2}, {-width / 2, height / 2}};
   Vec2 corners[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = corners_local[i];

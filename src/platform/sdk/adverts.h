@@ -48,15 +48,15 @@ class StandInAdverts : public Adverts {
  public:
   /// How the stand-in answers; tests change it between calls.
   struct Script {
-    double banner_width = 320;       ///< display pixels
-    double banner_height = 50;       ///< display pixels
-    int load_delay_frames = 30;      ///< frames from a load call to its "load" report
-    int banner_load_status = 1;      ///< "sta" of banner loads
+    double banner_width = 320;         ///< display pixels
+    double banner_height = 50;         ///< display pixels
+    int load_delay_frames = 30;        ///< frames from a load call to its "load" report
+    int banner_load_status = 1;        ///< "sta" of banner loads
     int interstitial_load_status = 1;  ///< "sta" of interstitial loads
-    int reward_load_status = 1;      ///< "sta" of the reload that follows a video
-    int show_frames = 180;           ///< frames an interstitial or video card stays up
-    bool fail_next_show = false;     ///< the next show answers "show" 0 and nothing else
-    bool skip_next_congrat = false;  ///< the next video closes without a "congrat"
+    int reward_load_status = 1;        ///< "sta" of the reload that follows a video
+    int show_frames = 180;             ///< frames an interstitial or video card stays up
+    bool fail_next_show = false;       ///< the next show answers "show" 0 and nothing else
+    bool skip_next_congrat = false;    ///< the next video closes without a "congrat"
   };
 
   /// Answers through `reports`; `os` decides whether start() starts anything.

@@ -30,9 +30,7 @@ class StandInAnalytics : public Analytics {
   explicit StandInAnalytics(std::filesystem::path log_file = {}) : log_file_(std::move(log_file)) {}
 
   void report(const std::string& name) override { add({name, std::nullopt}); }
-  void report(const std::string& name, const std::string& parameter) override {
-    add({name, parameter});
-  }
+  void report(const std::string& name, const std::string& parameter) override { add({name, parameter}); }
   /// Every event reported, in order.
   const std::vector<Event>& events() const { return events_; }
 

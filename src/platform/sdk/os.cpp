@@ -11,9 +11,12 @@ std::optional<Os> parse_os(std::string_view name) {
 
 std::string_view os_name(Os os) {
   switch (os) {
-    case Os::android: return "android";
-    case Os::ios: return "ios";
-    case Os::desktop: return "desktop";
+    case Os::android:
+      return "android";
+    case Os::ios:
+      return "ios";
+    case Os::desktop:
+      return "desktop";
   }
   return "android";
 }

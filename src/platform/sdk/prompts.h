@@ -21,8 +21,7 @@ class Prompts {
   /// Asks for a text; "result" is the text. Returns the prompt's id.
   virtual int ask_text(const std::string& caption, const std::string& default_text) = 0;
   /// Asks for a text and waits for it; nothing when cancelled.
-  virtual std::optional<std::string> ask_text_now(const std::string& caption,
-                                                  const std::string& default_text) = 0;
+  virtual std::optional<std::string> ask_text_now(const std::string& caption, const std::string& default_text) = 0;
 };
 
 /// The stand-in answers every prompt from a script of answers, first in first out; with no
@@ -45,8 +44,7 @@ class StandInPrompts : public Prompts {
   int show_message(const std::string& text) override;
   int ask_integer(const std::string& title, double default_value) override;
   int ask_text(const std::string& caption, const std::string& default_text) override;
-  std::optional<std::string> ask_text_now(const std::string& caption,
-                                          const std::string& default_text) override;
+  std::optional<std::string> ask_text_now(const std::string& caption, const std::string& default_text) override;
 
   /// Queues the answer to the next prompt.
   void answer_next(Answer answer) { answers_.push_back(std::move(answer)); }

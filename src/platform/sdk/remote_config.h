@@ -22,7 +22,7 @@ class RemoteConfig {
 class StandInRemoteConfig : public RemoteConfig {
  public:
   struct Script {
-    int fetch_result = 1;  ///< "fetch" of the next answer
+    int fetch_result = 1;   ///< "fetch" of the next answer
     int delay_frames = 10;  ///< frames from start to the answer
   };
 

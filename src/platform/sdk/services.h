@@ -20,15 +20,15 @@ namespace br::sdk {
 
 /// The services as the game sees them; none is ever null.
 struct Services {
-  Adverts* adverts;              ///< banner, interstitials, rewarded videos
-  Analytics* analytics;          ///< event reports
-  RemoteConfig* remote_config;   ///< numbers fetched from the server
-  SignIn* sign_in;               ///< the player's account
-  CloudStore* cloud_store;       ///< the account's saved document
-  InAppUpdate* in_app_update;    ///< the app store's update prompt
-  Prompts* prompts;              ///< message boxes and number and text prompts
-  Network* network;              ///< whether the device is online
-  WebPage* web_page;             ///< opens addresses in the browser
+  Adverts* adverts;             ///< banner, interstitials, rewarded videos
+  Analytics* analytics;         ///< event reports
+  RemoteConfig* remote_config;  ///< numbers fetched from the server
+  SignIn* sign_in;              ///< the player's account
+  CloudStore* cloud_store;      ///< the account's saved document
+  InAppUpdate* in_app_update;   ///< the app store's update prompt
+  Prompts* prompts;             ///< message boxes and number and text prompts
+  Network* network;             ///< whether the device is online
+  WebPage* web_page;            ///< opens addresses in the browser
 };
 
 /// What the stand-ins are built with.

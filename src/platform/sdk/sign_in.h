@@ -22,10 +22,10 @@ class SignIn {
 class StandInSignIn : public SignIn {
  public:
   struct Script {
-    int status = 0;               ///< "status" of status answers
-    bool accept_prompt = true;    ///< the player signs in at the prompt
+    int status = 0;                        ///< "status" of status answers
+    bool accept_prompt = true;             ///< the player signs in at the prompt
     std::string user_id = "100000000001";  ///< the account's user id
-    int delay_frames = 5;         ///< frames from a call to its answer
+    int delay_frames = 5;                  ///< frames from a call to its answer
   };
 
   explicit StandInSignIn(ReportScheduler& reports) : reports_(reports) {}

@@ -70,8 +70,7 @@ void StandInAdverts::show_reward(const std::string&) {
     return;
   }
   report(0, "reward", "show", 1);
-  if (!std::exchange(script_.skip_next_congrat, false))
-    report(script_.show_frames, "reward", "congrat", 1);
+  if (!std::exchange(script_.skip_next_congrat, false)) report(script_.show_frames, "reward", "congrat", 1);
   report(script_.show_frames, "reward", "close", 1);
   // Not ready again until the SDK has fetched the next video after this one closes.
   const int reload = script_.show_frames + script_.load_delay_frames;

@@ -8,8 +8,7 @@
 
 namespace br::sdk {
 
-StandInCloudStore::StandInCloudStore(ReportScheduler& reports, std::filesystem::path folder,
-                                     bool default_document)
+StandInCloudStore::StandInCloudStore(ReportScheduler& reports, std::filesystem::path folder, bool default_document)
     : reports_(reports), folder_(std::move(folder)), default_document_(default_document) {}
 
 std::string StandInCloudStore::file_name_for(const std::string& user_id) {

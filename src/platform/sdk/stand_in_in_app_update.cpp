@@ -8,8 +8,7 @@ namespace br::sdk {
 void StandInInAppUpdate::show(int kind) {
   shown_.push_back(kind);
   if (auto event = std::exchange(script_.next_event, std::nullopt))
-    reports_.after(script_.delay_frames, br::ReportKind::social,
-                   {{"id", kUpdateReportId}, {"event", *event}});
+    reports_.after(script_.delay_frames, br::ReportKind::social, {{"id", kUpdateReportId}, {"event", *event}});
 }
 
 }  // namespace br::sdk

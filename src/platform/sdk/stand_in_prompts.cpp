@@ -26,8 +26,7 @@ StandInPrompts::Answer StandInPrompts::next_answer(const std::string& default_te
   return a;
 }
 
-int StandInPrompts::ask(std::string kind, const std::string& caption,
-                        const std::string& default_text) {
+int StandInPrompts::ask(std::string kind, const std::string& caption, const std::string& default_text) {
   const int id = next_id_++;
   asked_.push_back({id, std::move(kind), caption, default_text});
   return id;
@@ -58,8 +57,7 @@ int StandInPrompts::ask_text(const std::string& caption, const std::string& defa
   return id;
 }
 
-std::optional<std::string> StandInPrompts::ask_text_now(const std::string& caption,
-                                                        const std::string& default_text) {
+std::optional<std::string> StandInPrompts::ask_text_now(const std::string& caption, const std::string& default_text) {
   ask("text_now", caption, default_text);
   Answer a = next_answer(default_text);
   if (!a.entered) return std::nullopt;

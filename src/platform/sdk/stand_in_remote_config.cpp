@@ -10,8 +10,7 @@ namespace br::sdk {
 void StandInRemoteConfig::start(const std::string&, bool) {
   ++starts_;
   const int fetch = script_.fetch_result;
-  reports_.after(script_.delay_frames, br::ReportKind::social,
-                 {{"id", kRemoteConfigReportId}, {"fetch", fetch}});
+  reports_.after(script_.delay_frames, br::ReportKind::social, {{"id", kRemoteConfigReportId}, {"fetch", fetch}});
 }
 
 std::optional<double> StandInRemoteConfig::read_number(const std::string& key) {

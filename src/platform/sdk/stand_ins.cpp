@@ -26,8 +26,7 @@ StandIns::StandIns(br::ReportQueue& queue, const StandInOptions& options)
 void StandIns::report_resume() { inject(br::ReportKind::social, {{"id", kResumeReportId}}); }
 
 Services StandIns::services() {
-  return {&adverts, &analytics, &remote_config, &sign_in, &cloud_store,
-          &in_app_update, &prompts, &network, &web_page};
+  return {&adverts, &analytics, &remote_config, &sign_in, &cloud_store, &in_app_update, &prompts, &network, &web_page};
 }
 
 }  // namespace br::sdk

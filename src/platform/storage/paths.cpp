@@ -22,9 +22,7 @@ void set_root(Root root, std::filesystem::path folder) {
   (root == Root::data ? roots().data : roots().save) = std::move(folder);
 }
 
-const std::filesystem::path& root_folder(Root root) {
-  return root == Root::data ? roots().data : roots().save;
-}
+const std::filesystem::path& root_folder(Root root) { return root == Root::data ? roots().data : roots().save; }
 
 std::string to_slash_path(std::string_view name) {
   std::string out(name);

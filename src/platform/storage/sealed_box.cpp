@@ -41,8 +41,8 @@ std::string seal(std::string_view plain, const SealKey& key) {
   bytes[4] = format_version;
   unsigned char* nonce = bytes + 5;
   randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  crypto_secretbox_easy(bytes + header_size, reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
-                        nonce, key.data());
+  crypto_secretbox_easy(bytes + header_size, reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), nonce,
+                        key.data());
   return out;
 }
 

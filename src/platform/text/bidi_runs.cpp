@@ -16,8 +16,7 @@ std::string script_tag(hb_script_t script) {
 }
 
 bool is_neutral_script(hb_script_t s) {
-  return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN ||
-         s == HB_SCRIPT_INVALID;
+  return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN || s == HB_SCRIPT_INVALID;
 }
 
 // Neutral characters (digits, blanks, punctuation, marks) join the script before them; those at
@@ -57,8 +56,7 @@ Paragraph analyse_paragraph(std::u32string text) {
   fribidi_get_bidi_types(chars.data(), n, types.data());
   fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
   FriBidiParType base = FRIBIDI_PAR_ON;
-  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base,
-                                          levels.data()) == 0) {
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0) {
     return p;  // out of memory: the text stays left to right
   }
   p.right_to_left = FRIBIDI_IS_RTL(base);
@@ -66,8 +64,8 @@ Paragraph analyse_paragraph(std::u32string text) {
   return p;
 }
 
-std::vector<Run> logical_runs(const Paragraph& paragraph, const std::vector<int>& faces,
-                              std::size_t begin, std::size_t end) {
+std::vector<Run> logical_runs(const Paragraph& paragraph, const std::vector<int>& faces, std::size_t begin,
+                              std::size_t end) {
   std::vector<Run> runs;
   end = std::min(end, paragraph.text.size());
   for (std::size_t i = begin; i < end; ++i) {
@@ -75,8 +73,8 @@ std::vector<Run> logical_runs(const Paragraph& paragraph, const std::vector<int>
     if (face < 0) continue;
     const int level = paragraph.levels[i];
     const std::string& script = paragraph.scripts[i];
-    if (!runs.empty() && runs.back().end == i && runs.back().level == level &&
-        runs.back().face == face && runs.back().script == script) {
+    if (!runs.empty() && runs.back().end == i && runs.back().level == level && runs.back().face == face &&
+        runs.back().script == script) {
       runs.back().end = i + 1;
     } else {
       runs.push_back(Run{i, i + 1, level, script, face});

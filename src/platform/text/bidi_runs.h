@@ -33,8 +33,8 @@ struct Run {
 
 /// The runs of paragraph code points [begin, end) in logical order, cut where the level, the
 /// script or the face changes. Code points whose face is negative are left out.
-std::vector<Run> logical_runs(const Paragraph& paragraph, const std::vector<int>& faces,
-                              std::size_t begin, std::size_t end);
+std::vector<Run> logical_runs(const Paragraph& paragraph, const std::vector<int>& faces, std::size_t begin,
+                              std::size_t end);
 
 /// Reorders the runs of one line from logical to visual order, left to right: from the highest
 /// level down to the lowest odd one, every stretch of runs at that level or above is reversed.

@@ -12,8 +12,7 @@ bool is_neutral(const std::string& script) { return script == "Zyyy" || script =
 }  // namespace
 
 bool is_bidi_control(char32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 FaceSet::FaceSet(const std::vector<FaceFiles>& faces, int point_size, bool bold,
@@ -34,9 +33,7 @@ FaceSet::~FaceSet() {
   }
 }
 
-TTF_Font* FaceSet::font(int i) const {
-  return i >= 0 && i < count() ? fonts_[static_cast<std::size_t>(i)] : nullptr;
-}
+TTF_Font* FaceSet::font(int i) const { return i >= 0 && i < count() ? fonts_[static_cast<std::size_t>(i)] : nullptr; }
 
 bool FaceSet::holds(int i, char32_t c) const {
   TTF_Font* f = font(i);

@@ -14,8 +14,7 @@ class FaceSet {
  public:
   /// Opens every face of the chain at point_size, bold or regular. A file that does not open
   /// leaves its slot empty; on_missing is told its path.
-  FaceSet(const std::vector<FaceFiles>& faces, int point_size, bool bold,
-          void (*on_missing)(const std::string& path));
+  FaceSet(const std::vector<FaceFiles>& faces, int point_size, bool bold, void (*on_missing)(const std::string& path));
   ~FaceSet();
   FaceSet(const FaceSet&) = delete;
   FaceSet& operator=(const FaceSet&) = delete;

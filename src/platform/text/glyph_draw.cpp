@@ -9,8 +9,8 @@ gfx::TextureId upload_atlas(gfx::Renderer& renderer, const GlyphFont& font) {
   return renderer.create_texture(font.atlas_width(), font.atlas_height(), font.atlas_rgba());
 }
 
-std::vector<gfx::Vertex> text_vertices(const GlyphFont& font, const TextBlock& block, double x,
-                                       double y, double scale, gfx::Colour colour, double alpha) {
+std::vector<gfx::Vertex> text_vertices(const GlyphFont& font, const TextBlock& block, double x, double y, double scale,
+                                       gfx::Colour colour, double alpha) {
   std::vector<gfx::Vertex> out;
   out.reserve(block.glyphs.size() * 6);
   const double opacity = std::clamp(alpha, 0.0, 1.0) * colour.a;
@@ -38,9 +38,8 @@ std::vector<gfx::Vertex> text_vertices(const GlyphFont& font, const TextBlock& b
   return out;
 }
 
-void draw_text(gfx::Renderer& renderer, gfx::TextureId atlas, const GlyphFont& font,
-               const TextBlock& block, double x, double y, double scale, gfx::Colour colour,
-               double alpha) {
+void draw_text(gfx::Renderer& renderer, gfx::TextureId atlas, const GlyphFont& font, const TextBlock& block, double x,
+               double y, double scale, gfx::Colour colour, double alpha) {
   const std::vector<gfx::Vertex> vertices = text_vertices(font, block, x, y, scale, colour, alpha);
   if (vertices.empty()) return;
   renderer.draw_vertices(atlas, gfx::Primitive::triangle_list, vertices);

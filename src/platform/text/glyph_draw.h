@@ -15,12 +15,11 @@ gfx::TextureId upload_atlas(gfx::Renderer& renderer, const GlyphFont& font);
 /// Two triangles per glyph of block (6 vertices, triangle list), with the block's origin at
 /// (x, y) in layer pixels and every font pixel drawn scale pixels wide, coloured colour at
 /// opacity alpha (0..1). Glyphs without ink or without an atlas place give no vertices.
-std::vector<gfx::Vertex> text_vertices(const GlyphFont& font, const TextBlock& block, double x,
-                                       double y, double scale, gfx::Colour colour, double alpha);
+std::vector<gfx::Vertex> text_vertices(const GlyphFont& font, const TextBlock& block, double x, double y, double scale,
+                                       gfx::Colour colour, double alpha);
 
 /// Draws block with the font's atlas texture (see text_vertices); nothing when it is empty.
-void draw_text(gfx::Renderer& renderer, gfx::TextureId atlas, const GlyphFont& font,
-               const TextBlock& block, double x, double y, double scale, gfx::Colour colour,
-               double alpha);
+void draw_text(gfx::Renderer& renderer, gfx::TextureId atlas, const GlyphFont& font, const TextBlock& block, double x,
+               double y, double scale, gfx::Colour colour, double alpha);
 
 }  // namespace br::text

@@ -28,8 +28,8 @@ std::u32string make_coverage() {
   add_range(0x100, 0x17F);  // Latin Extended-A: pl and tr letters, Œ œ
   add_range(0x400, 0x45F);  // Cyrillic: ru and uk letters
   add_range(0x490, 0x491);  // Ґ ґ; then capital sharp s and punctuation
-  for (const char32_t c : {0x1E9E, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2022,
-                           0x2026, 0x2039, 0x203A, 0x20AC, 0x2116, 0x2212}) {
+  for (const char32_t c : {0x1E9E, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026,
+                           0x2039, 0x203A, 0x20AC, 0x2116, 0x2212}) {
     cps.push_back(c);
   }
   return cps;
@@ -132,9 +132,8 @@ class GlyphAtlasBuilder {
     TtfSession session;
     if (!session.ok()) return nullptr;
     if (!(line_height >= 1 && line_height <= kMaxGlyphLineHeight)) {
-      br::log::line("text: glyph font line height " + std::to_string(line_height) +
-                    " is not within 1.." + std::to_string(static_cast<int>(kMaxGlyphLineHeight)) +
-                    ": " + path);
+      br::log::line("text: glyph font line height " + std::to_string(line_height) + " is not within 1.." +
+                    std::to_string(static_cast<int>(kMaxGlyphLineHeight)) + ": " + path);
       return nullptr;
     }
     SizedFont primary{open_for_line_height(path, line_height)};
@@ -196,8 +195,8 @@ class GlyphAtlasBuilder {
     for (const Bitmap& b : bitmaps) {
       for (int row = 0; row < b.height; ++row) {
         for (int col = 0; col < b.width; ++col) {
-          const auto dst = (static_cast<std::size_t>(b.box.atlas_y + row) * atlas_row_width +
-                            b.box.atlas_x + col) * 4 + 3;
+          const auto dst =
+              (static_cast<std::size_t>(b.box.atlas_y + row) * atlas_row_width + b.box.atlas_x + col) * 4 + 3;
           font.atlas_rgba_[dst] = b.alpha[static_cast<std::size_t>(row) * b.width + col];
         }
       }

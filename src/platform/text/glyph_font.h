@@ -14,13 +14,13 @@ namespace br::text {
 
 /// Where one glyph lies in the atlas and how it sits on its line.
 struct GlyphBox {
-  int atlas_x = 0;        ///< left column in the atlas
-  int atlas_y = 0;        ///< top row in the atlas
-  int width = 0;          ///< pixels; 0 for a glyph without ink (a space)
-  int height = 0;         ///< pixels
-  double offset_x = 0;    ///< bitmap's left edge right of the pen, font pixels
-  double offset_y = 0;    ///< bitmap's top edge below the line top, font pixels
-  double advance = 0;     ///< pen movement, font pixels
+  int atlas_x = 0;      ///< left column in the atlas
+  int atlas_y = 0;      ///< top row in the atlas
+  int width = 0;        ///< pixels; 0 for a glyph without ink (a space)
+  int height = 0;       ///< pixels
+  double offset_x = 0;  ///< bitmap's left edge right of the pen, font pixels
+  double offset_y = 0;  ///< bitmap's top edge below the line top, font pixels
+  double advance = 0;   ///< pen movement, font pixels
 };
 
 /// The code points every glyph font holds: printable ASCII, Latin-1, Latin Extended-A,

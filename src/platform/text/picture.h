@@ -19,10 +19,10 @@ struct InkBox {
 /// Pixels in rows from the top, 4 bytes each in the order R, G, B, A; R = G = B = 255, and
 /// A is the coverage (0 transparent). Never smaller than 1 × 1.
 struct Picture {
-  int width = 1;                    ///< in pixels
-  int height = 1;                   ///< in pixels
-  std::vector<std::uint8_t> rgba;   ///< width × height × 4 bytes
-  InkBox ink;                       ///< box of the pixels with alpha > 0
+  int width = 1;                   ///< in pixels
+  int height = 1;                  ///< in pixels
+  std::vector<std::uint8_t> rgba;  ///< width × height × 4 bytes
+  InkBox ink;                      ///< box of the pixels with alpha > 0
 
   /// Alpha of the pixel at (x, y); 0 outside the picture.
   std::uint8_t alpha(int x, int y) const;

@@ -40,8 +40,7 @@ void log_missing_glyph(char32_t c) {
 }
 
 bool is_blank_text(const std::u32string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char32_t c) { return is_blank(c) || c == U'\n' || c == U'\r'; });
+  return std::all_of(text.begin(), text.end(), [](char32_t c) { return is_blank(c) || c == U'\n' || c == U'\r'; });
 }
 
 std::vector<std::u32string> split_paragraphs(const std::u32string& text) {
@@ -75,8 +74,7 @@ void blit_coverage(SDL_Surface* surface, int left, int top, int width, int heigh
   SDL_FreeSurface(argb);
 }
 
-void fill_rows(int x0, int x1, int y0, int y1, int width, int height,
-               std::vector<std::uint8_t>& coverage) {
+void fill_rows(int x0, int x1, int y0, int y1, int width, int height, std::vector<std::uint8_t>& coverage) {
   for (int y = std::max(y0, 0); y < std::min(y1, height); ++y) {
     for (int x = std::max(x0, 0); x < std::min(x1, width); ++x) {
       coverage[static_cast<std::size_t>(y) * width + x] = 255;
@@ -115,8 +113,7 @@ struct Rasteriser::Impl {
     return w;
   }
 
-  LaidLine lay_out_line(const FaceSet& set, const Paragraph& p, const std::vector<int>& chosen,
-                        LineRange range) {
+  LaidLine lay_out_line(const FaceSet& set, const Paragraph& p, const std::vector<int>& chosen, LineRange range) {
     LaidLine line;
     std::vector<Run> runs = logical_runs(p, chosen, range.begin, range.end);
     order_visually(runs);
@@ -166,8 +163,7 @@ Rasteriser::~Rasteriser() = default;
 
 bool Rasteriser::ready() const { return impl_->line_skip_per_point > 0; }
 
-TextLayout Rasteriser::lay_out(std::string_view text, double letter_size, int style,
-                               double wrap_width) {
+TextLayout Rasteriser::lay_out(std::string_view text, double letter_size, int style, double wrap_width) {
   TextLayout layout;
   if (!ready()) return layout;
   if (!(letter_size >= 0.5)) {  // also refuses NaN
@@ -205,8 +201,7 @@ TextLayout Rasteriser::lay_out(std::string_view text, double letter_size, int st
   }
 
   // Nothing drawable (only blanks, bidi marks or glyphs no face holds): a blank picture.
-  if (std::all_of(layout.lines.begin(), layout.lines.end(),
-                  [](const LaidLine& line) { return line.width == 0; })) {
+  if (std::all_of(layout.lines.begin(), layout.lines.end(), [](const LaidLine& line) { return line.width == 0; })) {
     return TextLayout{};
   }
 
@@ -235,8 +230,7 @@ TextLayout Rasteriser::lay_out(std::string_view text, double letter_size, int st
   return layout;
 }
 
-Picture Rasteriser::render(std::string_view text, double letter_size, int style,
-                           double wrap_width) {
+Picture Rasteriser::render(std::string_view text, double letter_size, int style, double wrap_width) {
   const TextLayout layout = lay_out(text, letter_size, style, wrap_width);
   if (layout.lines.empty()) return blank_picture();
   const Style s = decode_style(style);
@@ -252,15 +246,14 @@ Picture Rasteriser::render(std::string_view text, double letter_size, int style,
       Impl::set_shaping(font, shaping);
       SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
       if (surface == nullptr) continue;  // a run of blanks has nothing to draw
-      blit_coverage(surface, run.x, line.baseline - TTF_FontAscent(font), layout.width,
-                    layout.height, coverage);
+      blit_coverage(surface, run.x, line.baseline - TTF_FontAscent(font), layout.width, layout.height, coverage);
       SDL_FreeSurface(surface);
     }
     if (s.underline && line.width > 0) {
       const int gap = std::max(1, static_cast<int>(std::lround(layout.line_pitch * 0.06)));
       const int thickness = std::max(1, static_cast<int>(std::lround(layout.line_pitch / 18.0)));
-      fill_rows(line.x, line.x + line.width, line.baseline + gap, line.baseline + gap + thickness,
-                layout.width, layout.height, coverage);
+      fill_rows(line.x, line.x + line.width, line.baseline + gap, line.baseline + gap + thickness, layout.width,
+                layout.height, coverage);
     }
   }
   return picture_from_coverage(layout.width, layout.height, coverage);

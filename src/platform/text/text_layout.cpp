@@ -50,8 +50,8 @@ double line_width(const FontMetrics& font, std::u32string_view line) {
   return width;
 }
 
-TextBlock lay_out_text(const FontMetrics& font, std::string_view text, double wrap_width,
-                       double separation, Align align) {
+TextBlock lay_out_text(const FontMetrics& font, std::string_view text, double wrap_width, double separation,
+                       Align align) {
   const Wrapped w = wrap(font, text, wrap_width);
   TextBlock block;
   block.line_widths = w.widths;
@@ -74,8 +74,7 @@ TextBlock lay_out_text(const FontMetrics& font, std::string_view text, double wr
   return block;
 }
 
-TextSize measure_text(const FontMetrics& font, std::string_view text, double wrap_width,
-                      double separation) {
+TextSize measure_text(const FontMetrics& font, std::string_view text, double wrap_width, double separation) {
   const Wrapped w = wrap(font, text, wrap_width);
   TextSize size;
   for (const double width : w.widths) size.width = std::max(size.width, width);

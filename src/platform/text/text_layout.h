@@ -33,15 +33,14 @@ double line_width(const FontMetrics& font, std::u32string_view line);
 /// i × separation. Horizontally the origin is the left end of each line (left), its middle
 /// (centre) or its right end (right). A code point the font lacks is left out, with one log
 /// line per code point.
-TextBlock lay_out_text(const FontMetrics& font, std::string_view text, double wrap_width,
-                       double separation, Align align = Align::left);
+TextBlock lay_out_text(const FontMetrics& font, std::string_view text, double wrap_width, double separation,
+                       Align align = Align::left);
 
 /// Width and height of text wrapped as lay_out_text does.
 struct TextSize {
   double width = 0;   ///< the widest line
   double height = 0;  ///< lines × separation
 };
-TextSize measure_text(const FontMetrics& font, std::string_view text, double wrap_width,
-                      double separation);
+TextSize measure_text(const FontMetrics& font, std::string_view text, double wrap_width, double separation);
 
 }  // namespace br::text

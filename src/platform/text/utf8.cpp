@@ -32,8 +32,7 @@ std::u32string decode_utf8(std::string_view text) {
       continue;
     }
     std::size_t taken = 1;
-    while (taken < length && i + taken < text.size() &&
-           is_continuation(static_cast<unsigned char>(text[i + taken]))) {
+    while (taken < length && i + taken < text.size() && is_continuation(static_cast<unsigned char>(text[i + taken]))) {
       c = (c << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
       ++taken;
     }

@@ -7,8 +7,8 @@ namespace {
 // Small slack so a line that fits exactly is not broken by rounding in the measure.
 constexpr double fit_slack = 1e-6;
 
-void wrap_paragraph(std::u32string_view text, std::size_t begin, std::size_t end,
-                    double wrap_width, const MeasureText& measure, std::vector<LineRange>& lines) {
+void wrap_paragraph(std::u32string_view text, std::size_t begin, std::size_t end, double wrap_width,
+                    const MeasureText& measure, std::vector<LineRange>& lines) {
   std::size_t line_begin = begin;
   std::size_t line_end = begin;
   bool has_word = false;
@@ -22,8 +22,7 @@ void wrap_paragraph(std::u32string_view text, std::size_t begin, std::size_t end
     if (!has_word) {
       line_end = word_end;
       has_word = true;
-    } else if (wrap_width <= 0 ||
-               measure(text.substr(line_begin, word_end - line_begin)) <= wrap_width + fit_slack) {
+    } else if (wrap_width <= 0 || measure(text.substr(line_begin, word_end - line_begin)) <= wrap_width + fit_slack) {
       line_end = word_end;
     } else {
       lines.push_back({line_begin, line_end});
@@ -55,8 +54,7 @@ std::vector<LineRange> paragraphs(std::u32string_view text) {
   return out;
 }
 
-std::vector<LineRange> wrap_at_blanks(std::u32string_view text, double wrap_width,
-                                      const MeasureText& measure) {
+std::vector<LineRange> wrap_at_blanks(std::u32string_view text, double wrap_width, const MeasureText& measure) {
   std::vector<LineRange> lines;
   if (text.empty()) return lines;
   for (const LineRange& p : paragraphs(text)) wrap_paragraph(text, p.begin, p.end, wrap_width, measure, lines);

@@ -29,7 +29,6 @@ std::vector<LineRange> paragraphs(std::u32string_view text);
 /// Splits text into lines: at every "\n", and before a word that would make its line wider than
 /// wrap_width. A wrap width of 0 or less breaks only at "\n". An empty text has no lines; a
 /// text ending in "\n" ends with an empty line. Blanks at a break and at a line's end are left out.
-std::vector<LineRange> wrap_at_blanks(std::u32string_view text, double wrap_width,
-                                      const MeasureText& measure);
+std::vector<LineRange> wrap_at_blanks(std::u32string_view text, double wrap_width, const MeasureText& measure);
 
 }  // namespace br::text

@@ -139,8 +139,7 @@ void race_car::on_alarm(int index) {
 }
 
 engine::Handle<ui::text_drawer> create_car_label(engine::Runtime& rt, double x, double y, double depth,
-                                                 const std::string& text, gfx::Colour colour,
-                                                 double letter_height) {
+                                                 const std::string& text, gfx::Colour colour, double letter_height) {
   auto label = rt.create<ui::text_drawer>(x, y, depth);
   ui::text_drawer* t = label.get();
   if (!t) return label;

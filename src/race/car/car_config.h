@@ -21,24 +21,24 @@ inline constexpr int kCarModelCount = 8;
 
 /// The body shape and material (`fixture`).
 struct CarFixture {
-  double density = 1;          ///< kg/m²; only the rotational inertia comes from it
+  double density = 1;  ///< kg/m²; only the rotational inertia comes from it
   double restitution = 0;
-  int collision_group = 1;     ///< the player's body group
-  double linear_damping = 0;   ///< per second
-  double angular_damping = 0;  ///< per second
+  int collision_group = 1;        ///< the player's body group
+  double linear_damping = 0;      ///< per second
+  double angular_damping = 0;     ///< per second
   std::vector<phys::Vec2> shape;  ///< polygon in px from the car origin
 };
 
 /// One wheel (`whells` entry).
 struct CarWheel {
-  phys::Vec2 pos;          ///< centre, px from the car origin
-  double radius = 20;      ///< px
-  double density = 1;      ///< kg/m²
-  double linear_damp = 0;  ///< per second
-  double angular_damp = 0; ///< per second
+  phys::Vec2 pos;           ///< centre, px from the car origin
+  double radius = 20;       ///< px
+  double density = 1;       ///< kg/m²
+  double linear_damp = 0;   ///< per second
+  double angular_damp = 0;  ///< per second
   double restitution = 0;
-  double frequency = 4;    ///< suspension spring, Hz
-  bool active = false;     ///< driven by the motor
+  double frequency = 4;  ///< suspension spring, Hz
+  bool active = false;   ///< driven by the motor
 };
 
 /// A driver's seat (`driver_pos` entry).

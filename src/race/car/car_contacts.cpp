@@ -3,8 +3,8 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/world.h"
 #include "race/car/car_tire.h"
-#include "race/world/ground_terrain.h"
 #include "race/car/race_car.h"
+#include "race/world/ground_terrain.h"
 #include "race/world/road.h"
 
 namespace br::race {

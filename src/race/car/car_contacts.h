@@ -3,7 +3,9 @@
 // shapes, the body's upside-down count on roads, stone bridges and planks, and its ground
 // contacts. A handler also lets the shapes of the two types meet whatever their groups (a
 // rival's group -1 against a road's 1), except the same negative group.
-namespace br::phys { class World; }
+namespace br::phys {
+class World;
+}
 
 namespace br::race {
 

@@ -17,13 +17,16 @@ void race_car::on_draw() {
   const phys::Vec2 p = position();
   const double angle = -rotation();
   const int frame = static_cast<int>(image_index);
-  auto draw_body = [&] { r->draw_image_ext(body_image, frame, p.x, p.y, scale, scale, angle, gfx::c_white, image_alpha); };
+  auto draw_body = [&] {
+    r->draw_image_ext(body_image, frame, p.x, p.y, scale, scale, angle, gfx::c_white, image_alpha);
+  };
   auto draw_wheels = [&] {
     for (auto& w : whells_objects) {
       car_tire* tire = w.get();
       if (!tire || !world_alive()) continue;
       const phys::Vec2 t = phys_world->position(tire->body);
-      r->draw_image_ext(wheel_image, 0, t.x, t.y, scale, scale, -phys_world->angle(tire->body), gfx::c_white, image_alpha);
+      r->draw_image_ext(wheel_image, 0, t.x, t.y, scale, scale, -phys_world->angle(tire->body), gfx::c_white,
+                        image_alpha);
     }
   };
   r->draw_image_ext(body_image, 1, p.x, p.y, scale, scale, angle, gfx::c_white, image_alpha);

@@ -119,10 +119,17 @@ void race_car::drive_step() {
   if (AI) {
     const DriverDecision d = computer_driver({rotation(), flight_time, grounded, grounded_all, bot_state});
     switch (d.action) {
-      case DriverAction::gas: func_press_gas(); break;
-      case DriverAction::back_gas: func_press_back_gas(); break;
-      case DriverAction::motors_off: func_disable_motors(); break;
-      case DriverAction::nothing: break;
+      case DriverAction::gas:
+        func_press_gas();
+        break;
+      case DriverAction::back_gas:
+        func_press_back_gas();
+        break;
+      case DriverAction::motors_off:
+        func_disable_motors();
+        break;
+      case DriverAction::nothing:
+        break;
     }
     if (d.then_motors_off) func_disable_motors();
     bot_state = d.bot_state;
@@ -144,7 +151,8 @@ void race_car::nitro_step() {
   const phys::Vec2 p = position();
   const double dir = phys::deg_to_rad(kNitroFlameDirDeg - rotation());
   const double reach = kNitroFlameReachPx * scale;
-  if (nitro_particle) particles.create_particles(p.x + std::cos(dir) * reach, p.y - std::sin(dir) * reach, nitro_particle, 1);
+  if (nitro_particle)
+    particles.create_particles(p.x + std::cos(dir) * reach, p.y - std::sin(dir) * reach, nitro_particle, 1);
   if (world_alive()) {
     const phys::Vec2 v = phys_world->velocity(body);
     phys_world->set_velocity(body, {v.x + nitro_power * runtime::runtime_state().coef_framerate, v.y});

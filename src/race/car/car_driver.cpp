@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/storage/paths.h"
 #include "platform/anim/skeleton_draw.h"
 #include "platform/anim/skeleton_library.h"
 #include "platform/app/platform.h"
 #include "platform/core/state_store.h"
+#include "platform/storage/paths.h"
 
 namespace br::race {
 namespace {
@@ -18,7 +18,9 @@ struct DriverFigures {
 
 anim::SkeletonLibrary& figures() {
   auto& library = core::current_state<DriverFigures>().library;
-  if (!library) library = std::make_unique<anim::SkeletonLibrary>((storage::root_folder(storage::Root::data) / "skeletons").string());
+  if (!library)
+    library =
+        std::make_unique<anim::SkeletonLibrary>((storage::root_folder(storage::Root::data) / "skeletons").string());
   return *library;
 }
 

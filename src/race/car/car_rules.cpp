@@ -119,8 +119,7 @@ double fuel_burn(double consumption, bool pedal_pressed, bool burn_key) {
 
 double speedometer_step(double angle, double speed) {
   const double target = kSpeedometerRestDeg - kSpeedometerSweepDeg * speed / kSpeedometerTopPxPerFrame;
-  return std::clamp(angle + (target - angle) * kSpeedometerEasePerFrame, kSpeedometerLowestDeg,
-                    kSpeedometerRestDeg);
+  return std::clamp(angle + (target - angle) * kSpeedometerEasePerFrame, kSpeedometerLowestDeg, kSpeedometerRestDeg);
 }
 
 double tachometer_step(double angle, bool gas, bool brake) {

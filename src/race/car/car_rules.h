@@ -20,11 +20,11 @@ bool crash_wrecks(int crash_counter, double speed, bool player);
 enum class DriverAction { gas, back_gas, motors_off, nothing };
 
 struct DriverInput {
-  double rotation = 0;    ///< the car's rotation, degrees (any range)
-  int flight_time = 0;    ///< least frames since a wheel touched the ground
-  bool grounded = false;  ///< some wheel touched
+  double rotation = 0;        ///< the car's rotation, degrees (any range)
+  int flight_time = 0;        ///< least frames since a wheel touched the ground
+  bool grounded = false;      ///< some wheel touched
   bool grounded_all = false;  ///< every wheel touched
-  int bot_state = 0;      ///< 0 drive, 1 recover from nose-up, 2 idle
+  int bot_state = 0;          ///< 0 drive, 1 recover from nose-up, 2 idle
 };
 
 struct DriverDecision {

@@ -19,7 +19,8 @@ void car_universal::on_create() {
   if (car_driver* d = figure.get()) {
     d->car = handle_as<race_car>();
     const auto& names = runtime::runtime_state().drivers_arr;
-    if (driver_ind >= 0 && driver_ind < static_cast<int>(names.size())) d->set_figure(names[static_cast<size_t>(driver_ind)]);
+    if (driver_ind >= 0 && driver_ind < static_cast<int>(names.size()))
+      d->set_figure(names[static_cast<size_t>(driver_ind)]);
   }
   driver = figure;
   place_driver();

@@ -39,7 +39,8 @@ void EngineSound::move(double x, double y) {
 void EngineSound::set_pitch(double pitch) {
   pitch_ = pitch;
   applied_pitch_ = std::max(pitch, kEngineMinimumPitch);
-  if (audio::Engine* engine = runtime::sound_engine(); engine && emitter_) engine->set_emitter_pitch(emitter_, applied_pitch_);
+  if (audio::Engine* engine = runtime::sound_engine(); engine && emitter_)
+    engine->set_emitter_pitch(emitter_, applied_pitch_);
 }
 
 void EngineSound::crunch() {

@@ -19,8 +19,12 @@
 #include "race/car/engine_sound.h"
 #include "race/car/tuning.h"
 
-namespace br::ui { class text_drawer; }
-namespace br::phys { class World; }
+namespace br::ui {
+class text_drawer;
+}
+namespace br::phys {
+class World;
+}
 
 namespace br::race {
 
@@ -32,9 +36,9 @@ class race_car : public engine::Entity {
   static void entity_vars(engine::Vars<race_car>& v);
 
   // --- built from the configuration ---
-  nlohmann::json car_info;   ///< the car_config record
-  CarConfig config;          ///< car_info checked and typed
-  bool config_ok = false;    ///< false: the record was refused and the car has no body
+  nlohmann::json car_info;  ///< the car_config record
+  CarConfig config;         ///< car_info checked and typed
+  bool config_ok = false;   ///< false: the record was refused and the car has no body
   int driver_ind = 0;
   double driver_len = 0, driver_dir = 0;
   engine::Handle<car_driver> driver;
@@ -42,7 +46,7 @@ class race_car : public engine::Entity {
   std::array<phys::JointId, 2> whells_joints{};
   phys::BodyId body;
   phys::ShapeId body_shape;
-  bool is_player = false;    ///< made while spawn_player_car was true
+  bool is_player = false;  ///< made while spawn_player_car was true
 
   // --- tuning ---
   double motor_torque = 0, motor_speed_forward = 0, motor_speed_backwards = 0;
@@ -143,7 +147,6 @@ inline constexpr double kPlaceLabelRisePx = 120;
 /// A label a car draws over itself (its nickname, its place): a hidden screen-layer text with
 /// the race labels' dark outline, at most 300 px wide, its picture made at once.
 engine::Handle<ui::text_drawer> create_car_label(engine::Runtime& rt, double x, double y, double depth,
-                                                 const std::string& text, gfx::Colour colour,
-                                                 double letter_height);
+                                                 const std::string& text, gfx::Colour colour, double letter_height);
 
 }  // namespace br::race

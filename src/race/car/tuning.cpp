@@ -33,13 +33,10 @@ CarTuning tune_car(const nlohmann::json& row, const UpgradeLevels& lv, bool play
   auto cell = [&cells](const char* name) { return cells.get(name, -1.0); };
   CarTuning t;
   t.motor_torque = cell("accelerate_start") + cell("accelerate_upgrade_step") * lv.engine + kExtraMotorTorque;
-  t.motor_speed_forward =
-      cell("max_speed_start_full_throttle") + cell("max_speed_step_full_throttle") * lv.engine;
-  t.motor_speed_backwards =
-      cell("max_speed_start_back_throttle") + cell("max_speed_step_back_throttle") * lv.engine;
+  t.motor_speed_forward = cell("max_speed_start_full_throttle") + cell("max_speed_step_full_throttle") * lv.engine;
+  t.motor_speed_backwards = cell("max_speed_start_back_throttle") + cell("max_speed_step_back_throttle") * lv.engine;
   t.wheel_friction = cell("wheel_friction_start") + kExtraWheelFriction + cell("wheel_friction_step") * lv.wheels;
-  t.wheel_damping_ratio =
-      cell("wheel_depreciation_start") + cell("wheel_depreciation_step") * lv.suspension;
+  t.wheel_damping_ratio = cell("wheel_depreciation_start") + cell("wheel_depreciation_step") * lv.suspension;
   t.nitro_max_time = cell("nitro_time_start") + cell("nitro_time_step") * lv.nitro;
   t.nitro_power = cell("nitro_power_start") + cell("nitro_power_step") * lv.nitro;
   t.fuel_consumption = cell("fuel_consumption_start");

@@ -13,17 +13,17 @@ struct UpgradeLevels {
 
 /// What the tuning gives a car.
 struct CarTuning {
-  double motor_torque = 0;           ///< driven wheels' motor torque limit, N·m
-  double motor_speed_forward = 0;    ///< wheel motor speed with the gas, degrees/s
-  double motor_speed_backwards = 0;  ///< wheel motor speed with the brake, degrees/s
-  double wheel_friction = 0;         ///< friction of both wheel shapes
-  double wheel_damping_ratio = 0;    ///< damping ratio of both wheel joints
-  double nitro_max_time = 0;         ///< seconds of one boost
-  double nitro_power = 0;            ///< px/frame added per frame (before coef_framerate)
-  double fuel_consumption = 0;       ///< fuel units added per frame (negative)
+  double motor_torque = 0;              ///< driven wheels' motor torque limit, N·m
+  double motor_speed_forward = 0;       ///< wheel motor speed with the gas, degrees/s
+  double motor_speed_backwards = 0;     ///< wheel motor speed with the brake, degrees/s
+  double wheel_friction = 0;            ///< friction of both wheel shapes
+  double wheel_damping_ratio = 0;       ///< damping ratio of both wheel joints
+  double nitro_max_time = 0;            ///< seconds of one boost
+  double nitro_power = 0;               ///< px/frame added per frame (before coef_framerate)
+  double fuel_consumption = 0;          ///< fuel units added per frame (negative)
   double gravitational_pull_power = 0;  ///< px/frame added downward per frame when positive
-  double center_gravity = 0;         ///< centre of mass y below the car origin, px
-  double air_control_force = 0;      ///< body torque of a pedal, N·m
+  double center_gravity = 0;            ///< centre of mass y below the car origin, px
+  double air_control_force = 0;         ///< body torque of a pedal, N·m
 };
 
 /// Body mass of every car, kg.

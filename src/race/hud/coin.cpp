@@ -10,10 +10,14 @@ namespace br::race {
 
 double coin_value(int frame) {
   switch (frame) {
-    case 1: return 5;
-    case 2: return 10;
-    case 3: return 20;
-    default: return 1;
+    case 1:
+      return 5;
+    case 2:
+      return 10;
+    case 3:
+      return 20;
+    default:
+      return 1;
   }
 }
 
@@ -51,16 +55,16 @@ void sp_coin::on_draw() {
   if (draw_in_gui) return;
   gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
-  r->draw_image_ext(r->image("spr_car_up_coins"), frame, x, y + 7 * std::sin(current_time_ms() / 250),
-                    image_xscale, image_yscale, image_angle, gfx::c_white, image_alpha);
+  r->draw_image_ext(r->image("spr_car_up_coins"), frame, x, y + 7 * std::sin(current_time_ms() / 250), image_xscale,
+                    image_yscale, image_angle, gfx::c_white, image_alpha);
 }
 
 void sp_coin::on_draw_gui() {
   if (!draw_in_gui) return;
   gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
-  r->draw_image_ext(r->image("spr_car_up_coins"), frame, x, y, image_xscale, image_yscale, image_angle,
-                    gfx::c_white, image_alpha);
+  r->draw_image_ext(r->image("spr_car_up_coins"), frame, x, y, image_xscale, image_yscale, image_angle, gfx::c_white,
+                    image_alpha);
 }
 
 void sp_coin::on_destroy() { free_pickup_sensor(sensor); }

@@ -79,8 +79,8 @@ void sp_gas_fuel::get_reward(race_car& car) {
 void sp_gas_fuel::on_draw() {
   gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
-  r->draw_image_ext(r->image("spr_gas_fuel_canister"), 0, x, y + 7 * std::sin(current_time_ms() / 250),
-                    image_xscale, image_yscale, image_angle, gfx::c_white, image_alpha);
+  r->draw_image_ext(r->image("spr_gas_fuel_canister"), 0, x, y + 7 * std::sin(current_time_ms() / 250), image_xscale,
+                    image_yscale, image_angle, gfx::c_white, image_alpha);
 }
 
 void sp_gas_fuel::on_destroy() {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "race/world/map_object.h"
 #include "race/hud/pickup_support.h"
+#include "race/world/map_object.h"
 
 namespace br::race {
 

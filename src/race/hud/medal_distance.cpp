@@ -35,18 +35,17 @@ void medal_distance::on_draw() {
   if (!r) return;
   const double t = current_time_ms();
   const double glow = 1 - 0.15 * std::sin(t / 300);
-  r->draw_image_ext(r->image("spr_medal_distance_rays"), 0, x, y, glow, glow, t / 50, gfx::c_white,
+  r->draw_image_ext(r->image("spr_medal_distance_rays"), 0, x, y, glow, glow, t / 50, gfx::c_white, image_alpha);
+  r->draw_image_ext(r->image("spr_medal_distance"), 0, x, y, image_xscale, image_yscale, image_angle, gfx::c_white,
                     image_alpha);
-  r->draw_image_ext(r->image("spr_medal_distance"), 0, x, y, image_xscale, image_yscale, image_angle,
-                    gfx::c_white, image_alpha);
 }
 
 void medal_distance::on_draw_gui() {
   if (!draw_in_gui) return;
   gfx::Renderer* r = app::platform().renderer;
   if (!r) return;
-  r->draw_image_ext(r->image("spr_medal_distance"), 0, x, y, image_xscale, image_yscale, image_angle,
-                    gfx::c_white, image_alpha);
+  r->draw_image_ext(r->image("spr_medal_distance"), 0, x, y, image_xscale, image_yscale, image_angle, gfx::c_white,
+                    image_alpha);
 }
 
 void medal_distance::on_destroy() { free_pickup_sensor(sensor); }

@@ -11,8 +11,8 @@
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
-#include "race/hud/pickup_support.h"
 #include "race/car/race_car.h"
+#include "race/hud/pickup_support.h"
 #include "race/hud/race_interface.h"
 #include "race/scene/race_state.h"
 #include "runtime/boot.h"
@@ -59,8 +59,8 @@ void resume_all_sounds() {
 }
 
 engine::Handle<ui::text_drawer> make_window_text(const std::string& key, double x, double y, double depth,
-                                                  double letter_height, double wrap, double fit, bool upscale,
-                                                  int halign) {
+                                                 double letter_height, double wrap, double fit, bool upscale,
+                                                 int halign) {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};
   auto text = rt->create<ui::text_drawer>(x, y, depth);
@@ -120,7 +120,9 @@ void no_fuel_window::make_elements() {
     b->children.add_child_element(*b, label);
     elements.add_element(label);
     const gfx::ImageId icon_image = r ? r->image(icon) : 0;
-    b->step_handler = [](ui::castomize_button& self_button) { self_button.children.step_child_elements_refresh(self_button); };
+    b->step_handler = [](ui::castomize_button& self_button) {
+      self_button.children.step_child_elements_refresh(self_button);
+    };
     b->draw_gui_handler = [label, icon_image, self](ui::castomize_button& button_self) {
       gfx::Renderer* rr = app::renderer();
       if (!rr) return;

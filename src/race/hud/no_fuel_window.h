@@ -5,8 +5,8 @@
 // and hands over to the results window a second later.
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/engine.h"
 #include <string>
+#include "platform/engine/engine.h"
 
 #include "ui/text_drawer.h"
 #include "ui/ui_elements.h"
@@ -26,7 +26,7 @@ class no_fuel_window : public engine::Entity {
 
   int countdown = kNoFuelCountFrames;  ///< frames left; -1 once ended
   int start_countdown = kNoFuelCountFrames;
-  bool pause_countdown = false;        ///< true while a video plays
+  bool pause_countdown = false;  ///< true while a video plays
   ui::window_elements elements;
   engine::Handle<ui::castomize_button> video_button;
   engine::Handle<ui::castomize_button> skip_button;
@@ -68,7 +68,7 @@ void resume_all_sounds();
 
 /// Makes a window's text on the screen layer (UI text colour, left-aligned unless centred).
 engine::Handle<ui::text_drawer> make_window_text(const std::string& key, double x, double y, double depth,
-                                                  double letter_height, double wrap, double fit, bool upscale,
-                                                  int halign = 0);
+                                                 double letter_height, double wrap, double fit, bool upscale,
+                                                 int halign = 0);
 
 }  // namespace br::race

@@ -4,8 +4,8 @@
 
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
-#include "race/hud/no_fuel_window.h"
 #include "race/car/race_car.h"
+#include "race/hud/no_fuel_window.h"
 #include "race/scene/race_state.h"
 #include "runtime/main_controller.h"
 #include "runtime/runtime_state.h"

@@ -10,7 +10,9 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/handles.h"
 
-namespace br::phys { class World; }
+namespace br::phys {
+class World;
+}
 
 namespace br::race {
 

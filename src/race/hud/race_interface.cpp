@@ -5,18 +5,18 @@
 
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
+#include "platform/core/numbers.h"
 #include "platform/gfx/renderer.h"
 #include "platform/text/text_layout.h"
-#include "platform/core/numbers.h"
-#include "ui/fonts.h"
+#include "race/car/race_car.h"
 #include "race/hud/no_fuel_window.h"
 #include "race/hud/pickup_support.h"
-#include "race/car/race_car.h"
 #include "race/scene/race_state.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/sound_manager.h"
 #include "runtime/utilities.h"
+#include "ui/fonts.h"
 
 namespace br::race {
 
@@ -24,9 +24,7 @@ namespace {
 
 const runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 
-race_car* player_car() {
-  return engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get();
-}
+race_car* player_car() { return engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get(); }
 
 double image_width(gfx::Renderer& r, const char* name) { return r.images().info(r.image(name)).width; }
 double image_height(gfx::Renderer& r, const char* name) { return r.images().info(r.image(name)).height; }
@@ -155,8 +153,8 @@ void race_interface::draw_gauges(double time_ms) {
   fuel_indicator_add_scale = ease_pulse(fuel_indicator_add_scale);
   if (!r) return;
   r->draw_image_ext(r->image("spr_power_indicator"), 0, power_x(), power_y(), 1, 1, 0, gfx::c_white, a);
-  r->draw_image_ext(r->image("spr_needle"), 0, power_x(), power_y(), 1, 1, race_state().tachometer_angle,
-                    gfx::c_white, a);
+  r->draw_image_ext(r->image("spr_needle"), 0, power_x(), power_y(), 1, 1, race_state().tachometer_angle, gfx::c_white,
+                    a);
   if (rs().player_entered_type_race == 0) {
     if (race_car* car = player_car()) {
       draw_hud_text(HudFont::numbers, to_text(std::floor(car->meters)) + "m", power_x(), power_y() + 30, 0.3,
@@ -175,8 +173,9 @@ void race_interface::draw_coins() {
     const HudTextSize size = measure_hud_text(HudFont::numbers, text);
     const double field_w = image_width(*r, "spr_stopwatch_field") - 60;
     const double field_h = image_height(*r, "spr_stopwatch_field") - 8;
-    draw_hud_text(HudFont::numbers, text, coins_x + 10, coins_y, fit_scale(size.width, size.height, field_w, field_h) + add_scale_coins,
-                  HudAlign::centre, gfx::c_white, image_alpha);
+    draw_hud_text(HudFont::numbers, text, coins_x + 10, coins_y,
+                  fit_scale(size.width, size.height, field_w, field_h) + add_scale_coins, HudAlign::centre,
+                  gfx::c_white, image_alpha);
   }
   add_scale_coins = ease_pulse(add_scale_coins);
 }
@@ -210,8 +209,8 @@ void race_countdown::on_alarm(int index) {
 }
 
 void race_countdown::on_draw_gui() {
-  draw_hud_text(HudFont::main, std::to_string(count), rs().view_width / 2, rs().view_height / 2, 1,
-                HudAlign::centre, gfx::c_white, image_alpha);
+  draw_hud_text(HudFont::main, std::to_string(count), rs().view_width / 2, rs().view_height / 2, 1, HudAlign::centre,
+                gfx::c_white, image_alpha);
 }
 
 }  // namespace br::race

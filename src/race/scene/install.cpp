@@ -1,9 +1,9 @@
 #include "race/scene/install.h"
 
 #include "race/car/car_config.h"
-#include "race/world/endless_extension.h"
-#include "race/scene/race_state.h"
 #include "race/scene/race_scene_setup.h"
+#include "race/scene/race_state.h"
+#include "race/world/endless_extension.h"
 #include "runtime/runtime_state.h"
 
 namespace br::race {

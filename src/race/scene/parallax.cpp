@@ -29,10 +29,15 @@ double bbox_width(gfx::Renderer* r, gfx::ImageId image) {
 std::vector<parallax_row> parallax_rows(int location) {
   switch (location) {
     case 0:
-      return {{-1000, -130, times({"spr_village_paralax_1"}, 3), 0, 0.8},
-              {-1000, -320, {"spr_village_paralax_2_1", "spr_village_paralax_2_2", "spr_village_paralax_2_3", "spr_village_paralax_2_2"}, 1, 0.9},
-              {-600, -395, times({"spr_village_paralax_3_1", "spr_village_paralax_3_2"}, 3), 2, 0.93},
-              {-1000, -560, times({"spr_village_paralax_4_1", "spr_village_paralax_4_2"}, 2), 3, 0.97}};
+      return {
+          {-1000, -130, times({"spr_village_paralax_1"}, 3), 0, 0.8},
+          {-1000,
+           -320,
+           {"spr_village_paralax_2_1", "spr_village_paralax_2_2", "spr_village_paralax_2_3", "spr_village_paralax_2_2"},
+           1,
+           0.9},
+          {-600, -395, times({"spr_village_paralax_3_1", "spr_village_paralax_3_2"}, 3), 2, 0.93},
+          {-1000, -560, times({"spr_village_paralax_4_1", "spr_village_paralax_4_2"}, 2), 3, 0.97}};
     case 1:
       return {{-1000, -160, times({"spr_beach_paralax_sea_2"}, 3), 0, 0.85},
               {-1000, -425, times({"spr_beach_paralax_1", "spr_beach_paralax_2"}, 2), 1, 0.85},
@@ -40,7 +45,12 @@ std::vector<parallax_row> parallax_rows(int location) {
               {-1000, -560, times({"spr_beach_paralax_sea_1"}, 3), 3, 0.94},
               {-1000, -700, {"spr_beach_paralax_mountains_1", "spr_beach_paralax_mountains_2"}, 4, 0.97}};
     case 2:
-      return {{-1000, 119, {"spr_winter_parallax_2_1", "spr_winter_parallax_2_1_1", "spr_winter_parallax_2_2", "spr_winter_parallax_2_2_1"}, 8, 0.8},
+      return {{-1000,
+               119,
+               {"spr_winter_parallax_2_1", "spr_winter_parallax_2_1_1", "spr_winter_parallax_2_2",
+                "spr_winter_parallax_2_2_1"},
+               8,
+               0.8},
               {-1672, -106, times({"spr_winter_parallax_1_3"}, 4), 9, 0.83},
               {-1000, -48, times({"spr_winter_parallax_3", "spr_winter_parallax_3_1"}, 2), 10, 0.85},
               {-1995, -226, times({"spr_winter_parallax_1_2"}, 3), 11, 0.89},
@@ -92,9 +102,7 @@ void create_parallax_layers(int location) {
   }
 }
 
-double paralax_decor::left() const {
-  return parallax_layer_x(start_x, shftx, camera_zoom_val, dep, car_x_used);
-}
+double paralax_decor::left() const { return parallax_layer_x(start_x, shftx, camera_zoom_val, dep, car_x_used); }
 
 double paralax_decor::drawn_width() const { return image_width * camera_zoom_val * 0.8; }
 

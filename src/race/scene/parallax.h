@@ -15,11 +15,11 @@ class paralax_decor;
 
 /// One row of layer images of a location.
 struct parallax_row {
-  double x_from_b = 0;  ///< start x relative to B = -view_width / 2 + view_delta_w
-  double y_offset = 0;  ///< y relative to H (view_height; winter view_height - 320)
+  double x_from_b = 0;              ///< start x relative to B = -view_width / 2 + view_delta_w
+  double y_offset = 0;              ///< y relative to H (view_height; winter view_height - 320)
   std::vector<std::string> images;  ///< left to right
-  int depth_step = 0;   ///< depth 1070 + step
-  double dep = 1;       ///< scroll factor
+  int depth_step = 0;               ///< depth 1070 + step
+  double dep = 1;                   ///< scroll factor
 };
 
 /// The rows of a location (0 village, 1 aquapark, 2 winter); other values: none.
@@ -40,17 +40,17 @@ class paralax_decor : public engine::Entity {
   BR_ENTITY_TYPE(paralax_decor, engine::Entity)
   using group = std::vector<engine::Handle<paralax_decor>>;
 
-  gfx::ImageId sprite = 0;  ///< the image (0: nothing drawn)
-  double image_width = 0;   ///< bounding-box width of the image, px
-  double dep = 1;           ///< scroll factor
-  bool is_bg = false;       ///< the sky
+  gfx::ImageId sprite = 0;               ///< the image (0: nothing drawn)
+  double image_width = 0;                ///< bounding-box width of the image, px
+  double dep = 1;                        ///< scroll factor
+  bool is_bg = false;                    ///< the sky
   std::shared_ptr<group> moving_groups;  ///< members of its group (none for the sky)
   double shftx = 0, shfty = 0;           ///< view centre, from the camera
   double camera_zoom_val = 1;            ///< camera zoom, from the camera
   bool lock_paralax = false;             ///< keep the car x of the last offset
   double car_x_used = 0;
-  double start_x = 0, start_y = 0;       ///< position relative to the view centre, unscaled px
-  int recycle_period = 30;               ///< frames between recycle checks
+  double start_x = 0, start_y = 0;  ///< position relative to the view centre, unscaled px
+  int recycle_period = 30;          ///< frames between recycle checks
 
   /// The layer's left edge and its drawn width in the scene now.
   double left() const;

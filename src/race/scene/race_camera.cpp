@@ -8,8 +8,8 @@
 #include "platform/gfx/renderer.h"
 #include "platform/input/input.h"
 #include "platform/physics/world.h"
-#include "race/scene/parallax.h"
 #include "race/car/race_car.h"
+#include "race/scene/parallax.h"
 #include "race/scene/race_state.h"
 #include "runtime/runtime_state.h"
 
@@ -45,9 +45,12 @@ double camera_zoom_target(double standard_zoom, double speed_zoom, double ground
 
 shake_preset screen_shake_preset(int preset) {
   switch (preset) {
-    case 2: return {4, 10, 0.7};
-    case 1: return {15, 3, 0.3};
-    default: return {7, 2, 0.4};
+    case 2:
+      return {4, 10, 0.7};
+    case 1:
+      return {15, 3, 0.3};
+    default:
+      return {7, 2, 0.4};
   }
 }
 
@@ -200,7 +203,8 @@ void camera_controller::on_end_step() {
   race.cam0_right = camera_x + camera_width;
   race.cam0_bottom = camera_y + camera_height;
 
-  if (wall && race.cam0_x - kBackWallDistance > wall->x) wall->move_to(race.cam0_x - kBackWallDistance, race.cam0_bottom);
+  if (wall && race.cam0_x - kBackWallDistance > wall->x)
+    wall->move_to(race.cam0_x - kBackWallDistance, race.cam0_bottom);
 
   const bool lock = lock_paralax_move || held_at_finish;
   runtime().for_each_of<paralax_decor>([&](paralax_decor& layer) {

@@ -59,7 +59,7 @@ class camera_controller : public engine::Entity {
   /// The followed car (the player's).
   engine::Handle<engine::Entity> target;
 
-  double camera_x = 0, camera_y = 0;            ///< view top-left in the scene, px
+  double camera_x = 0, camera_y = 0;                ///< view top-left in the scene, px
   double camera_width = 1024, camera_height = 575;  ///< view size = default size × zoom
   double camera_zoom = 0.54;
   double standard_zoom = 0.54;
@@ -68,7 +68,7 @@ class camera_controller : public engine::Entity {
   double current_diff = 1;      ///< eased height of the car above the road, 0..500 px
   double current_target_y = 1;  ///< eased y the view keeps the car around
   double camera_offset_xy[2] = {0.26, 0.65};
-  double prew_height = 575;     ///< reference height for the ground zoom
+  double prew_height = 575;  ///< reference height for the ground zoom
   bool move_by_target = true;
   double move_to_position[2] = {0, 0};  ///< where the view centre goes when not following
   bool smooth_move = true;

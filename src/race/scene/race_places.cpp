@@ -27,7 +27,8 @@ std::vector<std::size_t> order_by_x(std::size_t count, X x_of) {
 
 std::vector<race_car*> living_cars() {
   std::vector<race_car*> cars;
-  if (engine::Runtime* rt = engine::Runtime::current()) rt->for_each_of<race_car>([&](race_car& c) { cars.push_back(&c); });
+  if (engine::Runtime* rt = engine::Runtime::current())
+    rt->for_each_of<race_car>([&](race_car& c) { cars.push_back(&c); });
   return cars;
 }
 
@@ -55,8 +56,7 @@ void write_car_places() {
   for (race_car* car : cars) {
     const bool dry_player = car->player() && race_state().is_player_destroyed;
     standings.push_back({car->position().x, car->finish_place,
-                         car->bot_destroyed || car->player_destroyed || dry_player,
-                         has_score_record(car->nickname)});
+                         car->bot_destroyed || car->player_destroyed || dry_player, has_score_record(car->nickname)});
     if (car->finish_place >= 0) ++finishers;
   }
   finishers = std::max(finishers, static_cast<int>(race_state().list_finnalist.size()));

@@ -7,24 +7,25 @@
 
 #include "platform/engine/engine.h"
 
-namespace br::ui { class text_drawer; }
+namespace br::ui {
+class text_drawer;
+}
 
 namespace br::race {
 
 /// What the final places depend on, for one car.
 struct place_standing {
-  double x = 0;           ///< position along the track, px
-  int finish_place = -1;  ///< -1 still racing; 0-based finishing index; -2 place written
-  bool wrecked = false;   ///< wrecked, or the player's car stopped with an empty tank
-  bool has_record = true; ///< a score record exists under its nickname
+  double x = 0;            ///< position along the track, px
+  int finish_place = -1;   ///< -1 still racing; 0-based finishing index; -2 place written
+  bool wrecked = false;    ///< wrecked, or the player's car stopped with an empty tank
+  bool has_record = true;  ///< a score record exists under its nickname
 };
 
 /// The place each car gets from write_car_places (none: nothing is written for it). Cars are
 /// taken by x, largest first (equal x: the earlier in the list first); a wrecked car gets -1,
 /// every other car still racing the next place after the `finishers` that crossed the finish,
 /// so no two cars share a place.
-std::vector<std::optional<int>> places_by_position(const std::vector<place_standing>& cars,
-                                                   int finishers);
+std::vector<std::optional<int>> places_by_position(const std::vector<place_standing>& cars, int finishers);
 
 /// Gives every car with a score record and no place yet its final place (above), appends it to
 /// its record and marks the car done (finish_place -2). A second call changes nothing.

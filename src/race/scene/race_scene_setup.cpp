@@ -4,17 +4,17 @@
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
 #include "race/car/car_tire.h"
-#include "race/world/editor_physics.h"
+#include "race/car/race_car.h"
 #include "race/hud/pause_window.h"
 #include "race/hud/pickup_support.h"
-#include "race/scene/race_camera.h"
-#include "race/car/race_car.h"
 #include "race/hud/race_interface.h"
+#include "race/scene/race_camera.h"
 #include "race/scene/race_places.h"
 #include "race/scene/race_state.h"
-#include "race/world/road.h"
 #include "race/scene/score_records.h"
 #include "race/scene/terrain_controller.h"
+#include "race/world/editor_physics.h"
+#include "race/world/road.h"
 #include "runtime/runtime_state.h"
 #include "ui/ui_elements.h"
 
@@ -43,7 +43,8 @@ engine::Handle<ui::castomize_button> create_pedal(double x, double y, double dep
   if (!p) return {};
   p->mt_gui = p->draw_in_gui = true;
   p->mt_every_check = true;
-  if (gfx::Renderer* r = app::platform().renderer) p->sprite_index = r->image(gas ? "spr_acceleration_btn" : "spr_brake_btn");
+  if (gfx::Renderer* r = app::platform().renderer)
+    p->sprite_index = r->image(gas ? "spr_acceleration_btn" : "spr_brake_btn");
   p->step_handler = [gas](ui::castomize_button& b) {
     b.is_locked_button = b.runtime().count_of<ui::block_touch>() > 0;
     b.mt_enable = !b.is_locked_button;

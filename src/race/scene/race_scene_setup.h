@@ -3,7 +3,9 @@
 // race's hooks into the rest of the game.
 #include "platform/engine/engine.h"
 
-namespace br::ui { class castomize_button; }
+namespace br::ui {
+class castomize_button;
+}
 
 namespace br::race {
 

@@ -11,11 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/handle.h"
 #include "platform/engine/entity.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/random.h"
 
-namespace br::phys { class World; }
+namespace br::phys {
+class World;
+}
 
 namespace br::race {
 

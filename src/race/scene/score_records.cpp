@@ -22,11 +22,16 @@ void info_tourament_constructor::remove_info(int race_index) {
 
 int info_tourament_constructor::place_get_score(int place) {
   switch (place) {
-    case 1: return 60;
-    case 2: return 40;
-    case 3: return 20;
-    case -1: return -1;
-    default: return 0;
+    case 1:
+      return 60;
+    case 2:
+      return 40;
+    case 3:
+      return 20;
+    case -1:
+      return -1;
+    default:
+      return 0;
   }
 }
 
@@ -36,9 +41,7 @@ int info_tourament_constructor::get_sum_all_score() const {
   return sum;
 }
 
-nlohmann::json info_tourament_constructor::to_json() const {
-  return {{"info_touraments_list", info_touraments_list}};
-}
+nlohmann::json info_tourament_constructor::to_json() const { return {{"info_touraments_list", info_touraments_list}}; }
 
 info_tourament_constructor info_tourament_constructor::from_json(const nlohmann::json& value) {
   info_tourament_constructor record;

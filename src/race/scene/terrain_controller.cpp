@@ -15,12 +15,12 @@
 #include "race/car/car_tire.h"
 #include "race/car/car_universal.h"
 #include "race/hud/countdown.h"
-#include "race/world/map_spawn.h"
 #include "race/scene/parallax.h"
 #include "race/scene/race_camera.h"
 #include "race/scene/race_places.h"
 #include "race/scene/race_state.h"
 #include "race/scene/score_records.h"
+#include "race/world/map_spawn.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scene_change.h"
@@ -193,8 +193,7 @@ void terrain_controller::spawn_rivals(engine::Entity& player_entity) {
   std::vector<rival_plan> plans;
   if (enemies.empty()) {
     const double tournament_level = std::clamp(runtime::progress_number("current_tournament_level"), 0.0, 14.0);
-    std::vector<int> models =
-        rival_candidate_models(st.cars_count, player_model(), static_cast<int>(tournament_level));
+    std::vector<int> models = rival_candidate_models(st.cars_count, player_model(), static_cast<int>(tournament_level));
     std::erase_if(models, [&](int m) { return !st.cars_configs_map.count(m); });
     shuffle(models, random);
     std::vector<std::string> names = rival_nickname_pool(st.list_nicknames, player.nickname);
@@ -313,8 +312,7 @@ void terrain_controller::on_draw_gui() {
   const std::optional<int> frame = countdown_frame(countdown);
   if (!r || !frame) return;
   const auto& st = runtime::runtime_state();
-  r->draw_image_ext(r->image("spr_countdown"), *frame, st.view_width / 2, st.view_height / 2, 1, 1, 0,
-                    gfx::c_white, 1);
+  r->draw_image_ext(r->image("spr_countdown"), *frame, st.view_width / 2, st.view_height / 2, 1, 1, 0, gfx::c_white, 1);
 }
 
 void terrain_controller::on_scene_end() { destroy(); }

@@ -23,8 +23,7 @@ std::vector<int> rival_candidate_models(int cars_count, int player_model, int to
 
 /// The names rivals may take: `names` without repeats (first kept), without empty names and
 /// without the player's nickname, so no two racers share a score record.
-std::vector<std::string> rival_nickname_pool(const std::vector<std::string>& names,
-                                             const std::string& player_nickname);
+std::vector<std::string> rival_nickname_pool(const std::vector<std::string>& names, const std::string& player_nickname);
 
 /// A rival's forward motor speed: 0.92 × the slower of its own and the player's (by size,
 /// keeping the rival's sign).

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/state_store.h"
 #include "platform/core/json_read.h"
+#include "platform/core/state_store.h"
 
 namespace br::race {
 
@@ -19,8 +19,7 @@ bool real_less(double a, double b) { return b - a > 0.001; }
 
 double vektor_multi(double ax, double ay, double bx, double by) { return ax * by - bx * ay; }
 
-bool segments_intersect(double ax, double ay, double bx, double by, double cx, double cy, double dx,
-                        double dy) {
+bool segments_intersect(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
   const double c1 = vektor_multi(dx - cx, dy - cy, ax - cx, ay - cy);
   const double c2 = vektor_multi(dx - cx, dy - cy, bx - cx, by - cy);
   const double c3 = vektor_multi(bx - ax, by - ay, cx - ax, cy - ay);
@@ -33,8 +32,7 @@ bool ray_cast(double x1, double y1, double x2, double y2, const std::vector<doub
   int crossings = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = (i + 1) % n;
-    if (segments_intersect(x1, y1, x2, y2, polygon[2 * i], polygon[2 * i + 1], polygon[2 * j],
-                           polygon[2 * j + 1])) {
+    if (segments_intersect(x1, y1, x2, y2, polygon[2 * i], polygon[2 * i + 1], polygon[2 * j], polygon[2 * j + 1])) {
       ++crossings;
     }
   }
@@ -74,8 +72,8 @@ void clean_outline(std::vector<double>& points) {
     for (std::size_t i = 0; 2 * (i + 2) + 1 < points.size();) {
       const double* p = &points[2 * i];
       const double a = std::hypot(p[2] - p[0], p[3] - p[1]);
-      const double angle = (direction(p[0], p[1], p[4], p[5]) - direction(p[0], p[1], p[2], p[3])) *
-                           3.14159265358979323846 / 180;
+      const double angle =
+          (direction(p[0], p[1], p[4], p[5]) - direction(p[0], p[1], p[2], p[3])) * 3.14159265358979323846 / 180;
       if (std::abs(a * std::sin(angle)) < least) {
         erase_point(points, i + 1);
         removed = true;
@@ -224,8 +222,8 @@ void make_clockwise(std::vector<double>& points) {
   }
 }
 
-std::vector<gfx::Vertex> tr_tris_to_trislist_buffer(const std::vector<double>& triangles, double tile,
-                                                    double origin_x, double origin_y, gfx::Colour colour) {
+std::vector<gfx::Vertex> tr_tris_to_trislist_buffer(const std::vector<double>& triangles, double tile, double origin_x,
+                                                    double origin_y, gfx::Colour colour) {
   std::vector<gfx::Vertex> out;
   out.reserve(triangles.size() / 2);
   const double t = tile != 0 ? tile : 1;
@@ -238,8 +236,8 @@ std::vector<gfx::Vertex> tr_tris_to_trislist_buffer(const std::vector<double>& t
   return out;
 }
 
-std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double wy, double width,
-                                       double height, gfx::Colour colour) {
+std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double wy, double width, double height,
+                                       gfx::Colour colour) {
   std::vector<gfx::Vertex> out;
   if (!strip.is_object()) return out;
   const JsonReader in(strip, "editor road strip");
@@ -279,8 +277,8 @@ std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double 
   };
   double u = 0;
   auto emit = [&](std::pair<double, double> p, double uu, float v) {
-    out.push_back({static_cast<float>(wx + p.first), static_cast<float>(wy + p.second), colour.r, colour.g,
-                   colour.b, 255, static_cast<float>(uu), v});
+    out.push_back({static_cast<float>(wx + p.first), static_cast<float>(wy + p.second), colour.r, colour.g, colour.b,
+                   255, static_cast<float>(uu), v});
   };
   for (std::size_t j = 0; j < segments; ++j) {
     const std::size_t next = (j + 1) % n;
@@ -347,8 +345,8 @@ void path_points_refresh(anim::Path& path, const nlohmann::json& points) {
 }
 
 namespace {
-void write_stats(nlohmann::json& stats, const std::string& name, const std::vector<double>& values,
-                 int first, int count) {
+void write_stats(nlohmann::json& stats, const std::string& name, const std::vector<double>& values, int first,
+                 int count) {
   if (!stats.is_object()) stats = nlohmann::json::object();
   for (int i = 0; i < count && i < static_cast<int>(values.size()); ++i) {
     stats[name + "_" + std::to_string(first + i)] = values[i];

@@ -32,8 +32,7 @@ bool real_less(double a, double b);
 /// The 2D cross product ax·by − bx·ay.
 double vektor_multi(double ax, double ay, double bx, double by);
 /// True when segment AB properly crosses segment CD (touching and collinear do not count).
-bool segments_intersect(double ax, double ay, double bx, double by, double cx, double cy, double dx,
-                        double dy);
+bool segments_intersect(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy);
 /// Even-odd test: true when the segment crosses the closed polygon's edges an odd number of times.
 bool ray_cast(double x1, double y1, double x2, double y2, const std::vector<double>& polygon);
 
@@ -58,15 +57,15 @@ void make_clockwise(std::vector<double>& points);
 
 /// A triangle-list fill mesh: corners at origin + point, the blend colour, u, v = world
 /// position / tile width, so the texture tiles the world.
-std::vector<gfx::Vertex> tr_tris_to_trislist_buffer(const std::vector<double>& triangles, double tile,
-                                                    double origin_x, double origin_y, gfx::Colour colour);
+std::vector<gfx::Vertex> tr_tris_to_trislist_buffer(const std::vector<double>& triangles, double tile, double origin_x,
+                                                    double origin_y, gfx::Colour colour);
 
 /// The strip mesh of a road strip record {spr_tex_road, points, closed, detail_points} of a
 /// ground at world position (wx, wy), for a picture `width` × `height`: 8 px above the line
 /// and height − 8 below; corner points are kept in `detail_points` (a closed strip always
 /// recomputes them).
-std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double wy, double width,
-                                       double height, gfx::Colour colour);
+std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double wy, double width, double height,
+                                       gfx::Colour colour);
 
 /// [index, between]: the first path point within `radius` of (x, y), else the first midpoint
 /// (between a point and the one before it) within it, else [-1, false].

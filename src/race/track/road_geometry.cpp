@@ -29,8 +29,8 @@ IndexRange chain_range(std::size_t count, bool complex) {
   return IndexRange{6, count - 7, false};
 }
 
-std::vector<phys::Vec2> road_chain_points(const std::vector<RoadPoint>& detail, double phy_height,
-                                          bool complex, bool upside_down) {
+std::vector<phys::Vec2> road_chain_points(const std::vector<RoadPoint>& detail, double phy_height, bool complex,
+                                          bool upside_down) {
   std::vector<phys::Vec2> chain;
   const IndexRange range = chain_range(detail.size(), complex);
   if (range.empty) return chain;
@@ -58,17 +58,16 @@ std::vector<phys::Vec2> road_chain_points(const std::vector<RoadPoint>& detail, 
 namespace {
 
 void emit_column(std::vector<gfx::Vertex>& strip, RoadPoint p, double u, double drop, gfx::Colour c) {
-  strip.push_back({static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a,
-                   static_cast<float>(u), 0.0f});
-  strip.push_back({static_cast<float>(p.x), static_cast<float>(p.y + drop), c.r, c.g, c.b, c.a,
-                   static_cast<float>(u), 1.0f});
+  strip.push_back({static_cast<float>(p.x), static_cast<float>(p.y), c.r, c.g, c.b, c.a, static_cast<float>(u), 0.0f});
+  strip.push_back(
+      {static_cast<float>(p.x), static_cast<float>(p.y + drop), c.r, c.g, c.b, c.a, static_cast<float>(u), 1.0f});
 }
 
 double distance(RoadPoint a, RoadPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 // Columns over points [first, last]; u grows by segment length / picture width.
-std::vector<gfx::Vertex> strip_over(const std::vector<RoadPoint>& pts, std::size_t first,
-                                    std::size_t last, PictureSize size, double drop, gfx::Colour c) {
+std::vector<gfx::Vertex> strip_over(const std::vector<RoadPoint>& pts, std::size_t first, std::size_t last,
+                                    PictureSize size, double drop, gfx::Colour c) {
   std::vector<gfx::Vertex> strip;
   double u = 0;
   for (std::size_t i = first; i <= last; ++i) {
@@ -80,8 +79,8 @@ std::vector<gfx::Vertex> strip_over(const std::vector<RoadPoint>& pts, std::size
 
 }  // namespace
 
-RoadMeshes build_road_meshes(const std::vector<RoadPoint>& skeleton, std::string_view texture,
-                             bool back_wall, gfx::Colour colour) {
+RoadMeshes build_road_meshes(const std::vector<RoadPoint>& skeleton, std::string_view texture, bool back_wall,
+                             gfx::Colour colour) {
   RoadMeshes meshes;
   const std::size_t n = skeleton.size();
   if (n == 0) return meshes;
@@ -114,8 +113,7 @@ double road_height_at(const std::vector<RoadPoint>& detail, double x) {
   if (detail.empty()) return 0;
   if (x <= detail.front().x) return detail.front().y;
   if (x >= detail.back().x) return detail.back().y;
-  auto it = std::upper_bound(detail.begin(), detail.end(), x,
-                             [](double v, const RoadPoint& p) { return v < p.x; });
+  auto it = std::upper_bound(detail.begin(), detail.end(), x, [](double v, const RoadPoint& p) { return v < p.x; });
   const RoadPoint b = *it;
   const RoadPoint a = *(it - 1);
   if (b.x == a.x) return b.y;

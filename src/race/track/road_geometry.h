@@ -38,8 +38,8 @@ IndexRange chain_range(std::size_t count, bool complex);
 /// (an upside-down road: walls 1500 px up, no step). The points run in the order the physics
 /// engine needs to make the road solid from its driving side (ceilings reversed); equal
 /// consecutive points are dropped, and fewer than two points give none.
-std::vector<phys::Vec2> road_chain_points(const std::vector<RoadPoint>& detail, double phy_height,
-                                          bool complex, bool upside_down);
+std::vector<phys::Vec2> road_chain_points(const std::vector<RoadPoint>& detail, double phy_height, bool complex,
+                                          bool upside_down);
 
 /// The three strips of a road, triangle strips in `vertex_format`.
 struct RoadMeshes {
@@ -51,8 +51,8 @@ struct RoadMeshes {
 /// Builds the strips over `skeleton` (world px) for a road of texture `texture`; `back_wall`
 /// hangs the road strip 1024 px further down. A complex road with too few points gets empty
 /// strips.
-RoadMeshes build_road_meshes(const std::vector<RoadPoint>& skeleton, std::string_view texture,
-                             bool back_wall, gfx::Colour colour = gfx::c_white);
+RoadMeshes build_road_meshes(const std::vector<RoadPoint>& skeleton, std::string_view texture, bool back_wall,
+                             gfx::Colour colour = gfx::c_white);
 
 /// The road height at x (road frame) by linear interpolation between detail points; the end
 /// points' heights outside them; 0 without points.

@@ -42,15 +42,15 @@ std::span<const RoadPicture> road_pictures() {
   // and the ice of a cave's mouth 256 × 256, start pieces 300 wide and end pieces 200 wide at
   // the height of their road.
   static constexpr std::array<RoadPicture, 19> pictures{{
-      {"spr_village_road", {256, 192}},       {"spr_aquapark_road", {256, 192}},
-      {"spr_winter_road_snow", {256, 192}},   {"spr_winter_road_ice", {256, 192}},
-      {"spr_cave_snow", {256, 192}},          {"spr_desert_road", {256, 192}},
-      {"spr_mine_road", {256, 192}},          {"spr_mine_ceiling", {256, 192}},
-      {"spr_cave_ice", {256, 256}},           {"spr_mine_wall", {256, 256}},
-      {"spr_cave_ice_end", {256, 256}},       {"spr_road_snow_start", {300, 192}},
-      {"spr_road_snow_end", {200, 192}},      {"spr_cave_snow_start", {300, 192}},
-      {"spr_cave_snow_end", {200, 192}},      {"spr_desert_road_start", {300, 192}},
-      {"spr_desert_road_end", {200, 192}},    {"spr_mine_ceiling_start", {300, 192}},
+      {"spr_village_road", {256, 192}},     {"spr_aquapark_road", {256, 192}},
+      {"spr_winter_road_snow", {256, 192}}, {"spr_winter_road_ice", {256, 192}},
+      {"spr_cave_snow", {256, 192}},        {"spr_desert_road", {256, 192}},
+      {"spr_mine_road", {256, 192}},        {"spr_mine_ceiling", {256, 192}},
+      {"spr_cave_ice", {256, 256}},         {"spr_mine_wall", {256, 256}},
+      {"spr_cave_ice_end", {256, 256}},     {"spr_road_snow_start", {300, 192}},
+      {"spr_road_snow_end", {200, 192}},    {"spr_cave_snow_start", {300, 192}},
+      {"spr_cave_snow_end", {200, 192}},    {"spr_desert_road_start", {300, 192}},
+      {"spr_desert_road_end", {200, 192}},  {"spr_mine_ceiling_start", {300, 192}},
       {"spr_mine_ceiling_end", {200, 192}},
   }};
   return pictures;

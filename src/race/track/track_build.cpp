@@ -41,8 +41,7 @@ double slope_at(const std::vector<BuiltRoad>& roads, double x) {
   return std::round(std::atan2(*a - *b, 30) * 180 / 3.14159265358979323846);
 }
 
-bool place(const JsonReader& item, const std::vector<BuiltRoad>& roads, double& x, double& y,
-           std::string& error) {
+bool place(const JsonReader& item, const std::vector<BuiltRoad>& roads, double& x, double& y, std::string& error) {
   x = std::round(item.get("x", 0.0));
   if (item.has("above")) {
     const auto s = surface_at(roads, x);

@@ -24,8 +24,8 @@ std::optional<TrackFile> parse_track_file(std::span<const std::uint8_t> bytes, s
   }
   std::string_view text(reinterpret_cast<const char*>(bytes.data() + kTrackHeaderSize), length);
   // Writers may pad the record with NULs or blanks.
-  while (!text.empty() && (text.back() == '\0' || text.back() == ' ' || text.back() == '\n' ||
-                           text.back() == '\r' || text.back() == '\t')) {
+  while (!text.empty() && (text.back() == '\0' || text.back() == ' ' || text.back() == '\n' || text.back() == '\r' ||
+                           text.back() == '\t')) {
     text.remove_suffix(1);
   }
   TrackFile file;
@@ -39,8 +39,7 @@ std::optional<TrackFile> parse_track_file(std::span<const std::uint8_t> bytes, s
   return file;
 }
 
-std::vector<std::uint8_t> write_track_file(const nlohmann::json& record,
-                                           std::span<const std::uint8_t> blob) {
+std::vector<std::uint8_t> write_track_file(const nlohmann::json& record, std::span<const std::uint8_t> blob) {
   const std::string text = record.dump();
   // Sized once and filled in place: header, record, then the blob.
   std::vector<std::uint8_t> out(kTrackHeaderSize + text.size() + blob.size(), 0);
@@ -52,8 +51,7 @@ std::vector<std::uint8_t> write_track_file(const nlohmann::json& record,
   return out;
 }
 
-std::optional<std::span<const std::uint8_t>> blob_slice(std::span<const std::uint8_t> blob,
-                                                        const nlohmann::json& ref,
+std::optional<std::span<const std::uint8_t>> blob_slice(std::span<const std::uint8_t> blob, const nlohmann::json& ref,
                                                         std::string_view what) {
   auto refuse = [&](const char* why) -> std::optional<std::span<const std::uint8_t>> {
     br::log::line("track mesh skipped (" + std::string(why) + "): " + std::string(what));
@@ -64,7 +62,8 @@ std::optional<std::span<const std::uint8_t>> blob_slice(std::span<const std::uin
   }
   const double size = ref[0].get<double>();
   const double offset = ref[1].get<double>();
-  if (!(size >= 0 && size < 1e15) || !(offset >= 0 && offset < 1e15) || size != static_cast<double>(static_cast<std::uint64_t>(size)) ||
+  if (!(size >= 0 && size < 1e15) || !(offset >= 0 && offset < 1e15) ||
+      size != static_cast<double>(static_cast<std::uint64_t>(size)) ||
       offset != static_cast<double>(static_cast<std::uint64_t>(offset))) {
     return refuse("bad reference");
   }
@@ -92,8 +91,7 @@ std::vector<gfx::Vertex> vertices_of(std::span<const std::uint8_t> bytes) {
 
 double colour_number(const nlohmann::json& blend) {
   if (blend.is_number()) return blend.get<double>();
-  if (blend.is_array() && blend.size() >= 3 && blend[0].is_number() && blend[1].is_number() &&
-      blend[2].is_number()) {
+  if (blend.is_array() && blend.size() >= 3 && blend[0].is_number() && blend[1].is_number() && blend[2].is_number()) {
     auto channel = [&](int i) {
       const double v = blend[i].get<double>();
       return v < 0 ? 0.0 : (v > 255 ? 255.0 : static_cast<double>(static_cast<int>(v)));

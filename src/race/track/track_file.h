@@ -30,13 +30,11 @@ struct TrackFile {
 std::optional<TrackFile> parse_track_file(std::span<const std::uint8_t> bytes, std::string_view name);
 
 /// The bytes of a track file holding `record` and `blob`.
-std::vector<std::uint8_t> write_track_file(const nlohmann::json& record,
-                                           std::span<const std::uint8_t> blob);
+std::vector<std::uint8_t> write_track_file(const nlohmann::json& record, std::span<const std::uint8_t> blob);
 
 /// The bytes a blob reference [size, offset] names; nothing (with one log line naming `what`)
 /// when the reference is malformed, its size is no multiple of 20 or it reaches outside.
-std::optional<std::span<const std::uint8_t>> blob_slice(std::span<const std::uint8_t> blob,
-                                                        const nlohmann::json& ref,
+std::optional<std::span<const std::uint8_t>> blob_slice(std::span<const std::uint8_t> blob, const nlohmann::json& ref,
                                                         std::string_view what);
 
 /// Collects meshes into a vertex blob and hands out their references.

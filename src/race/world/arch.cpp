@@ -7,8 +7,8 @@
 #include "platform/app/platform.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
-#include "race/hud/pickup_support.h"
 #include "race/car/race_car.h"
+#include "race/hud/pickup_support.h"
 #include "race/scene/race_state.h"
 #include "runtime/runtime_state.h"
 
@@ -105,8 +105,8 @@ void sp_finish::on_draw_end() {
   const gfx::ImageInfo& info = r->images().info(r->image("spr_finish_arch"));
   const double bottom = y + (info.height - info.yorigin) * image_yscale;
   const double glow = 1 - 0.15 * std::sin(now / 300);
-  r->draw_image_ext(r->image("spr_medal_finish_rays"), 0, x + 60, bottom - 60 + d, glow, glow, now / 50,
-                    gfx::c_white, alpha);
+  r->draw_image_ext(r->image("spr_medal_finish_rays"), 0, x + 60, bottom - 60 + d, glow, glow, now / 50, gfx::c_white,
+                    alpha);
   r->draw_image_ext(r->image("spr_medal_finish"), 0, x + 60, bottom - 70 + d, 1, 1, 0, gfx::c_white, alpha);
 }
 

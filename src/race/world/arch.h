@@ -21,9 +21,9 @@ class sp_start : public map_object {
 
 class sp_finish : public map_object {
   BR_ENTITY_TYPE(sp_finish, map_object)
-  bool active = true;             ///< the medal is still there
-  double medal_collect_time = -1; ///< ms of the running clock when it was taken
-  double medal_y_offset = 0;      ///< the rising medal's offset, px
+  bool active = true;              ///< the medal is still there
+  double medal_collect_time = -1;  ///< ms of the running clock when it was taken
+  double medal_y_offset = 0;       ///< the rising medal's offset, px
 
   void init() override;
   /// Places every car that has reached the arch this frame (see the file comment).

@@ -9,8 +9,8 @@
 #include "platform/engine/engine.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
-#include "race/world/bridge_support.h"
 #include "race/scene/race_state.h"
+#include "race/world/bridge_support.h"
 
 namespace br::race {
 
@@ -68,7 +68,8 @@ void sp_hanging_bridge::init() {
   if (world) register_bridge_contacts(*world);
   const double h = plank.height / 2;
   rope_offset = 67 - h;
-  if (const PictureSize rope = image_size("spr_hanging_bridge_rope"); rope.height > 0) rope_half_height = rope.height / 2;
+  if (const PictureSize rope = image_size("spr_hanging_bridge_rope"); rope.height > 0)
+    rope_half_height = rope.height / 2;
 
   double px = x, py = y - h;
   phys::BodyId previous = body;
@@ -122,18 +123,17 @@ void sp_hanging_bridge::on_draw() {
     return p ? phys::Vec2{p->x, p->y - rope_offset} : phys::Vec2{x, y - rope_offset};
   };
   auto span = [&](phys::Vec2 a, phys::Vec2 b) {
-    const gfx::Vertex v[4] = {
-        {static_cast<float>(a.x), static_cast<float>(a.y - rr), 255, 255, 255, 255, 0, 0},
-        {static_cast<float>(a.x), static_cast<float>(a.y + rr), 255, 255, 255, 255, 0, 1},
-        {static_cast<float>(b.x), static_cast<float>(b.y - rr), 255, 255, 255, 255, 1, 0},
-        {static_cast<float>(b.x), static_cast<float>(b.y + rr), 255, 255, 255, 255, 1, 1}};
+    const gfx::Vertex v[4] = {{static_cast<float>(a.x), static_cast<float>(a.y - rr), 255, 255, 255, 255, 0, 0},
+                              {static_cast<float>(a.x), static_cast<float>(a.y + rr), 255, 255, 255, 255, 0, 1},
+                              {static_cast<float>(b.x), static_cast<float>(b.y - rr), 255, 255, 255, 255, 1, 0},
+                              {static_cast<float>(b.x), static_cast<float>(b.y + rr), 255, 255, 255, 255, 1, 1}};
     r->draw_vertices(rope, gfx::Primitive::triangle_strip, v);
   };
   auto draw_plank = [&](std::size_t k) {
     const hanging_bridge_planks* p = planks_arr[k].get();
     if (!p) return;
-    r->draw_image_ext(r->image(plank_image_name(p->plank_image)), 0, p->x, p->y, 1, 1, p->image_angle,
-                      gfx::c_white, image_alpha);
+    r->draw_image_ext(r->image(plank_image_name(p->plank_image)), 0, p->x, p->y, 1, 1, p->image_angle, gfx::c_white,
+                      image_alpha);
   };
   for (std::size_t i = 1; i < n; ++i) {
     const phys::Vec2 a = i == 1 ? phys::Vec2{x, y - rope_offset - 10} : rope_point(i - 1);

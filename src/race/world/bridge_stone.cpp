@@ -3,9 +3,9 @@
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
+#include "race/scene/race_state.h"
 #include "race/world/bridge_metal.h"
 #include "race/world/bridge_support.h"
-#include "race/scene/race_state.h"
 
 namespace br::race {
 

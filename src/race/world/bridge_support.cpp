@@ -4,12 +4,12 @@
 #include "platform/engine/type_registry.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
+#include "race/car/car_tire.h"
+#include "race/scene/race_state.h"
 #include "race/world/bridge_hanging.h"
 #include "race/world/bridge_metal.h"
 #include "race/world/bridge_stone.h"
-#include "race/car/car_tire.h"
 #include "race/world/log_pile.h"
-#include "race/scene/race_state.h"
 
 namespace br::race {
 

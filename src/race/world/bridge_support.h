@@ -7,7 +7,9 @@
 #include "platform/physics/handles.h"
 #include "race/track/picture_size.h"
 
-namespace br::phys { class World; }
+namespace br::phys {
+class World;
+}
 
 namespace br::race {
 

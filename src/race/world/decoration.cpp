@@ -23,8 +23,7 @@ void race_spr::apply_entry() {
 void race_spr::on_draw() {
   gfx::Renderer* renderer = app::platform().renderer;
   if (!renderer || image == 0) return;
-  renderer->draw_image_ext(image, 0, x, y, image_xscale, image_yscale, image_angle, colour_of(blend),
-                           image_alpha);
+  renderer->draw_image_ext(image, 0, x, y, image_xscale, image_yscale, image_angle, colour_of(blend), image_alpha);
 }
 
 }  // namespace br::race

@@ -30,16 +30,15 @@ std::vector<phys::ShapeId> tr_tris_to_static_fixture(phys::World& world, phys::B
   def.friction = 1;
   def.group = group;
   for (std::size_t i = 0; i + 5 < triangles.size(); i += 6) {
-    const phys::Vec2 corners[3] = {{triangles[i], triangles[i + 1]},
-                                   {triangles[i + 2], triangles[i + 3]},
-                                   {triangles[i + 4], triangles[i + 5]}};
+    const phys::Vec2 corners[3] = {
+        {triangles[i], triangles[i + 1]}, {triangles[i + 2], triangles[i + 3]}, {triangles[i + 4], triangles[i + 5]}};
     shapes.push_back(world.add_polygon(body, corners, def));
   }
   return shapes;
 }
 
-void tr_roads_to_static_fixture(phys::World& world, phys::BodyId body, const nlohmann::json& roads,
-                                int group, std::vector<phys::ShapeId>& fixtures) {
+void tr_roads_to_static_fixture(phys::World& world, phys::BodyId body, const nlohmann::json& roads, int group,
+                                std::vector<phys::ShapeId>& fixtures) {
   if (!roads.is_array()) return;
   phys::ShapeDef def;
   def.group = group;

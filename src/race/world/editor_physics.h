@@ -7,7 +7,9 @@
 
 #include "platform/physics/handles.h"
 
-namespace br::phys { class World; }
+namespace br::phys {
+class World;
+}
 
 namespace br::race {
 
@@ -22,7 +24,7 @@ std::vector<phys::ShapeId> tr_tris_to_static_fixture(phys::World& world, phys::B
 
 /// One chain per road strip through its `points` (a loop when `closed`), the group, bound to
 /// `body`; the shapes are appended to `fixtures`.
-void tr_roads_to_static_fixture(phys::World& world, phys::BodyId body, const nlohmann::json& roads,
-                                int group, std::vector<phys::ShapeId>& fixtures);
+void tr_roads_to_static_fixture(phys::World& world, phys::BodyId body, const nlohmann::json& roads, int group,
+                                std::vector<phys::ShapeId>& fixtures);
 
 }  // namespace br::race

@@ -4,21 +4,21 @@
 #include <cmath>
 
 #include "platform/core/json_read.h"
-#include "race/world/bridge_stone.h"
-#include "race/world/bridge_support.h"
+#include "race/car/race_car.h"
+#include "race/hud/coin.h"
+#include "race/hud/fuel_can.h"
+#include "race/hud/medal_distance.h"
+#include "race/scene/race_state.h"
+#include "race/scene/terrain_controller.h"
 #include "race/world/bridge_hanging.h"
 #include "race/world/bridge_metal.h"
-#include "race/hud/coin.h"
+#include "race/world/bridge_stone.h"
+#include "race/world/bridge_support.h"
 #include "race/world/decoration.h"
 #include "race/world/endless_generator.h"
-#include "race/hud/fuel_can.h"
 #include "race/world/log_pile.h"
 #include "race/world/map_spawn.h"
-#include "race/hud/medal_distance.h"
-#include "race/car/race_car.h"
-#include "race/scene/race_state.h"
 #include "race/world/road.h"
-#include "race/scene/terrain_controller.h"
 #include "runtime/runtime_state.h"
 #include "runtime/utilities.h"
 
@@ -128,8 +128,8 @@ void extend_endless_track(terrain_controller& controller) {
       const std::vector<BridgeKind> kinds = bridge_kinds(controller, location);
       double right = race_state().last_generated_road_point_x;
       if (!kinds.empty()) {
-        const auto index = static_cast<std::size_t>(
-            std::clamp(controller.bridge_type, 0.0, static_cast<double>(kinds.size() - 1)));
+        const auto index =
+            static_cast<std::size_t>(std::clamp(controller.bridge_type, 0.0, static_cast<double>(kinds.size() - 1)));
         right = place_bridge(controller, kinds[index]);
         controller.bridge_type = static_cast<double>(
             runtime::irandom_unique(random, static_cast<long long>(index), static_cast<long long>(kinds.size())));

@@ -6,15 +6,15 @@
 #include "platform/app/platform.h"
 #include "platform/core/assert.h"
 #include "platform/gfx/renderer.h"
+#include "race/car/race_car.h"
+#include "race/hud/medal_distance.h"
+#include "race/scene/race_state.h"
+#include "race/scene/terrain_controller.h"
+#include "race/track/road_textures.h"
 #include "race/world/decoration.h"
 #include "race/world/endless_scatter.h"
-#include "race/hud/medal_distance.h"
 #include "race/world/noise.h"
-#include "race/car/race_car.h"
-#include "race/scene/race_state.h"
 #include "race/world/road.h"
-#include "race/track/road_textures.h"
-#include "race/scene/terrain_controller.h"
 #include "runtime/runtime_state.h"
 #include "runtime/utilities.h"
 
@@ -125,9 +125,12 @@ void undo_stale_cave_flag(sp_road& road) {
 
 LocationStyle location_style(int location) {
   switch (location) {
-    case 1: return {2, 2, "spr_aquapark_road"};
-    case 2: return {3, 3, ""};
-    default: return {1, 0, "spr_village_road"};
+    case 1:
+      return {2, 2, "spr_aquapark_road"};
+    case 2:
+      return {3, 3, ""};
+    default:
+      return {1, 0, "spr_village_road"};
   }
 }
 

@@ -24,14 +24,14 @@ struct StretchPoints {
 
 /// What decides a stretch's shape.
 struct StretchShape {
-  bool first = false;        ///< the race's first stretch (flat start)
-  bool winter = false;       ///< a location with bridges (a second start point)
-  bool cave = false;         ///< 5000 px long with a flat end
-  bool mine = false;         ///< a straight cave (flattened, with props)
-  bool complex = false;      ///< a road with start and end strips (a flat end)
-  double start_y = 0;        ///< height of the first point when not the first stretch
-  double noise_level = 0;    ///< L of the location
-  double amplitude = 1000;   ///< A, px
+  bool first = false;       ///< the race's first stretch (flat start)
+  bool winter = false;      ///< a location with bridges (a second start point)
+  bool cave = false;        ///< 5000 px long with a flat end
+  bool mine = false;        ///< a straight cave (flattened, with props)
+  bool complex = false;     ///< a road with start and end strips (a flat end)
+  double start_y = 0;       ///< height of the first point when not the first stretch
+  double noise_level = 0;   ///< L of the location
+  double amplitude = 1000;  ///< A, px
 };
 
 /// The stretch's points; advances the controller's noise positions.

@@ -8,11 +8,11 @@
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
 #include "race/hud/coin.h"
-#include "race/world/decoration.h"
 #include "race/hud/fuel_can.h"
 #include "race/scene/race_state.h"
-#include "race/world/road.h"
 #include "race/scene/terrain_controller.h"
+#include "race/world/decoration.h"
+#include "race/world/road.h"
 #include "runtime/images.h"
 #include "runtime/utilities.h"
 
@@ -54,14 +54,16 @@ double direction_deg(anim::PathPoint from, anim::PathPoint to) {
 
 const std::vector<DecorRow>& decoration_set(int set) {
   static const std::vector<DecorRow> village{
-      row({"race/village/bush_1.png", "race/village/bush_2.png", "race/village/bush_3.png"}, 35, 35, 400, 1200, -40, true),
+      row({"race/village/bush_1.png", "race/village/bush_2.png", "race/village/bush_3.png"}, 35, 35, 400, 1200, -40,
+          true),
       row({"race/village/rock_1.png", "race/village/rock_2.png"}, 53, 226, 600, 1000, -80, true)};
   static const std::vector<DecorRow> aquapark{
       row({"race/aquapark/bush_1.png", "race/aquapark/bush_2.png", "race/aquapark/bush_3.png",
-           "race/aquapark/bush_4.png"}, 10, 10, 400, 1200, -40, true),
+           "race/aquapark/bush_4.png"},
+          10, 10, 400, 1200, -40, true),
       row({"race/aquapark/palm_2.png", "race/aquapark/palm_3.png"}, 25, 25, 900, 1900, -40, false),
-      row({"race/aquapark/rock_1.png", "race/aquapark/rock_2.png", "race/aquapark/rock_3.png"}, 53, 226, 600, 1000,
-          -80, false)};
+      row({"race/aquapark/rock_1.png", "race/aquapark/rock_2.png", "race/aquapark/rock_3.png"}, 53, 226, 600, 1000, -80,
+          false)};
   static const std::vector<DecorRow> winter{
       row({"race/winter/tree.png", "race/winter/ice_block_1.png", "race/winter/ice_block_2.png"}, 40, 40, 800, 1500,
           -40, false),
@@ -69,22 +71,32 @@ const std::vector<DecorRow>& decoration_set(int set) {
       row({"race/winter/snowdrifts_1.png", "race/winter/snowdrifts_2.png"}, 200, 200, 600, 1000, -80, false)};
   static const std::vector<DecorRow> none;
   switch (set) {
-    case 1: return village;
-    case 2: return aquapark;
-    case 3: return winter;
-    default: return none;
+    case 1:
+      return village;
+    case 2:
+      return aquapark;
+    case 3:
+      return winter;
+    default:
+      return none;
   }
 }
 
 const CaveKind* cave_kind(const std::string& floor_texture) {
   static const CaveKind ice{
-      512, "spr_cave_snow", "spr_cave_ice", {},
+      512,
+      "spr_cave_snow",
+      "spr_cave_ice",
+      {},
       {row({"race/winter/cave_snowdrifts_1.png", "race/winter/cave_snowdrifts_2.png"}, 400, 400, 400, 1200, -1, false),
        row({"race/winter/cave_icicle_1.png", "race/winter/cave_icicle_2.png"}, 500, 500, 1000, 2500, 1, true, true)}};
   static const CaveKind mine{
-      440, "spr_mine_ceiling", "spr_mine_wall",
-      {row({"race/desert/crystal_1.png", "race/desert/crystal_2.png", "race/desert/ruby_1.png", "race/desert/ruby_2.png",
-            "race/desert/gold_1.png", "race/desert/gold_2.png"}, 10, 10, 400, 1000, 1, true),
+      440,
+      "spr_mine_ceiling",
+      "spr_mine_wall",
+      {row({"race/desert/crystal_1.png", "race/desert/crystal_2.png", "race/desert/ruby_1.png",
+            "race/desert/ruby_2.png", "race/desert/gold_1.png", "race/desert/gold_2.png"},
+           10, 10, 400, 1000, 1, true),
        row({"race/desert/dino_skeleton_1.png", "race/desert/dino_skeleton_2.png", "race/desert/dino_skeleton_3.png"},
            200, 350, 700, 1500, -1, true)},
       {row({"race/desert/crystal.png", "race/desert/ruby.png"}, 500, 500, 400, 1000, -1, true)}};
@@ -143,8 +155,9 @@ void generate_decor(engine::Entity& road, const DecorRow& row, const anim::Path&
     if (row.near_spawn && random.irandom_range(-3, 1) == 1) {
       p += random.random_range(40, 90) / length;
     } else {
-      p += static_cast<double>(random.irandom_range(static_cast<long long>(row.step_min),
-                                                    static_cast<long long>(row.step_max))) / length;
+      p += static_cast<double>(
+               random.irandom_range(static_cast<long long>(row.step_min), static_cast<long long>(row.step_max))) /
+           length;
     }
     if (p > 0.96) break;
     const anim::PathPoint at = path.point_at(p);

@@ -36,11 +36,11 @@ const std::vector<DecorRow>& decoration_set(int set);
 
 /// A cave kind, by the floor road's texture.
 struct CaveKind {
-  double height = 0;             ///< H: the ceiling lies this far above the floor, px
-  std::string ceiling_texture;   ///< road texture of the ceiling
-  std::string wall_texture;      ///< road texture of the back wall
-  std::vector<DecorRow> floor;   ///< decorations on the floor (depth relative to the floor)
-  std::vector<DecorRow> ceiling; ///< decorations on the ceiling (depth relative to it)
+  double height = 0;              ///< H: the ceiling lies this far above the floor, px
+  std::string ceiling_texture;    ///< road texture of the ceiling
+  std::string wall_texture;       ///< road texture of the back wall
+  std::vector<DecorRow> floor;    ///< decorations on the floor (depth relative to the floor)
+  std::vector<DecorRow> ceiling;  ///< decorations on the ceiling (depth relative to it)
 };
 /// The ice cave ("spr_winter_road_ice") or the mine ("spr_mine_road"); nullptr otherwise.
 const CaveKind* cave_kind(const std::string& floor_texture);

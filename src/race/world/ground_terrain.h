@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/gfx/types.h"
-#include "race/world/map_object.h"
 #include "race/track/road_geometry.h"
+#include "race/world/map_object.h"
 
 namespace br::race {
 

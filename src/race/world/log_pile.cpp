@@ -5,8 +5,8 @@
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
-#include "race/world/bridge_support.h"
 #include "race/scene/race_state.h"
+#include "race/world/bridge_support.h"
 
 namespace br::race {
 

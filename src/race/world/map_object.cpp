@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
-#include "platform/core/state_store.h"
 #include "platform/core/log.h"
+#include "platform/core/state_store.h"
 #include "platform/engine/type_registry.h"
-#include "race/world/map_spawn.h"
 #include "race/track/track_file.h"
+#include "race/world/map_spawn.h"
 
 namespace br::race {
 
@@ -37,9 +37,9 @@ std::string entry_context(std::string_view source, std::string_view type) {
 }
 
 namespace {
-constexpr std::array<std::string_view, 9> kNames{
-    "sp_road",         "sp_coin",         "sp_gas_fuel",       "sp_start", "sp_finish",
-    "sp_stone_bridge", "sp_metal_bridge", "sp_hanging_bridge", "sp_logs"};
+constexpr std::array<std::string_view, 9> kNames{"sp_road",         "sp_coin",           "sp_gas_fuel",
+                                                 "sp_start",        "sp_finish",         "sp_stone_bridge",
+                                                 "sp_metal_bridge", "sp_hanging_bridge", "sp_logs"};
 
 // The entity type each track-file name makes in this session (installed at start-up).
 struct MapObjectTypes {

@@ -9,11 +9,11 @@
 #include "platform/engine/runtime.h"
 #include "platform/engine/type_registry.h"
 #include "platform/storage/files.h"
+#include "race/scene/race_state.h"
+#include "race/track/track_file.h"
 #include "race/world/decoration.h"
 #include "race/world/ground_terrain.h"
 #include "race/world/map_object.h"
-#include "race/scene/race_state.h"
-#include "race/track/track_file.h"
 #include "runtime/runtime_state.h"
 
 namespace br::race {
@@ -125,8 +125,8 @@ void map_spawn_from_data(nlohmann::json& record, double ox, double oy, std::arra
   });
 }
 
-void map_spawn_from_track(nlohmann::json record, std::shared_ptr<const std::vector<std::uint8_t>> blob,
-                          double x, double y, std::string_view source) {
+void map_spawn_from_track(nlohmann::json record, std::shared_ptr<const std::vector<std::uint8_t>> blob, double x,
+                          double y, std::string_view source) {
   BlobScope scope(std::move(blob));
   if (record.is_object()) record["world_pos"] = make_pos(x, y);
   race_state().shader_pos_sm = {x, y};

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,15 +22,15 @@ bool map_spawn_from_buffer_file(std::string_view path, double x = 0, double y = 
 
 /// Spawns an already split track file (record and blob) at load offset (x, y); `source` names
 /// the file in log lines.
-void map_spawn_from_track(nlohmann::json record, std::shared_ptr<const std::vector<std::uint8_t>> blob,
-                          double x, double y, std::string_view source = {});
+void map_spawn_from_track(nlohmann::json record, std::shared_ptr<const std::vector<std::uint8_t>> blob, double x,
+                          double y, std::string_view source = {});
 
 /// Spawns the grounds, sprites and objects of a record (or of an entry with nested children)
 /// at origin (ox, oy); each entity gets `shader_pos` as its load offset. Entries are changed
 /// as they are spawned (their `origin_pos`, a converted `blend`). Not an object: nothing.
 /// Every entity gets `source` (the file the record came from) for its log lines.
-void map_spawn_from_data(nlohmann::json& record, double ox, double oy,
-                         std::array<double, 2> shader_pos = {0, 0}, std::string_view source = {});
+void map_spawn_from_data(nlohmann::json& record, double ox, double oy, std::array<double, 2> shader_pos = {0, 0},
+                         std::string_view source = {});
 
 /// A new empty record: no grounds, sprites or objects, world_pos (0, 0).
 nlohmann::json empty_map_init();

@@ -186,9 +186,12 @@ void sp_road::publish_road_height() const {
       best_d = d;
       best = static_cast<std::size_t>(mid);
     }
-    if (detail_points[mid].x < key) lo = mid + 1;
-    else if (detail_points[mid].x > key) hi = mid - 1;
-    else break;
+    if (detail_points[mid].x < key)
+      lo = mid + 1;
+    else if (detail_points[mid].x > key)
+      hi = mid - 1;
+    else
+      break;
   }
   race_state().approximate_location_road_y = y + detail_points[best].y;
 }
@@ -199,9 +202,9 @@ void sp_road::on_draw() {
     const bool back_wall = is_cave && !enable_physics;
     if (need_stretch) {
       r->set_shader(r->shader("shd_strech_road"));
-      r->set_uniform("grass_color", gfx::Uniform4{static_cast<float>(grass_color[0] / 255),
-                                                  static_cast<float>(grass_color[1] / 255),
-                                                  static_cast<float>(grass_color[2] / 255), 1.0f});
+      r->set_uniform("grass_color",
+                     gfx::Uniform4{static_cast<float>(grass_color[0] / 255), static_cast<float>(grass_color[1] / 255),
+                                   static_cast<float>(grass_color[2] / 255), 1.0f});
     } else if (is_cave && enable_physics) {
       r->set_shader(r->shader("shd_strech_road_upside_down"));
     }

@@ -12,8 +12,8 @@
 #include "platform/engine/handle.h"
 #include "platform/gfx/types.h"
 #include "platform/physics/handles.h"
-#include "race/world/map_object.h"
 #include "race/track/road_geometry.h"
+#include "race/world/map_object.h"
 
 namespace br::race {
 
@@ -73,8 +73,7 @@ class sp_road : public map_object {
  private:
   void bind_chain();
   void set_mesh(int slot, std::span<const std::uint8_t> bytes);
-  gfx::TextureId texture_ = 0, overlay_texture_ = 0, start_texture_ = 0, end_texture_ = 0,
-                 ice_texture_ = 0;
+  gfx::TextureId texture_ = 0, overlay_texture_ = 0, start_texture_ = 0, end_texture_ = 0, ice_texture_ = 0;
   double wall_top_ = 0;
 };
 

@@ -7,17 +7,15 @@ namespace {
 
 struct AffineCase {
   double x, y, degrees, sx, sy;
-  double px, py;          // a point to map
-  double out_x, out_y;    // where it lands
+  double px, py;        // a point to map
+  double out_x, out_y;  // where it lands
 };
 
 TEST(Affine, MapsPointsCounterClockwiseOnAYDownScreen) {
   const AffineCase cases[] = {
-      {0, 0, 0, 1, 1, 3, 4, 3, 4},
-      {0, 0, 90, 1, 1, 1, 0, 0, -1},    // the x axis turns up the screen
-      {0, 0, 90, 1, 1, 0, 1, 1, 0},     // the y axis (down) turns right
-      {5, 7, 180, 2, 1, 1, 1, 3, 6},
-      {0, 0, 0, -1, 1, 2, 3, -2, 3},    // mirrored
+      {0, 0, 0, 1, 1, 3, 4, 3, 4},   {0, 0, 90, 1, 1, 1, 0, 0, -1},  // the x axis turns up the screen
+      {0, 0, 90, 1, 1, 0, 1, 1, 0},                                  // the y axis (down) turns right
+      {5, 7, 180, 2, 1, 1, 1, 3, 6}, {0, 0, 0, -1, 1, 2, 3, -2, 3},  // mirrored
   };
   for (const auto& c : cases) {
     double ox, oy;

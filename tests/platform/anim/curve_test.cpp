@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/log_capture.h"
 #include "platform/anim/curve.h"
+#include "support/log_capture.h"
 
 namespace br::anim {
 namespace {
@@ -119,7 +119,8 @@ TEST(Curve, LoadsANumberedListFromAFileOrNothing) {
   const Case cases[] = {
       {"anim_curves_good.json",
        R"({"curves": [{"name": "a", "channels": []},
-                      {"name": "b", "channels": [{"name": "x", "points": [[0, 1], [1, 0]]}]}]})", 2, 0},
+                      {"name": "b", "channels": [{"name": "x", "points": [[0, 1], [1, 0]]}]}]})",
+       2, 0},
       {"anim_curves_bad_curve.json", R"({"curves": [{"name": "a", "channels": []}, {"channels": 1}]})", 0, 1},
       {"anim_curves_not_a_list.json", R"({"curves": {}})", 0, 1},
       {"anim_curves_corrupt.json", R"({"curves": [)", 0, 1},

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/log_capture.h"
 #include "null_renderer_fixture.h"
 #include "platform/anim/particle_system.h"
 #include "platform/anim/skeleton_draw.h"
 #include "skeleton_fixture.h"
+#include "support/log_capture.h"
 
 namespace br::anim {
 namespace {
@@ -39,8 +39,12 @@ TEST(SkeletonDraw, DrawsEachPartAtTheFigureTimesItsPose) {
       // The drawn position, turn and scale rebuild the same transform as figure × pose.
       const Affine expected = figure * parts[i].transform;
       const Affine drawn = Affine::from_parts(r.x, r.y, r.angle, r.xscale, r.yscale);
-      for (const auto& [got, want] : {std::pair{drawn.a, expected.a}, {drawn.b, expected.b}, {drawn.c, expected.c},
-                                      {drawn.d, expected.d}, {drawn.tx, expected.tx}, {drawn.ty, expected.ty}})
+      for (const auto& [got, want] : {std::pair{drawn.a, expected.a},
+                                      {drawn.b, expected.b},
+                                      {drawn.c, expected.c},
+                                      {drawn.d, expected.d},
+                                      {drawn.tx, expected.tx},
+                                      {drawn.ty, expected.ty}})
         EXPECT_NEAR(got, want, 1e-9) << c.what << " part " << i;
     }
   }

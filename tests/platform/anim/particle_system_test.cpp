@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/log_capture.h"
 #include "platform/anim/particle_system.h"
+#include "support/log_capture.h"
 
 namespace br::anim {
 namespace {
@@ -54,11 +54,18 @@ TEST_P(BurstRegion, EmitsItsCountInsideItsRegion) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, BurstRegion,
     ::testing::Values(
-        RegionCase{"rectangle uniform", {-267, -302, 261, 2, EmitterShape::rectangle, EmitterDistribution::uniform}, 0.2, 0.3},
-        RegionCase{"rectangle gaussian", {-267, -302, 261, 2, EmitterShape::rectangle, EmitterDistribution::gaussian}, 0.65, 0.85},
-        RegionCase{"ellipse uniform", {100, 50, 300, 250, EmitterShape::ellipse, EmitterDistribution::uniform}, 0.27, 0.37},
-        RegionCase{"ellipse gaussian", {100, 50, 300, 250, EmitterShape::ellipse, EmitterDistribution::gaussian}, 0.7, 0.9},
-        RegionCase{"corners reversed", {300, 250, 100, 50, EmitterShape::rectangle, EmitterDistribution::uniform}, 0.2, 0.3}),
+        RegionCase{
+            "rectangle uniform", {-267, -302, 261, 2, EmitterShape::rectangle, EmitterDistribution::uniform}, 0.2, 0.3},
+        RegionCase{"rectangle gaussian",
+                   {-267, -302, 261, 2, EmitterShape::rectangle, EmitterDistribution::gaussian},
+                   0.65,
+                   0.85},
+        RegionCase{
+            "ellipse uniform", {100, 50, 300, 250, EmitterShape::ellipse, EmitterDistribution::uniform}, 0.27, 0.37},
+        RegionCase{
+            "ellipse gaussian", {100, 50, 300, 250, EmitterShape::ellipse, EmitterDistribution::gaussian}, 0.7, 0.9},
+        RegionCase{
+            "corners reversed", {300, 250, 100, 50, EmitterShape::rectangle, EmitterDistribution::uniform}, 0.2, 0.3}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)

@@ -12,7 +12,7 @@ struct PathCase {
   std::vector<PathPoint> points;
   PathKind kind;
   bool closed;
-  double length;                                    // expected, within 0.01
+  double length;                                 // expected, within 0.01
   std::vector<std::pair<double, PathPoint>> at;  // fraction and the point there
 };
 
@@ -53,23 +53,51 @@ double corner_curve_length() {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PathValues,
-    ::testing::Values(
-        PathCase{"straight open", kCorner, PathKind::straight, false, 200,
-                 {{0, {0, 0}}, {0.25, {50, 0}}, {0.5, {100, 0}}, {0.75, {100, 50}}, {1, {100, 100}},
-                  {-3, {0, 0}}, {7, {100, 100}}}},
-        PathCase{"straight closed", kSquare, PathKind::straight, true, 400,
-                 {{0, {0, 0}}, {0.375, {100, 50}}, {0.875, {0, 50}}, {1, {0, 0}}}},
-        PathCase{"smooth open corner", kCorner, PathKind::smooth, false, 100 + corner_curve_length(),
-                 {{0, {0, 0}}, {0.5, {87.5, 12.5}}, {1, {100, 100}}}},
-        PathCase{"smooth uneven line", kUnevenLine, PathKind::smooth, false, 100,
-                 {{0.1, {10, 0}}, {0.5, {50, 0}}, {0.9, {90, 0}}}},
-        PathCase{"smooth closed square", kSquare, PathKind::smooth, true, 4 * corner_curve_length(),
-                 {{0, {0, 50}}, {0.125, {12.5, 12.5}}, {0.25, {50, 0}}, {1, {0, 50}}}},
-        // Repeated end points make the first and last pieces run at uneven speed.
-        PathCase{"catmull-rom line", {{0, 0}, {50, 0}, {100, 0}}, PathKind::catmull_rom, false, 100,
-                 {{0.1, {10, 0}}, {0.5, {50, 0}}, {0.8, {80, 0}}}},
-        PathCase{"one point", {{5, 6}}, PathKind::smooth, false, 0, {{0, {5, 6}}, {1, {5, 6}}}},
-        PathCase{"no points", {}, PathKind::catmull_rom, true, 0, {{0.5, {0, 0}}}}),
+    ::testing::Values(PathCase{"straight open",
+                               kCorner,
+                               PathKind::straight,
+                               false,
+                               200,
+                               {{0, {0, 0}},
+                                {0.25, {50, 0}},
+                                {0.5, {100, 0}},
+                                {0.75, {100, 50}},
+                                {1, {100, 100}},
+                                {-3, {0, 0}},
+                                {7, {100, 100}}}},
+                      PathCase{"straight closed",
+                               kSquare,
+                               PathKind::straight,
+                               true,
+                               400,
+                               {{0, {0, 0}}, {0.375, {100, 50}}, {0.875, {0, 50}}, {1, {0, 0}}}},
+                      PathCase{"smooth open corner",
+                               kCorner,
+                               PathKind::smooth,
+                               false,
+                               100 + corner_curve_length(),
+                               {{0, {0, 0}}, {0.5, {87.5, 12.5}}, {1, {100, 100}}}},
+                      PathCase{"smooth uneven line",
+                               kUnevenLine,
+                               PathKind::smooth,
+                               false,
+                               100,
+                               {{0.1, {10, 0}}, {0.5, {50, 0}}, {0.9, {90, 0}}}},
+                      PathCase{"smooth closed square",
+                               kSquare,
+                               PathKind::smooth,
+                               true,
+                               4 * corner_curve_length(),
+                               {{0, {0, 50}}, {0.125, {12.5, 12.5}}, {0.25, {50, 0}}, {1, {0, 50}}}},
+                      // Repeated end points make the first and last pieces run at uneven speed.
+                      PathCase{"catmull-rom line",
+                               {{0, 0}, {50, 0}, {100, 0}},
+                               PathKind::catmull_rom,
+                               false,
+                               100,
+                               {{0.1, {10, 0}}, {0.5, {50, 0}}, {0.8, {80, 0}}}},
+                      PathCase{"one point", {{5, 6}}, PathKind::smooth, false, 0, {{0, {5, 6}}, {1, {5, 6}}}},
+                      PathCase{"no points", {}, PathKind::catmull_rom, true, 0, {{0.5, {0, 0}}}}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)

@@ -10,22 +10,24 @@
 namespace br::anim::testing {
 
 inline nlohmann::json swing_json(double length = 10, double fps = 60, bool loop = true) {
-  return {
-      {"bones",
-       {{{"name", "body"}, {"x", 10}, {"part", {{"image", "spr_body"}}}, {"order", 1}},
-        {{"name", "arm"}, {"parent", "body"}, {"x", 20}, {"order", 0},
-         {"part", {{"image", "spr_arm"}, {"frame", 2}}}}}},
-      {"skins", {{"gold", {{"arm", {{"image", "spr_arm_gold"}}}}}}},
-      {"clips",
-       {{"swing",
-         {{"length", length},
-          {"fps", fps},
-          {"loop", loop},
-          {"events", {{{"name", "start"}, {"frame", 0}}, {{"name", "half"}, {"frame", length / 2}}}},
-          {"tracks",
-           {{"body", {{"rotation", {{{"frame", 0}, {"value", 0}}, {{"frame", length}, {"value", 90}}}}}},
-            {"arm", {{"frame", {{{"frame", 0}, {"value", 2}}, {{"frame", length / 2}, {"value", 3}}}}}}}}}},
-        {"rest", {{"length", 4}}}}}};
+  return {{"bones",
+           {{{"name", "body"}, {"x", 10}, {"part", {{"image", "spr_body"}}}, {"order", 1}},
+            {{"name", "arm"},
+             {"parent", "body"},
+             {"x", 20},
+             {"order", 0},
+             {"part", {{"image", "spr_arm"}, {"frame", 2}}}}}},
+          {"skins", {{"gold", {{"arm", {{"image", "spr_arm_gold"}}}}}}},
+          {"clips",
+           {{"swing",
+             {{"length", length},
+              {"fps", fps},
+              {"loop", loop},
+              {"events", {{{"name", "start"}, {"frame", 0}}, {{"name", "half"}, {"frame", length / 2}}}},
+              {"tracks",
+               {{"body", {{"rotation", {{{"frame", 0}, {"value", 0}}, {{"frame", length}, {"value", 90}}}}}},
+                {"arm", {{"frame", {{{"frame", 0}, {"value", 2}}, {{"frame", length / 2}, {"value", 3}}}}}}}}}},
+            {"rest", {{"length", 4}}}}}};
 }
 
 inline std::shared_ptr<const Skeleton> swing_skeleton(double length = 10, double fps = 60, bool loop = true) {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/log_capture.h"
 #include "platform/anim/skeleton_library.h"
 #include "platform/anim/skeleton_player.h"
 #include "skeleton_fixture.h"
+#include "support/log_capture.h"
 
 namespace br::anim {
 namespace {
@@ -86,14 +86,19 @@ TEST(SkeletonFormat, BadFilesAreRejectedWithOneLogLine) {
       {"parent after child", with([](json& d) { std::swap(d["bones"][0], d["bones"][1]); })},
       {"text for a number", with([](json& d) { d["bones"][0]["x"] = "10"; })},
       {"part without image", with([](json& d) { d["bones"][0]["part"].erase("image"); })},
-      {"skin of unknown bone", with([](json& d) { d["skins"]["gold"]["leg"] = {{"image", "x"}}; })},
+      {"skin of unknown bone", with([](json& d) {
+         d["skins"]["gold"]["leg"] = {{"image", "x"}};
+       })},
       {"clip of length 0", with([](json& d) { d["clips"]["rest"]["length"] = 0; })},
       {"clip without length", with([](json& d) { d["clips"]["rest"].erase("length"); })},
       {"negative fps", with([](json& d) { d["clips"]["rest"]["fps"] = -30; })},
       {"loop not a flag", with([](json& d) { d["clips"]["rest"]["loop"] = 1; })},
       {"event past the end", with([](json& d) { d["clips"]["swing"]["events"][0]["frame"] = 10; })},
-      {"track of unknown bone", with([](json& d) { d["clips"]["swing"]["tracks"]["leg"] = d["clips"]["swing"]["tracks"]["arm"]; })},
-      {"unknown channel", with([](json& d) { d["clips"]["swing"]["tracks"]["arm"]["skew"] = json::array({{{"value", 1}}}); })},
+      {"track of unknown bone",
+       with([](json& d) { d["clips"]["swing"]["tracks"]["leg"] = d["clips"]["swing"]["tracks"]["arm"]; })},
+      {"unknown channel", with([](json& d) {
+         d["clips"]["swing"]["tracks"]["arm"]["skew"] = json::array({{{"value", 1}}});
+       })},
       {"empty track", with([](json& d) { d["clips"]["swing"]["tracks"]["arm"]["frame"] = json::array(); })},
       {"key without value", with([](json& d) { d["clips"]["swing"]["tracks"]["arm"]["frame"][0].erase("value"); })},
       {"unknown ease", with([](json& d) { d["clips"]["swing"]["tracks"]["arm"]["frame"][0]["ease"] = "bounce"; })},

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/log_capture.h"
 #include "platform/anim/skeleton_player.h"
 #include "skeleton_fixture.h"
+#include "support/log_capture.h"
 
 namespace br::anim {
 namespace {
@@ -71,8 +71,7 @@ TEST(SkeletonPlayer, EventsFireWhenThePlayheadReachesThem) {
   std::vector<std::pair<int, std::string>> seen;
   for (int i = 1; i <= 20; ++i)
     for (const auto& e : player.advance().events) seen.emplace_back(i, e);
-  const std::vector<std::pair<int, std::string>> expected = {
-      {5, "half"}, {10, "start"}, {15, "half"}, {20, "start"}};
+  const std::vector<std::pair<int, std::string>> expected = {{5, "half"}, {10, "start"}, {15, "half"}, {20, "start"}};
   EXPECT_EQ(seen, expected);
 
   // A step that jumps over a whole loop still lists each event it passes, in order.

@@ -20,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path temp_path(const std::string& name) {
-  return fs::temp_directory_path() /
-         ("br_app_" + std::to_string(::getpid()) + "_" + name);
+  return fs::temp_directory_path() / ("br_app_" + std::to_string(::getpid()) + "_" + name);
 }
 
 std::unique_ptr<Host> open_host(Options options) {

@@ -26,8 +26,7 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(p.options.fps, 120);
   EXPECT_EQ(parse_options({"--os=ios"}).options.os, sdk::Os::ios);
   EXPECT_TRUE(parse_options({"-h"}).options.help);
-  for (const char* fps : {"30", "60", "90", "120"})
-    EXPECT_TRUE(parse_options({"--fps", fps}).error.empty()) << fps;
+  for (const char* fps : {"30", "60", "90", "120"}) EXPECT_TRUE(parse_options({"--fps", fps}).error.empty()) << fps;
 }
 
 TEST(Options, BadCommandLinesNameTheirFault) {

@@ -14,11 +14,11 @@ TEST(FixedStep, StepsWholeFramesAndKeepsTheRest) {
   };
   const Case cases[] = {
       {60, {1.0 / 60, 1.0 / 60, 1.0 / 60}, {1, 1, 1}},
-      {60, {0.01, 0.01, 0.01}, {0, 1, 0}},                    // the rest carries over
-      {120, {1.0 / 60}, {2}},                                 // 120 frames/s on a 60 Hz loop
+      {60, {0.01, 0.01, 0.01}, {0, 1, 0}},  // the rest carries over
+      {120, {1.0 / 60}, {2}},               // 120 frames/s on a 60 Hz loop
       {30, {1.0 / 60, 1.0 / 60}, {0, 1}},
-      {60, {1.0, 1.0 / 60}, {4, 1}},                          // a stall: 4 caught up, backlog dropped
-      {60, {-5, 1.0 / 60}, {0, 1}},                           // a clock going back counts as 0
+      {60, {1.0, 1.0 / 60}, {4, 1}},  // a stall: 4 caught up, backlog dropped
+      {60, {-5, 1.0 / 60}, {0, 1}},   // a clock going back counts as 0
   };
   for (const Case& c : cases) {
     FixedStep pace(c.fps, 4);

@@ -62,8 +62,7 @@ TEST(Session, SceneHandlersDrawThroughTheCameraAndScreenHandlersOverTheView) {
   for (const gfx::DrawRecord& r : recorder.records()) {
     if (r.kind == gfx::DrawKind::rectangle) layers.push_back(r.layer);
   }
-  const std::vector<gfx::Layer> expected{gfx::Layer::scene, gfx::Layer::scene, gfx::Layer::screen,
-                                         gfx::Layer::screen};
+  const std::vector<gfx::Layer> expected{gfx::Layer::scene, gfx::Layer::scene, gfx::Layer::screen, gfx::Layer::screen};
   EXPECT_EQ(layers, expected);
   std::filesystem::remove_all(save_root);
 }

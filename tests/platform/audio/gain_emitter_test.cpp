@@ -87,14 +87,13 @@ TEST_P(Emitters, ListenerAndFalloffAcceptTheGameSettings) {
   engine->set_emitter_falloff(car, 500, 1500, 1);
   engine->set_emitter_position(car, 2000, 50);  // beyond the maximum distance
   const Instance hum = engine->play_on(car, engine->sound("snd_loop"), 1, true);
-  run_until(*engine, [] { return false; }, 0.05);
+  run_until(
+      *engine, [] { return false; }, 0.05);
   EXPECT_TRUE(engine->is_playing(hum));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Gain,
-                         ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
-INSTANTIATE_TEST_SUITE_P(Backends, Emitters,
-                         ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
+INSTANTIATE_TEST_SUITE_P(Backends, Gain, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
+INSTANTIATE_TEST_SUITE_P(Backends, Emitters, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
 
 }  // namespace
 }  // namespace br::audio::testing

@@ -24,7 +24,8 @@ TEST_P(Handles, NeverReusedEvenWhenTheVoiceIs) {
   // A finished sound's handle goes stale too, and the next play gets a new number.
   engine->stop(current);
   const Instance shot = engine->play(engine->sound("snd_short"));
-  ASSERT_TRUE(run_until(*engine, [&] { return !engine->is_playing(shot); }, 3.0));
+  ASSERT_TRUE(run_until(
+      *engine, [&] { return !engine->is_playing(shot); }, 3.0));
   EXPECT_EQ(engine->voices_in_use(), 0);
   const Instance next = engine->play(loop);
   EXPECT_NE(next, shot);
@@ -65,7 +66,8 @@ TEST_P(Pausing, ResumeAllResumesOnlyWhatPauseAllPausedAndStillLives) {
   const Instance click = engine->play(loop, kDefaultPriority, true);
   EXPECT_FALSE(engine->is_paused(click));
   engine->stop(effect);
-  run_until(*engine, [] { return false; }, 0.1);
+  run_until(
+      *engine, [] { return false; }, 0.1);
 
   engine->resume_all();
   EXPECT_TRUE(engine->is_playing(music));
@@ -83,16 +85,16 @@ TEST_P(Pausing, PausedSoundDoesNotRunOut) {
   auto engine = make();
   const Instance shot = engine->play(engine->sound("snd_short"));
   engine->pause_all();
-  run_until(*engine, [] { return false; }, 0.4);  // far longer than the sound
+  run_until(
+      *engine, [] { return false; }, 0.4);  // far longer than the sound
   EXPECT_TRUE(engine->is_playing(shot));
   engine->resume_all();
-  EXPECT_TRUE(run_until(*engine, [&] { return !engine->is_playing(shot); }, 3.0));
+  EXPECT_TRUE(run_until(
+      *engine, [&] { return !engine->is_playing(shot); }, 3.0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Handles,
-                         ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
-INSTANTIATE_TEST_SUITE_P(Backends, Pausing,
-                         ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
+INSTANTIATE_TEST_SUITE_P(Backends, Handles, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
+INSTANTIATE_TEST_SUITE_P(Backends, Pausing, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
 
 }  // namespace
 }  // namespace br::audio::testing

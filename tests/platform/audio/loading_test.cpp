@@ -53,12 +53,12 @@ TEST_P(Loading, LongSoundPlaysAndLoops) {
   auto engine = make();
   const Instance music = engine->play(engine->sound("snd_long"), kDefaultPriority, true);
   ASSERT_TRUE(music);
-  run_until(*engine, [] { return false; }, 0.3);
+  run_until(
+      *engine, [] { return false; }, 0.3);
   EXPECT_TRUE(engine->is_playing(music));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Loading,
-                         ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
+INSTANTIATE_TEST_SUITE_P(Backends, Loading, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
 
 }  // namespace
 }  // namespace br::audio::testing

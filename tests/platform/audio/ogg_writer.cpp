@@ -19,8 +19,7 @@ void write_pages(std::FILE* out, ogg_stream_state& os, bool flush) {
 
 }  // namespace
 
-bool write_ogg(const std::filesystem::path& file, int channels, int rate,
-               const std::vector<float>& samples) {
+bool write_ogg(const std::filesystem::path& file, int channels, int rate, const std::vector<float>& samples) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) return false;
   vorbis_info vi;

@@ -38,13 +38,13 @@ TEST_P(Priority, FinishedVoicesAreFreeBeforeAnySteal) {
   auto engine = make(2);
   const Instance keep = engine->play(engine->sound("snd_loop"), 1, true);
   const Instance shot = engine->play(engine->sound("snd_short"), 1);
-  ASSERT_TRUE(run_until(*engine, [&] { return !engine->is_playing(shot); }, 3.0));
+  ASSERT_TRUE(run_until(
+      *engine, [&] { return !engine->is_playing(shot); }, 3.0));
   EXPECT_TRUE(engine->play(engine->sound("snd_short"), 1));
   EXPECT_TRUE(engine->is_playing(keep));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Priority,
-                         ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
+INSTANTIATE_TEST_SUITE_P(Backends, Priority, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
 
 }  // namespace
 }  // namespace br::audio::testing

@@ -13,8 +13,10 @@ TEST_P(Streams, LoopingStreamOutlivesItsLengthAndAPlainOneEnds) {
   EXPECT_NEAR(engine->length_seconds(stream), 0.3, 0.01);
   const Instance looped = engine->play(stream, kDefaultPriority, true);
   const Instance once = engine->play(stream);
-  EXPECT_TRUE(run_until(*engine, [&] { return !engine->is_playing(once); }, 3.0));
-  run_until(*engine, [] { return false; }, 0.5);
+  EXPECT_TRUE(run_until(
+      *engine, [&] { return !engine->is_playing(once); }, 3.0));
+  run_until(
+      *engine, [] { return false; }, 0.5);
   EXPECT_TRUE(engine->is_playing(looped));
 }
 
@@ -44,8 +46,7 @@ TEST_P(Streams, MissingOrCorruptFileLogsOnceAndGivesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Streams,
-                         ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
+INSTANTIATE_TEST_SUITE_P(Backends, Streams, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
 
 // A looping read must continue with the first sample after the last: no gap, no repeat.
 TEST(VorbisStream, LoopingReadWrapsWithoutGapOrRepeat) {

@@ -23,7 +23,7 @@ std::string object_of(const JsonReader& r) { return r.object("k").node().dump();
 std::string array_of(const JsonReader& r) { return r.array("k").dump(); }
 
 struct ReadCase {
-  const char* what;     // also the reader's context, so every case logs afresh
+  const char* what;  // also the reader's context, so every case logs afresh
   const char* document;
   std::string (*read)(const JsonReader&);
   const char* expected;
@@ -88,8 +88,8 @@ TEST(JsonReader, LogsABadKeyOncePerContextAndKey) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(first.get("a", 4), 4);
   EXPECT_EQ(JsonReader(doc, "once.json").get("a", 5.0), 5.0);  // the same key of the same file
   EXPECT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(first.get("b", 1), 1);                              // another key
-  EXPECT_EQ(JsonReader(doc, "other.json").get("a", 4), 4);      // another file
+  EXPECT_EQ(first.get("b", 1), 1);                          // another key
+  EXPECT_EQ(JsonReader(doc, "other.json").get("a", 4), 4);  // another file
   EXPECT_EQ(log.lines().size(), 3u);
 }
 
@@ -128,7 +128,8 @@ TEST(ParseJson, DocumentsNestedDeeperAreRefusedWithALogLine) {
       {"deep inside a shallow object", R"({"a": 1, "b": )" + nested_arrays(kMaxJsonDepth) + "}"},
       // Deep enough to overflow the stack of any recursive walk over the parsed tree.
       {"a save nested 100000 deep", nested_arrays(100000)},
-      {"objects nested too deep", [] {
+      {"objects nested too deep",
+       [] {
          std::string s;
          for (int i = 0; i <= kMaxJsonDepth; ++i) s += "{\"k\":";
          return s + "1" + std::string(kMaxJsonDepth + 1, '}');

@@ -28,9 +28,9 @@ TEST_F(FrameOrder, PhasesRunInOrderThenReportsThenNothingElse) {
   journal().clear();
   step();
   EXPECT_TRUE(physics_ran);
-  const std::vector<std::string> expected = {
-      "a.begin_step", "a.alarm0", "a.key",      "a.step",         "physics", "a.end_step",
-      "a.draw",       "a.draw_end", "a.draw_gui", "a.draw_gui_end", "a.social"};
+  const std::vector<std::string> expected = {"a.begin_step", "a.alarm0",       "a.key",   "a.step",
+                                             "physics",      "a.end_step",     "a.draw",  "a.draw_end",
+                                             "a.draw_gui",   "a.draw_gui_end", "a.social"};
   EXPECT_EQ(journal(), expected);
 }
 
@@ -107,11 +107,10 @@ TEST_F(FrameOrder, ReportsReachEveryEntityInQueueOrderAndLaterPushesWait) {
   push_dialog({{"id", "two"}});
   journal().clear();
   step();
-  EXPECT_EQ(journal(), (std::vector<std::string>{"a.begin_step", "b.begin_step", "a.step", "b.step",
-                                                 "a.end_step", "b.end_step", "a.draw", "b.draw",
-                                                 "a.draw_end", "b.draw_end", "a.draw_gui", "b.draw_gui",
-                                                 "a.draw_gui_end", "b.draw_gui_end", "a.social", "b.social",
-                                                 "a.dialog", "b.dialog"}));
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.begin_step", "b.begin_step", "a.step", "b.step", "a.end_step",
+                                                 "b.end_step", "a.draw", "b.draw", "a.draw_end", "b.draw_end",
+                                                 "a.draw_gui", "b.draw_gui", "a.draw_gui_end", "b.draw_gui_end",
+                                                 "a.social", "b.social", "a.dialog", "b.dialog"}));
   EXPECT_EQ(runtime().reports().size(), 1u);
   journal().clear();
   step(1, false);

@@ -41,9 +41,8 @@ TEST_F(Scenes, AChangeKeepsPersistentEntitiesAndEndsTheOthers) {
   // Scene end to all, clean-up (not destroy) of the non-persistent, start code, scene start.
   ASSERT_GE(journal().size(), 6u);
   const std::vector<std::string> change(journal().end() - 6, journal().end());
-  EXPECT_EQ(change, (std::vector<std::string>{"menu_item.scene_end", "controller.scene_end",
-                                              "menu_item.clean_up", "track.create",
-                                              "controller.scene_start", "track.scene_start"}));
+  EXPECT_EQ(change, (std::vector<std::string>{"menu_item.scene_end", "controller.scene_end", "menu_item.clean_up",
+                                              "track.create", "controller.scene_start", "track.scene_start"}));
 }
 
 TEST_F(Scenes, TheChangeComesAfterTheReportsAtTheEndOfTheFrame) {
@@ -52,9 +51,9 @@ TEST_F(Scenes, TheChangeComesAfterTheReportsAtTheEndOfTheFrame) {
   push_social({{"id", "x"}});
   journal().clear();
   step(1, false);
-  const std::vector<std::string> expected = {
-      "menu_item.begin_step", "menu_item.step",      "menu_item.end_step", "menu_item.social",
-      "menu_item.scene_end",  "menu_item.clean_up",  "track.create",       "track.scene_start"};
+  const std::vector<std::string> expected = {"menu_item.begin_step", "menu_item.step",      "menu_item.end_step",
+                                             "menu_item.social",     "menu_item.scene_end", "menu_item.clean_up",
+                                             "track.create",         "track.scene_start"};
   EXPECT_EQ(journal(), expected);
 }
 

@@ -46,8 +46,8 @@ TEST_P(TimerOfNFrames, FiresInTheNthFrameThenRests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, TimerOfNFrames,
-                         ::testing::Values(TimerCase{1, 1}, TimerCase{2, 2}, TimerCase{10, 10},
-                                           TimerCase{120, 120}, TimerCase{0, -1}, TimerCase{-1, -1}),
+                         ::testing::Values(TimerCase{1, 1}, TimerCase{2, 2}, TimerCase{10, 10}, TimerCase{120, 120},
+                                           TimerCase{0, -1}, TimerCase{-1, -1}),
                          timer_case_name);
 
 TEST(Timers, SecondsBecomeWholeFramesAtTheCurrentRate) {
@@ -57,7 +57,7 @@ TEST(Timers, SecondsBecomeWholeFramesAtTheCurrentRate) {
   EXPECT_EQ(p.alarms[0], 249);
   rt.set_frame_rate(30);
   p.set_alarm_seconds(1, 2.05);
-  EXPECT_EQ(p.alarms[1], 61);  // 61.5 frames never fire early: 61
+  EXPECT_EQ(p.alarms[1], 61);           // 61.5 frames never fire early: 61
   p.set_alarm_seconds(kAlarmCount, 1);  // out of range: ignored
   EXPECT_EQ(rt.frames(1), 30);
 }

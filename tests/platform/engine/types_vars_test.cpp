@@ -66,8 +66,7 @@ TEST(Vars, BaseAndSubclassVariablesByNameWithTheirTypes) {
     double read_back;
   };
   for (const Case& k : {Case{"x", 5.5, 5.5}, Case{"image_alpha", 0.25, 0.25}, Case{"draw_scale", 0.9, 0.9},
-                        Case{"speed", -3, -3}, Case{"lap", 2.7, 2}, Case{"armed", 0.7, 1},
-                        Case{"visible", 0.2, 0}}) {
+                        Case{"speed", -3, -3}, Case{"lap", 2.7, 2}, Case{"armed", 0.7, 1}, Case{"visible", 0.2, 0}}) {
     EXPECT_TRUE(c.set_var(k.name, k.written, false)) << k.name;
     EXPECT_EQ(c.var(k.name), k.read_back) << k.name;
   }

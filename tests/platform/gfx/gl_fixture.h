@@ -19,11 +19,11 @@ namespace br::gfx::testing {
 
 /// RGBA of one pixel.
 struct Rgba {
-    std::array<int, 4> c{};
-    Rgba() = default;
-    Rgba(int r, int g, int b, int a) : c{r, g, b, a} {}
-    int operator[](int i) const { return c[i]; }
-    friend bool operator==(const Rgba&, const Rgba&) = default;
+  std::array<int, 4> c{};
+  Rgba() = default;
+  Rgba(int r, int g, int b, int a) : c{r, g, b, a} {}
+  int operator[](int i) const { return c[i]; }
+  friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 /// Prints an Rgba in failure messages.
 std::ostream& operator<<(std::ostream& out, const Rgba& c);
@@ -34,30 +34,30 @@ std::filesystem::path make_test_data_root();
 
 /// Pixels read back from the renderer, rows top to bottom.
 struct Readback {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    Rgba at(int x, int y) const;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  Rgba at(int x, int y) const;
 };
 
 /// Channel-wise |a − b| ≤ tolerance.
 bool near(const Rgba& a, const Rgba& b, int tolerance = 2);
 
 class GlFixture : public ::testing::Test {
-protected:
-    static constexpr int width = 64;
-    static constexpr int height = 64;
+ protected:
+  static constexpr int width = 64;
+  static constexpr int height = 64;
 
-    void SetUp() override;
-    void TearDown() override;
-    /// Starts a frame on the whole 64 × 64 window, screen layer of the same size, cleared black.
-    void begin();
-    Readback screen();
-    Readback target(TargetId id);
+  void SetUp() override;
+  void TearDown() override;
+  /// Starts a frame on the whole 64 × 64 window, screen layer of the same size, cleared black.
+  void begin();
+  Readback screen();
+  Readback target(TargetId id);
 
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    std::filesystem::path root_;
-    std::unique_ptr<Renderer> r_;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::filesystem::path root_;
+  std::unique_ptr<Renderer> r_;
 };
 
 }  // namespace br::gfx::testing

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "gl_fixture.h"
-#include "support/log_capture.h"
 #include "platform/core/log.h"
+#include "support/log_capture.h"
 
 namespace br::gfx::testing {
 namespace {

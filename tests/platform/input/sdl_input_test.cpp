@@ -128,11 +128,10 @@ TEST(SdlKeys, CodesForSdlKeys) {
     int code;
   };
   const Case cases[] = {
-      {SDLK_a, 65},      {SDLK_z, 90},       {SDLK_0, 48},        {SDLK_9, 57},
-      {SDLK_F1, 112},    {SDLK_F12, 123},    {SDLK_BACKSPACE, 8}, {SDLK_AC_BACK, 8},
-      {SDLK_ESCAPE, 27}, {SDLK_RETURN, 13},  {SDLK_SPACE, 32},    {SDLK_UP, 38},
-      {SDLK_DOWN, 40},   {SDLK_PAGEUP, 33},  {SDLK_HOME, 36},     {SDLK_DELETE, 46},
-      {SDLK_LSHIFT, 160}, {SDLK_RCTRL, 163}, {SDLK_LALT, 164},    {SDLK_KP_0, 96},
+      {SDLK_a, 65},      {SDLK_z, 90},        {SDLK_0, 48},      {SDLK_9, 57},      {SDLK_F1, 112},
+      {SDLK_F12, 123},   {SDLK_BACKSPACE, 8}, {SDLK_AC_BACK, 8}, {SDLK_ESCAPE, 27}, {SDLK_RETURN, 13},
+      {SDLK_SPACE, 32},  {SDLK_UP, 38},       {SDLK_DOWN, 40},   {SDLK_PAGEUP, 33}, {SDLK_HOME, 36},
+      {SDLK_DELETE, 46}, {SDLK_LSHIFT, 160},  {SDLK_RCTRL, 163}, {SDLK_LALT, 164},  {SDLK_KP_0, 96},
       {SDLK_KP_9, 105},  {SDLK_CAPSLOCK, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(key_code_for(c.sym), c.code) << SDL_GetKeyName(c.sym);

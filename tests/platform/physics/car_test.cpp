@@ -46,7 +46,7 @@ struct Car {
 struct DriveCase {
   const char* name;
   bool motor;
-  double speed;  // degrees per second, clockwise
+  double speed;   // degrees per second, clockwise
   int direction;  // expected travel: +1 right, -1 left, 0 none
 };
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "support/log_capture.h"
 #include "platform/physics/world.h"
+#include "support/log_capture.h"
 
 namespace br::phys {
 namespace {
@@ -44,9 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPolygon{"duplicate_corner", {{0, 0}, {10, 0}, {10, 0.1}, {0, 10}}, "has two points closer than 0.25 px"},
         BadPolygon{"concave", {{0, 0}, {20, 0}, {20, 20}, {10, 5}, {0, 20}}, "is not convex"},
         BadPolygon{"bow_tie", {{0, 0}, {10, 10}, {10, 0}, {0, 20}}, "is not convex"},
-        BadPolygon{"pentagram",
-                   {{0, -10}, {5.9, 8.1}, {-9.5, -3.1}, {9.5, -3.1}, {-5.9, 8.1}},
-                   "crosses itself"},
+        BadPolygon{"pentagram", {{0, -10}, {5.9, 8.1}, {-9.5, -3.1}, {9.5, -3.1}, {-5.9, 8.1}}, "crosses itself"},
         // Not straight in doubles, but straight in the engine's floats far from the origin.
         BadPolygon{"sliver_far_out", {{10000, 10000}, {15000, 10000}, {20000, 10000.0001}}, "is too thin"},
         BadPolygon{"not_a_number", {{0, 0}, {10, 0}, {kNaN, 10}}, "has a point that is not a number"}),
@@ -93,8 +91,7 @@ TEST_P(ChainCheckTest, KeepsOnlyPointsFarEnoughApart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ChainCheckTest,
-    ::testing::Values(ChainCase{"two_points", {{0, 0}, {100, 0}}, false, 2},
-                      ChainCase{"one_point", {{0, 0}}, false, 0},
+    ::testing::Values(ChainCase{"two_points", {{0, 0}, {100, 0}}, false, 2}, ChainCase{"one_point", {{0, 0}}, false, 0},
                       ChainCase{"all_duplicates", {{5, 5}, {5, 5}, {5.1, 5}}, false, 0},
                       ChainCase{"duplicates_dropped", {{0, 0}, {0, 0}, {50, 0}, {50.2, 0}, {100, 0}}, false, 3},
                       ChainCase{"quarter_px_apart_kept", {{0, 0}, {0.3, 0}, {0.6, 0}}, false, 3},

@@ -17,8 +17,7 @@ struct AdvertsTest : ::testing::Test {
     std::vector<std::pair<long long, std::string>> out;
     for (auto& r : testing::run_frames(scheduler, frames)) {
       EXPECT_EQ(r.data["id"], kAdvertReportId);
-      out.emplace_back(r.frame, r.data["type"].get<std::string>() + " " +
-                                    r.data["action"].get<std::string>() + " " +
+      out.emplace_back(r.frame, r.data["type"].get<std::string>() + " " + r.data["action"].get<std::string>() + " " +
                                     std::to_string(r.data["sta"].get<int>()));
     }
     return out;
@@ -59,8 +58,10 @@ TEST_F(AdvertsTest, WatchedVideoShowsCongratulatesClosesAndReloads) {
   const long long t = scheduler.frame();
   ads.show_reward("");
   EXPECT_FALSE(ads.reward_ready()) << "the video is used up at once";
-  EXPECT_EQ(run(5), (Reports{{t, "reward show 1"}, {t + 3, "reward congrat 1"},
-                             {t + 3, "reward close 1"}, {t + 5, "reward load 1"}}));
+  EXPECT_EQ(
+      run(5),
+      (Reports{
+          {t, "reward show 1"}, {t + 3, "reward congrat 1"}, {t + 3, "reward close 1"}, {t + 5, "reward load 1"}}));
   EXPECT_TRUE(ads.reward_ready());
 }
 

@@ -60,8 +60,8 @@ TEST_P(CloudTest, ReadWriteAndScriptedFailures) {
   c.script().fail_next_write = true;
   c.write("lost");
   c.read();
-  EXPECT_EQ(answers(scheduler), (Strings{"read 0", "write 0", "read -1", "write 1", R"(read 1 {"coins":5})",
-                                         "read 0", "write 0", R"(read 1 {"coins":5})"}));
+  EXPECT_EQ(answers(scheduler), (Strings{"read 0", "write 0", "read -1", "write 1", R"(read 1 {"coins":5})", "read 0",
+                                         "write 0", R"(read 1 {"coins":5})"}));
   EXPECT_EQ(c.last_write(), R"({"coins":5})");
 }
 

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "support/log_capture.h"
 #include "platform/sdk/report_ids.h"
 #include "platform/sdk/services.h"
 #include "report_log.h"
+#include "support/log_capture.h"
 
 namespace br::sdk {
 namespace {
@@ -22,9 +22,8 @@ namespace fs = std::filesystem;
 struct TempDir {
   fs::path path;
   TempDir() {
-    path = fs::temp_directory_path() /
-           ("br_sdk_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path = fs::temp_directory_path() / ("br_sdk_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(path);
     fs::create_directories(path);
   }
@@ -115,9 +114,8 @@ TEST_F(SignInTest, StatusAndPromptAnswers) {
   s.query_status();
   s.script().accept_prompt = false;
   s.show_prompt();
-  EXPECT_EQ(reports(0), (std::vector<nlohmann::json>{
-                            {{"id", "UserLogin"}, {"type", "initialize"}},
-                            {{"id", "UserLogin"}, {"type", "StatusLogin"}, {"status", 0}}}));
+  EXPECT_EQ(reports(0), (std::vector<nlohmann::json>{{{"id", "UserLogin"}, {"type", "initialize"}},
+                                                     {{"id", "UserLogin"}, {"type", "StatusLogin"}, {"status", 0}}}));
   s.script().accept_prompt = true;
   s.script().user_id = "42";
   s.show_prompt();
@@ -156,12 +154,9 @@ TEST_F(PromptsTest, AnswersComeAsDialogReports) {
   ASSERT_EQ(got.size(), 6u);
   for (const auto& r : got) EXPECT_EQ(r.kind, br::ReportKind::dialog);
   const nlohmann::json expected[] = {
-      {{"id", a}, {"status", 1}, {"result", 250}},
-      {{"id", b}, {"status", 0}, {"result", 100}},
-      {{"id", c}, {"status", 0}, {"result", "Racer"}},
-      {{"id", d}, {"status", 1}, {"result", "Speedy"}},
-      {{"id", e}, {"status", 0}, {"result", "Racer"}},
-      {{"id", m}, {"status", 1}, {"result", ""}},
+      {{"id", a}, {"status", 1}, {"result", 250}},     {{"id", b}, {"status", 0}, {"result", 100}},
+      {{"id", c}, {"status", 0}, {"result", "Racer"}}, {{"id", d}, {"status", 1}, {"result", "Speedy"}},
+      {{"id", e}, {"status", 0}, {"result", "Racer"}}, {{"id", m}, {"status", 1}, {"result", ""}},
   };
   for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].data, expected[i]) << i;
   EXPECT_EQ(p.asked()[0].caption, "COINS");
@@ -182,11 +177,10 @@ TEST(StandIns, BundleWiresEveryServiceToOneQueue) {
   br::ReportQueue queue;
   StandIns s(queue, {Os::desktop, dir.path, {}, false});
   Services api = s.services();
-  for (void* p : {static_cast<void*>(api.adverts), static_cast<void*>(api.analytics),
-                  static_cast<void*>(api.remote_config), static_cast<void*>(api.sign_in),
-                  static_cast<void*>(api.cloud_store), static_cast<void*>(api.in_app_update),
-                  static_cast<void*>(api.prompts), static_cast<void*>(api.network),
-                  static_cast<void*>(api.web_page)})
+  for (void* p :
+       {static_cast<void*>(api.adverts), static_cast<void*>(api.analytics), static_cast<void*>(api.remote_config),
+        static_cast<void*>(api.sign_in), static_cast<void*>(api.cloud_store), static_cast<void*>(api.in_app_update),
+        static_cast<void*>(api.prompts), static_cast<void*>(api.network), static_cast<void*>(api.web_page)})
     EXPECT_NE(p, nullptr);
   api.analytics->report("session");
   EXPECT_TRUE(fs::exists(dir.path / "analytics.jsonl"));

@@ -28,7 +28,10 @@ TEST(Csv, Cases) {
       {"quoted empty cell is a row", "\"\"\n", {{""}}},
       {"quote inside unquoted cell is literal", "ab\"c,d", {{"ab\"c", "d"}}},
       {"text after closing quote kept", "\"ab\"cd,e", {{"abcd", "e"}}},
-      {"byte order mark skipped", "\xEF\xBB\xBF" "a,b", {{"a", "b"}}},
+      {"byte order mark skipped",
+       "\xEF\xBB\xBF"
+       "a,b",
+       {{"a", "b"}}},
       {"letters stay text", "abc,-1", {{"abc", "-1"}}},
       {"rows of different length", "a,b,c\n1\n", {{"a", "b", "c"}, {"1"}}},
   };

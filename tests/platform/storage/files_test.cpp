@@ -31,8 +31,12 @@ TEST_F(Files, FirstLineStopsAtAnyLineBreak) {
     const char* content;
     const char* first;
   } cases[] = {
-      {"{\"a\":1}\n{\"b\":2}\n", "{\"a\":1}"}, {"one\r\ntwo", "one"}, {"one\rtwo", "one"},
-      {"no break", "no break"},               {"", ""},             {"\nsecond", ""},
+      {"{\"a\":1}\n{\"b\":2}\n", "{\"a\":1}"},
+      {"one\r\ntwo", "one"},
+      {"one\rtwo", "one"},
+      {"no break", "no break"},
+      {"", ""},
+      {"\nsecond", ""},
   };
   for (const auto& c : cases) {
     put(data_dir() / "cars/0.json", c.content);
@@ -59,9 +63,7 @@ TEST_F(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-TEST_F(Files, WriteIntoMissingFolderFails) {
-  EXPECT_FALSE(write_synced(save_dir() / "no/such/folder/x", "x"));
-}
+TEST_F(Files, WriteIntoMissingFolderFails) { EXPECT_FALSE(write_synced(save_dir() / "no/such/folder/x", "x")); }
 
 }  // namespace
 }  // namespace br::storage

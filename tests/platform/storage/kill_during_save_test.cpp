@@ -37,7 +37,8 @@ TEST_F(KillDuringSave, FileAlwaysLoadsAsOldOrNewVersion) {
   // Kill moments spread over a few saves, measured here so the test suits any machine and build.
   const auto start = std::chrono::steady_clock::now();
   for (int n = 3; n >= 0; --n) ASSERT_TRUE(save_protected("game.data", version(n)));
-  const auto two_saves = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 2;
+  const auto two_saves =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 2;
   std::mt19937 random(20240611);
   std::uniform_int_distribution<long> delay_us(0, 1000 + 2 * two_saves.count());
   int last_seq = 0;

@@ -145,9 +145,7 @@ TEST_F(ProtectedFile, BothCopiesBadGivesNothingAndKeepsBoth) {
 
 TEST_F(ProtectedFile, SealedContentThatIsNoMapIsUnreadable) {
   ASSERT_TRUE(save_protected("x.map", {{"v", 1}}));
-  const struct {
-    const char* plain;
-  } cases[] = {{"[1,2]"}, {"42"}, {"{\"cut\": "}, {"\"text\""}};
+  const struct { const char* plain; } cases[] = {{"[1,2]"}, {"42"}, {"{\"cut\": "}, {"\"text\""}};
   for (const auto& c : cases) {
     put("x.map", seal(c.plain, key()));
     std::filesystem::remove(save_dir() / "x.map.bak");

@@ -2,9 +2,9 @@
 // A fresh state (the roots belong to it), data root and save root per test, removed afterwards.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/state_store.h"
 #include "platform/storage/paths.h"

@@ -31,15 +31,15 @@ class OrderVisually : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(OrderVisually, PutsRunsLeftToRight) { EXPECT_EQ(visual_order(GetParam().levels), GetParam().order); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OrderVisually,
-    ::testing::Values(OrderCase{"all_left_to_right", {0, 0, 0}, {0, 1, 2}},
-                      OrderCase{"all_right_to_left", {1, 1, 1}, {2, 1, 0}},
-                      OrderCase{"digits_in_arabic_keep_their_place", {1, 2, 1}, {2, 1, 0}},
-                      OrderCase{"two_number_runs_in_arabic", {1, 2, 1, 2}, {3, 2, 1, 0}},
-                      OrderCase{"arabic_inside_latin", {0, 1, 1, 0}, {0, 2, 1, 3}},
-                      OrderCase{"number_inside_arabic_inside_latin", {0, 1, 2, 1, 0}, {0, 3, 2, 1, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OrderVisually,
+                         ::testing::Values(OrderCase{"all_left_to_right", {0, 0, 0}, {0, 1, 2}},
+                                           OrderCase{"all_right_to_left", {1, 1, 1}, {2, 1, 0}},
+                                           OrderCase{"digits_in_arabic_keep_their_place", {1, 2, 1}, {2, 1, 0}},
+                                           OrderCase{"two_number_runs_in_arabic", {1, 2, 1, 2}, {3, 2, 1, 0}},
+                                           OrderCase{"arabic_inside_latin", {0, 1, 1, 0}, {0, 2, 1, 3}},
+                                           OrderCase{
+                                               "number_inside_arabic_inside_latin", {0, 1, 2, 1, 0}, {0, 3, 2, 1, 4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalyseParagraph, DigitsInsideArabicGetAnEvenLevel) {
   const Paragraph p = analyse_paragraph(U"\u0639\u062F\u062F 123");  // "عدد 123"

@@ -18,8 +18,6 @@ inline std::string font_path(const std::string& name) {
 }
 
 /// The folder that holds the shipped fonts.
-inline std::string font_dir() {
-  return std::filesystem::path(font_path("DejaVuSans.ttf")).parent_path().string();
-}
+inline std::string font_dir() { return std::filesystem::path(font_path("DejaVuSans.ttf")).parent_path().string(); }
 
 }  // namespace br::text::test_fonts

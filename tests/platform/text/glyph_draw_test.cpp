@@ -9,8 +9,7 @@ namespace br::text {
 namespace {
 
 const GlyphFont& text_font() {
-  static const std::unique_ptr<GlyphFont> font =
-      GlyphFont::load(test_fonts::font_path("Comfortaa-Bold.ttf"), 53);
+  static const std::unique_ptr<GlyphFont> font = GlyphFont::load(test_fonts::font_path("Comfortaa-Bold.ttf"), 53);
   return *font;
 }
 
@@ -47,8 +46,7 @@ TEST(DrawText, UploadsTheAtlasAndDrawsInOneCall) {
   gfx::NullRenderer renderer;
   const gfx::TextureId atlas = upload_atlas(renderer, font);
   ASSERT_NE(atlas, 0u);
-  draw_text(renderer, atlas, font, lay_out_text(font, "Ёлка ğış", 0, 53), 10, 10, 1,
-            gfx::c_white, 1);
+  draw_text(renderer, atlas, font, lay_out_text(font, "Ёлка ğış", 0, 53), 10, 10, 1, gfx::c_white, 1);
   draw_text(renderer, atlas, font, lay_out_text(font, "   ", 0, 53), 10, 10, 1, gfx::c_white, 1);
   ASSERT_EQ(renderer.records().size(), 1u) << "blank text draws nothing";
   EXPECT_EQ(renderer.records()[0].kind, gfx::DrawKind::vertices);

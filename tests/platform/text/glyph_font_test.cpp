@@ -68,17 +68,12 @@ const std::string latin = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0
 
 INSTANTIATE_TEST_SUITE_P(
     TenLocales, GlyphFontLocale,
-    ::testing::Values(
-        LocaleCase{"en", latin + ".,:;!?'\"-()%+/&"},
-        LocaleCase{"de", "ÄÖÜäöüßẞ„“"},
-        LocaleCase{"es", "ÁÉÍÑÓÚÜáéíñóúü¡¿«»"},
-        LocaleCase{"fr", "ÀÂÆÇÈÉÊËÎÏÔŒÙÛÜŸàâæçèéêëîïôœùûüÿ«»’"},
-        LocaleCase{"it", "ÀÈÉÌÍÎÒÓÙÚàèéìíîòóùú"},
-        LocaleCase{"pl", "ĄĆĘŁŃÓŚŹŻąćęłńóśźż"},
-        LocaleCase{"pt", "ÁÂÃÀÇÉÊÍÓÔÕÚáâãàçéêíóôõú"},
-        LocaleCase{"tr", "ÇĞİÖŞÜçğıöşü"},
-        LocaleCase{"ru", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№"},
-        LocaleCase{"uk", "ҐЄІЇґєії’—…"}),
+    ::testing::Values(LocaleCase{"en", latin + ".,:;!?'\"-()%+/&"}, LocaleCase{"de", "ÄÖÜäöüßẞ„“"},
+                      LocaleCase{"es", "ÁÉÍÑÓÚÜáéíñóúü¡¿«»"}, LocaleCase{"fr", "ÀÂÆÇÈÉÊËÎÏÔŒÙÛÜŸàâæçèéêëîïôœùûüÿ«»’"},
+                      LocaleCase{"it", "ÀÈÉÌÍÎÒÓÙÚàèéìíîòóùú"}, LocaleCase{"pl", "ĄĆĘŁŃÓŚŹŻąćęłńóśźż"},
+                      LocaleCase{"pt", "ÁÂÃÀÇÉÊÍÓÔÕÚáâãàçéêíóôõú"}, LocaleCase{"tr", "ÇĞİÖŞÜçğıöşü"},
+                      LocaleCase{"ru", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№"},
+                      LocaleCase{"uk", "ҐЄІЇґєії’—…"}),
     [](const auto& info) { return std::string(info.param.locale); });
 
 TEST(GlyphFont, GlyphsSitOnTheBaseline) {
@@ -152,8 +147,7 @@ TEST(GlyphFont, BadInputGivesNoFontAndOneLogLine) {
     double line_height;
   };
   for (const Case& c : {Case{"/nonexistent/font.ttf", 53}, Case{corrupt.string(), 53},
-                        Case{font_path("Comfortaa-Bold.ttf"), 0},
-                        Case{font_path("Comfortaa-Bold.ttf"), -4},
+                        Case{font_path("Comfortaa-Bold.ttf"), 0}, Case{font_path("Comfortaa-Bold.ttf"), -4},
                         // Glyphs of these would be wider than an atlas row.
                         Case{font_path("Comfortaa-Bold.ttf"), kMaxGlyphLineHeight + 1},
                         Case{font_path("Comfortaa-Bold.ttf"), std::numeric_limits<double>::infinity()}}) {

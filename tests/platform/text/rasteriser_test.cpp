@@ -80,10 +80,8 @@ TEST_P(RasteriserBlank, GivesOneTransparentPixel) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RasteriserBlank,
     ::testing::Values(BlankCase{"empty", "", 45}, BlankCase{"blanks", "   ", 45},
-                      BlankCase{"newlines_and_tabs", " \n\t\r\n", 45},
-                      BlankCase{"bidi_marks_only", "\u200F\u200E", 45},
-                      BlankCase{"malformed_bytes", "\xFF\xFE", 45},
-                      BlankCase{"letter_size_zero", "abc", 0},
+                      BlankCase{"newlines_and_tabs", " \n\t\r\n", 45}, BlankCase{"bidi_marks_only", "\u200F\u200E", 45},
+                      BlankCase{"malformed_bytes", "\xFF\xFE", 45}, BlankCase{"letter_size_zero", "abc", 0},
                       BlankCase{"letter_size_negative", "abc", -3},
                       BlankCase{"letter_size_nan", "abc", std::numeric_limits<double>::quiet_NaN()}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -154,8 +152,8 @@ TEST(Rasteriser, WrappedArabicKeepsItsFirstWordsOnTheFirstLine) {
   // "واحد اثنان ثلاثة أربعة" wrapped narrow: lines follow the reading order.
   const std::string first = "\u0648\u0627\u062D\u062F";
   const TextLayout layout = shipped().lay_out(
-      first + " \u0627\u062B\u0646\u0627\u0646 \u062B\u0644\u0627\u062B\u0629 \u0623\u0631\u0628\u0639\u0629",
-      45, bold_left + 1, 150);
+      first + " \u0627\u062B\u0646\u0627\u0646 \u062B\u0644\u0627\u062B\u0629 \u0623\u0631\u0628\u0639\u0629", 45,
+      bold_left + 1, 150);
   ASSERT_GE(layout.lines.size(), 2u);
   std::string line0;
   for (const LaidRun& run : layout.lines[0].runs) line0 += run.text;
@@ -179,9 +177,7 @@ TEST_P(RasteriserAlign, PlacesTheShortLine) {
   const LaidLine& shorter = layout.lines[0];
   const int spare = layout.width - shorter.width;
   ASSERT_GT(spare, 100);
-  const int expected_x = GetParam().align == Align::left    ? 0
-                         : GetParam().align == Align::right ? spare
-                                                            : spare / 2;
+  const int expected_x = GetParam().align == Align::left ? 0 : GetParam().align == Align::right ? spare : spare / 2;
   EXPECT_EQ(shorter.x, expected_x);
   EXPECT_EQ(layout.lines[1].x, 0) << "the widest line fills the picture";
 
@@ -189,15 +185,20 @@ TEST_P(RasteriserAlign, PlacesTheShortLine) {
   ASSERT_LE(first, last);
   const double ink_centre = (first + last) / 2.0;
   switch (GetParam().align) {
-    case Align::left: EXPECT_LT(last, p.width / 4); break;
-    case Align::right: EXPECT_GT(first, p.width * 3 / 4); break;
-    case Align::centre: EXPECT_NEAR(ink_centre, p.width / 2.0, 3.0); break;
+    case Align::left:
+      EXPECT_LT(last, p.width / 4);
+      break;
+    case Align::right:
+      EXPECT_GT(first, p.width * 3 / 4);
+      break;
+    case Align::centre:
+      EXPECT_NEAR(ink_centre, p.width / 2.0, 3.0);
+      break;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RasteriserAlign,
-                         ::testing::Values(AlignCase{"left", 0, Align::left},
-                                           AlignCase{"right", 1, Align::right},
+                         ::testing::Values(AlignCase{"left", 0, Align::left}, AlignCase{"right", 1, Align::right},
                                            AlignCase{"centre", 2, Align::centre}),
                          [](const auto& info) { return std::string(info.param.name); });
 

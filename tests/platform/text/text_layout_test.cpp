@@ -28,9 +28,8 @@ TEST(MeasureText, GivesWidestLineAndLinesTimesSeparation) {
     double wrap;
     double width, height;
   };
-  for (const Case& c : {Case{"ABCDE", 0, 100, 53}, Case{"AB CD EF", 100, 100, 106},
-                        Case{"AB CD EF", 99, 40, 159}, Case{"ABCDEFGH", 50, 160, 53},
-                        Case{"AB\nABCD", 0, 80, 106}, Case{"", 0, 0, 0}}) {
+  for (const Case& c : {Case{"ABCDE", 0, 100, 53}, Case{"AB CD EF", 100, 100, 106}, Case{"AB CD EF", 99, 40, 159},
+                        Case{"ABCDEFGH", 50, 160, 53}, Case{"AB\nABCD", 0, 80, 106}, Case{"", 0, 0, 0}}) {
     const TextSize size = measure_text(font, c.text, c.wrap, separation);
     EXPECT_DOUBLE_EQ(size.width, c.width) << c.text << " @" << c.wrap;
     EXPECT_DOUBLE_EQ(size.height, c.height) << c.text << " @" << c.wrap;

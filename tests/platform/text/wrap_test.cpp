@@ -31,30 +31,27 @@ struct WrapCase {
 
 class WrapAtBlanks : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(WrapAtBlanks, BreaksAsExpected) {
-  EXPECT_EQ(wrapped(GetParam().text, GetParam().wrap_width), GetParam().lines);
-}
+TEST_P(WrapAtBlanks, BreaksAsExpected) { EXPECT_EQ(wrapped(GetParam().text, GetParam().wrap_width), GetParam().lines); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapAtBlanks,
-    ::testing::Values(
-        WrapCase{"empty_text_has_no_lines", "", 100, {}},
-        WrapCase{"no_wrap_keeps_one_line", "aa bb cc", 0, {"aa bb cc"}},
-        WrapCase{"negative_wrap_is_no_wrap", "aa bb cc", -5, {"aa bb cc"}},
-        WrapCase{"fits_exactly", "aa bb", 50, {"aa bb"}},
-        WrapCase{"breaks_before_the_word_that_overflows", "aa bb cc", 50, {"aa bb", "cc"}},
-        WrapCase{"over_wide_word_stays_whole", "a abcdefgh b", 30, {"a", "abcdefgh", "b"}},
-        WrapCase{"newline_breaks", "aa\nbb", 0, {"aa", "bb"}},
-        WrapCase{"crlf_breaks_without_the_cr", "aa\r\nbb", 0, {"aa", "bb"}},
-        WrapCase{"trailing_newline_gives_empty_line", "aa\n", 0, {"aa", ""}},
-        WrapCase{"empty_line_between", "aa\n\nbb", 0, {"aa", "", "bb"}},
-        WrapCase{"blanks_at_a_break_are_dropped", "aa   bb", 40, {"aa", "bb"}},
-        WrapCase{"blanks_inside_a_line_stay", "a  b", 100, {"a  b"}},
-        WrapCase{"trailing_blanks_are_dropped", "ab  ", 100, {"ab"}},
-        WrapCase{"leading_blanks_stay", "  ab", 100, {"  ab"}},
-        WrapCase{"tab_is_a_blank", "aa\tbb", 30, {"aa", "bb"}},
-        WrapCase{"no_break_space_holds", "aa\u00A0bb", 30, {"aa\u00A0bb"}},
-        WrapCase{"wrap_applies_per_paragraph", "aa bb\ncc dd", 30, {"aa", "bb", "cc", "dd"}}),
+    ::testing::Values(WrapCase{"empty_text_has_no_lines", "", 100, {}},
+                      WrapCase{"no_wrap_keeps_one_line", "aa bb cc", 0, {"aa bb cc"}},
+                      WrapCase{"negative_wrap_is_no_wrap", "aa bb cc", -5, {"aa bb cc"}},
+                      WrapCase{"fits_exactly", "aa bb", 50, {"aa bb"}},
+                      WrapCase{"breaks_before_the_word_that_overflows", "aa bb cc", 50, {"aa bb", "cc"}},
+                      WrapCase{"over_wide_word_stays_whole", "a abcdefgh b", 30, {"a", "abcdefgh", "b"}},
+                      WrapCase{"newline_breaks", "aa\nbb", 0, {"aa", "bb"}},
+                      WrapCase{"crlf_breaks_without_the_cr", "aa\r\nbb", 0, {"aa", "bb"}},
+                      WrapCase{"trailing_newline_gives_empty_line", "aa\n", 0, {"aa", ""}},
+                      WrapCase{"empty_line_between", "aa\n\nbb", 0, {"aa", "", "bb"}},
+                      WrapCase{"blanks_at_a_break_are_dropped", "aa   bb", 40, {"aa", "bb"}},
+                      WrapCase{"blanks_inside_a_line_stay", "a  b", 100, {"a  b"}},
+                      WrapCase{"trailing_blanks_are_dropped", "ab  ", 100, {"ab"}},
+                      WrapCase{"leading_blanks_stay", "  ab", 100, {"  ab"}},
+                      WrapCase{"tab_is_a_blank", "aa\tbb", 30, {"aa", "bb"}},
+                      WrapCase{"no_break_space_holds", "aa\u00A0bb", 30, {"aa\u00A0bb"}},
+                      WrapCase{"wrap_applies_per_paragraph", "aa bb\ncc dd", 30, {"aa", "bb", "cc", "dd"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Paragraphs, SplitAtNewlinesWithoutTheCarriageReturnBeforeThem) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "race/car/car_config.h"
 #include "platform/core/state_store.h"
+#include "race/car/car_config.h"
 #include "race/car/tuning.h"
 #include "runtime/runtime_state.h"
 #include "support/headless.h"
@@ -18,14 +18,18 @@ using nlohmann::json;
 json good_car() {
   json seats = json::array();
   for (int i = 0; i < 7; ++i) seats.push_back({{"len", 10}, {"dir", -30}});
-  json wheel = {{"pos", {-70, 38}}, {"radius", 25}, {"density", 12}, {"linear_damp", 0},
+  json wheel = {{"pos", {-70, 38}},    {"radius", 25},     {"density", 12},  {"linear_damp", 0},
                 {"angular_damp", 0.4}, {"restitution", 0}, {"frequency", 4}, {"active", true}};
   json rear = wheel;
   rear["pos"] = {70, 38};
   return {{"car_level_body", 2},
           {"fixture",
-           {{"density", 40}, {"restitution", 0}, {"collision_group", 1}, {"linear_damping", 0},
-            {"angular_damping", 1}, {"shape", {{-100, -40}, {100, -40}, {100, 40}, {-100, 40}}}}},
+           {{"density", 40},
+            {"restitution", 0},
+            {"collision_group", 1},
+            {"linear_damping", 0},
+            {"angular_damping", 1},
+            {"shape", {{-100, -40}, {100, -40}, {100, 40}, {-100, 40}}}}},
           {"whells", {wheel, rear}},
           {"driver_pos", seats}};
 }
@@ -45,13 +49,20 @@ TEST(CarConfig, RefusesBadRecordsWithALogLine) {
     void (*spoil)(json&);
   };
   const Case cases[] = {
-      {"two points", [](json& c) { c["fixture"]["shape"] = {{0, 0}, {10, 0}}; }},
-      {"nine points", [](json& c) {
+      {"two points",
+       [](json& c) {
+         c["fixture"]["shape"] = {{0, 0}, {10, 0}};
+       }},
+      {"nine points",
+       [](json& c) {
          json s = json::array();
          for (int i = 0; i < 9; ++i) s.push_back({100 * std::cos(i * 0.698), 100 * std::sin(i * 0.698)});
          c["fixture"]["shape"] = s;
        }},
-      {"concave", [](json& c) { c["fixture"]["shape"] = {{0, 0}, {100, 0}, {20, 20}, {100, 100}, {0, 100}}; }},
+      {"concave",
+       [](json& c) {
+         c["fixture"]["shape"] = {{0, 0}, {100, 0}, {20, 20}, {100, 100}, {0, 100}};
+       }},
       {"one wheel", [](json& c) { c["whells"].erase(1); }},
       {"three wheels", [](json& c) { c["whells"].push_back(c["whells"][0]); }},
       {"no driven wheel", [](json& c) { c["whells"][0]["active"] = false, c["whells"][1]["active"] = false; }},
@@ -126,15 +137,24 @@ TEST(CarConfig, StartUpListIsCutBeforeTheFirstBadCar) {
 }
 
 json row() {
-  return {{"accelerate_start", 700}, {"accelerate_upgrade_step", 30},
-          {"max_speed_start_full_throttle", 1500}, {"max_speed_step_full_throttle", 45},
-          {"max_speed_start_back_throttle", -900}, {"max_speed_step_back_throttle", -15},
-          {"wheel_friction_start", 0.5}, {"wheel_friction_step", 0.25},
-          {"wheel_depreciation_start", 0.45}, {"wheel_depreciation_step", 0.02},
-          {"nitro_time_start", 1.5}, {"nitro_time_step", 0.1},
-          {"nitro_power_start", 0.4}, {"nitro_power_step", 0.02},
-          {"fuel_consumption_start", -0.018}, {"gravitational_pull_start", 0.04},
-          {"center_gravity_start", 14}, {"air_control_start", 1500}};
+  return {{"accelerate_start", 700},
+          {"accelerate_upgrade_step", 30},
+          {"max_speed_start_full_throttle", 1500},
+          {"max_speed_step_full_throttle", 45},
+          {"max_speed_start_back_throttle", -900},
+          {"max_speed_step_back_throttle", -15},
+          {"wheel_friction_start", 0.5},
+          {"wheel_friction_step", 0.25},
+          {"wheel_depreciation_start", 0.45},
+          {"wheel_depreciation_step", 0.02},
+          {"nitro_time_start", 1.5},
+          {"nitro_time_step", 0.1},
+          {"nitro_power_start", 0.4},
+          {"nitro_power_step", 0.02},
+          {"fuel_consumption_start", -0.018},
+          {"gravitational_pull_start", 0.04},
+          {"center_gravity_start", 14},
+          {"air_control_start", 1500}};
 }
 
 TEST(Tuning, FormulasAtLevels) {

@@ -69,12 +69,12 @@ TEST_F(CarWorldTest, UpsideDownCarIsWreckedAfterItsContactCount) {
   struct Case {
     bool player;
     double angle;
-    bool sliding;  // kept above 2 px/frame
+    bool sliding;    // kept above 2 px/frame
     int wrecked_at;  // 0: never within the run
   };
   const Case cases[] = {
-      {true, 180, false, 31}, {true, 180, true, 91}, {false, 180, false, 61}, {false, -180, true, 181},
-      {true, 0, false, 0},   {false, 0, true, 0},
+      {true, 180, false, 31},   {true, 180, true, 91}, {false, 180, false, 61},
+      {false, -180, true, 181}, {true, 0, false, 0},   {false, 0, true, 0},
   };
   int wrecks_reported = 0;
   race_state().hooks.player_wrecked = [&] { ++wrecks_reported; };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "race/car/car_rules.h"
 #include "platform/core/state_store.h"
+#include "race/car/car_rules.h"
 #include "race/car/engine_sound.h"
 
 namespace br::race {
@@ -12,9 +12,20 @@ TEST(CarRules, UpsideDownByRotation) {
     double rotation;
     bool upside_down;
   };
-  for (const Case c : {Case{-250, true}, {250, true}, {200, true}, {-160, true}, {600, true}, {180, true},
-                       {-110, false}, {110, false}, {120, false}, {260, false}, {480, false}, {-480, false},
-                       {0, false}, {359, false}}) {
+  for (const Case c : {Case{-250, true},
+                       {250, true},
+                       {200, true},
+                       {-160, true},
+                       {600, true},
+                       {180, true},
+                       {-110, false},
+                       {110, false},
+                       {120, false},
+                       {260, false},
+                       {480, false},
+                       {-480, false},
+                       {0, false},
+                       {359, false}}) {
     EXPECT_EQ(upside_down_rotation(c.rotation), c.upside_down) << c.rotation;
   }
 }
@@ -25,8 +36,8 @@ TEST(CarRules, WreckThresholdsByContactsAndSpeed) {
     double speed;
     int last_safe;  // the count that does not wreck yet; one more does
   };
-  for (const Case c : {Case{true, 5, 90}, {true, 2, 30}, {true, 0, 30}, {false, 5, 180}, {false, 2, 60},
-                       {false, 2.01, 180}}) {
+  for (const Case c :
+       {Case{true, 5, 90}, {true, 2, 30}, {true, 0, 30}, {false, 5, 180}, {false, 2, 60}, {false, 2.01, 180}}) {
     EXPECT_FALSE(crash_wrecks(c.last_safe, c.speed, c.player)) << c.player << " " << c.speed;
     EXPECT_TRUE(crash_wrecks(c.last_safe + 1, c.speed, c.player)) << c.player << " " << c.speed;
   }
@@ -45,7 +56,7 @@ TEST(CarRules, ComputerDriverTable) {
       {{-45, 11, false, false, 0}, A::back_gas, false, 0},
       {{45, 11, false, false, 1}, A::gas, false, 1},
       {{10, 11, false, false, 0}, A::motors_off, false, 0},
-      {{-45, 10, false, false, 0}, A::gas, false, 0},  // 10 frames is not yet "in the air"
+      {{-45, 10, false, false, 0}, A::gas, false, 0},       // 10 frames is not yet "in the air"
       {{315, 30, false, false, 0}, A::back_gas, false, 0},  // 315 is -45: nose up
       // Driving: a wheelie on one wheel enters recovery with the motors off.
       {{-55, 0, true, false, 0}, A::gas, true, 1},

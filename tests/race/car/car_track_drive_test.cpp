@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "race/car/car_fixture.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
-#include "race/world/map_spawn.h"
+#include "race/car/car_fixture.h"
 #include "race/scene/race_state.h"
-#include "race/world/road.h"
 #include "race/track/track_file.h"
+#include "race/world/map_spawn.h"
+#include "race/world/road.h"
 
 namespace br::race::test {
 namespace {

@@ -16,9 +16,13 @@ namespace br::race {
 namespace {
 
 TEST(HudNeedles, FuelNeedleAndSpeedometerSettle) {
-  struct Case { double fuel, angle; };
+  struct Case {
+    double fuel, angle;
+  };
   for (const Case c : {Case{100, 110}, {0, -52}, {50, 29}}) EXPECT_NEAR(fuel_needle(c.fuel), c.angle, 1e-9) << c.fuel;
-  struct Speed { double speed, settled; };
+  struct Speed {
+    double speed, settled;
+  };
   for (const Speed s : {Speed{0, 207}, {20, 89.5}, {40, -28}, {60, -28}}) {
     double angle = 207;
     for (int i = 0; i < 400; ++i) angle = speedometer_step(angle, s.speed);
@@ -28,9 +32,7 @@ TEST(HudNeedles, FuelNeedleAndSpeedometerSettle) {
 
 class HudTest : public test::HeadlessTest {
  protected:
-  HudTest() {
-    hud = runtime().create<race_interface>(0, 0, -100);
-  }
+  HudTest() { hud = runtime().create<race_interface>(0, 0, -100); }
   engine::Handle<race_interface> hud;
 };
 
@@ -100,7 +102,9 @@ TEST(HudLook, LowFuelBlinkGoesFromWhiteTowardRed) {
 }
 
 TEST(HudLook, CoinTextFitsItsField) {
-  struct Case { double w, h, fw, fh, scale; };
+  struct Case {
+    double w, h, fw, fh, scale;
+  };
   for (const Case c : {Case{100, 20, 50, 20, 0.5}, {40, 40, 80, 20, 0.5}, {10, 10, 20, 30, 2}, {0, 10, 5, 5, 1}})
     EXPECT_DOUBLE_EQ(fit_scale(c.w, c.h, c.fw, c.fh), c.scale) << c.w << "x" << c.h;
 }

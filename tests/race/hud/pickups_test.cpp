@@ -4,20 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/world.h"
-#include "race/world/arch.h"
 #include "race/car/car_tire.h"
 #include "race/hud/coin.h"
 #include "race/hud/fuel_can.h"
 #include "race/hud/medal_distance.h"
 #include "race/hud/pickup_support.h"
 #include "race/hud/pickups_fixture.h"
+#include "race/world/arch.h"
 
 namespace br::race::test {
 namespace {
 
 TEST(CoinValues, ByFrame) {
-  struct Case { int frame; double coins; };
-  for (const Case c : {Case{0, 1}, {1, 5}, {2, 10}, {3, 20}, {7, 1}, {-1, 1}}) EXPECT_EQ(coin_value(c.frame), c.coins) << c.frame;
+  struct Case {
+    int frame;
+    double coins;
+  };
+  for (const Case c : {Case{0, 1}, {1, 5}, {2, 10}, {3, 20}, {7, 1}, {-1, 1}})
+    EXPECT_EQ(coin_value(c.frame), c.coins) << c.frame;
 }
 
 class PickupsTest : public RaceHudTest {
@@ -84,7 +88,10 @@ TEST_F(PickupsTest, SceneEndInsideTheFlightPaysNothing) {
 }
 
 TEST_F(PickupsTest, DistanceMedalPaysItsValueToThePlayerOnly) {
-  struct Case { bool player_car; double coins, paid; };
+  struct Case {
+    bool player_car;
+    double coins, paid;
+  };
   for (const Case c : {Case{true, 250, 250}, {true, 1500, 1500}, {false, 500, 0}}) {
     car_universal* car = c.player_car ? player(0) : make_car(0, false, 0);
     auto handle = runtime().create<medal_distance>(car->x, car->y, 0);
@@ -113,7 +120,7 @@ TEST_F(PickupsTest, FuelCanTakenFirstByARivalStillRefuelsThePlayer) {
   step(34);
   ASSERT_GT(rival->nitro_max_time, 0);
   EXPECT_NEAR(rival->nitro_counter, 60 * rival->nitro_max_time, 2);  // counting down since
-  EXPECT_LT(me->fuel, 20.01);  // the rival's take refuels nobody else
+  EXPECT_LT(me->fuel, 20.01);                                        // the rival's take refuels nobody else
   touch(*can, *me);
   touch(*can, *me->whells_objects[0].get());
   EXPECT_FALSE(can->visible);

@@ -14,9 +14,9 @@
 #include "race/hud/race_interface.h"
 #include "race/scene/race_state.h"
 #include "runtime/runtime_state.h"
-#include "ui/ui_state.h"
 #include "support/offscreen_gl.h"
 #include "support/temp_dir.h"
+#include "ui/ui_state.h"
 
 namespace br::race {
 namespace {

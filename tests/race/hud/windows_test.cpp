@@ -5,17 +5,19 @@
 
 #include "race/hud/no_fuel_window.h"
 #include "race/hud/pause_window.h"
-#include "runtime/main_controller.h"
 #include "race/hud/pickups_fixture.h"
+#include "runtime/main_controller.h"
 
 namespace br::race::test {
 namespace {
 
 TEST(NoFuelCount, SecondsShownAndPieSector) {
-  struct Case { int count, seconds; double sector; };
-  for (const Case c : {Case{300, 5, 360}, {241, 5, 289.2}, {240, 4, 288}, {60, 1, 72}, {1, 1, 1.2}, {420, 7, 360},
-                       {0, 0, 0}})
-  {
+  struct Case {
+    int count, seconds;
+    double sector;
+  };
+  for (const Case c :
+       {Case{300, 5, 360}, {241, 5, 289.2}, {240, 4, 288}, {60, 1, 72}, {1, 1, 1.2}, {420, 7, 360}, {0, 0, 0}}) {
     EXPECT_EQ(no_fuel_seconds(c.count), c.seconds) << c.count;
     EXPECT_NEAR(no_fuel_sector_degrees(c.count), c.sector, 1e-9) << c.count;
   }
@@ -96,7 +98,11 @@ TEST_F(WindowsTest, ChampionshipRewardReplaysTheRace) {
 }
 
 TEST_F(WindowsTest, CountEndKeepsPhysicsPausedAndOpensResultsOneSecondLater) {
-  struct Case { int race_kind; int event; int writes; };
+  struct Case {
+    int race_kind;
+    int event;
+    int writes;
+  };
   for (const Case c : {Case{1, 0, 0}, {0, 5, 1}}) {
     results.clear();
     writes = 0;

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/world.h"
-#include "race/world/editor_physics.h"
 #include "race/scene/parallax.h"
 #include "race/scene/race_camera.h"
 #include "race/scene/race_state.h"
+#include "race/world/editor_physics.h"
 #include "runtime/runtime_state.h"
 #include "support/headless.h"
 
@@ -17,12 +17,14 @@ namespace br::race {
 namespace {
 
 TEST(CameraZoomTest, TargetsBySpeedAndHeight) {
-  const struct { double speed, coef, ground, target; } table[] = {
+  const struct {
+    double speed, coef, ground, target;
+  } table[] = {
       {0, 0.5, 0, 0.85},      // at rest
       {10, 0.5, 0, 1.43125},  // 0.3 speed zoom
       {25, 0.5, 0, 2.3},      // the cap
       {40, 0.5, 0, 2.3},
-      {0, 0.5, 500.0 / 1150, 0.85 + 500.0 / 1150},  // ground zoom at most 500 / (2 × 575)
+      {0, 0.5, 500.0 / 1150, 0.85 + 500.0 / 1150},         // ground zoom at most 500 / (2 × 575)
       {5, 1, 0, 1.45 - 0.6 * (1 - 0.075 / 0.64) + 0.075},  // at 30 frames per second
   };
   for (const auto& row : table) {
@@ -35,8 +37,10 @@ TEST(CameraZoomTest, TargetsBySpeedAndHeight) {
 }
 
 TEST(CameraShakeTest, Presets) {
-  const struct { int preset; double time, magnitude, fade; } table[] = {
-      {2, 4, 10, 0.7}, {1, 15, 3, 0.3}, {0, 7, 2, 0.4}, {9, 7, 2, 0.4}};
+  const struct {
+    int preset;
+    double time, magnitude, fade;
+  } table[] = {{2, 4, 10, 0.7}, {1, 15, 3, 0.3}, {0, 7, 2, 0.4}, {9, 7, 2, 0.4}};
   for (const auto& row : table) {
     const shake_preset p = screen_shake_preset(row.preset);
     EXPECT_EQ(p.time, row.time) << row.preset;
@@ -77,7 +81,10 @@ TEST(ParallaxTest, LayerPlacementAndRejoin) {
   EXPECT_DOUBLE_EQ(parallax_layer_x(-1000, 500, 1, 0.8, 1000), -800 + 500 - 200 * 0.8);
   EXPECT_DOUBLE_EQ(parallax_layer_x(100, 0, 2, 0.9, 0), 160);
   EXPECT_DOUBLE_EQ(parallax_rejoin_x(1500, 1000), 2500);
-  const struct { int location; std::size_t rows; } table[] = {{0, 4}, {1, 5}, {2, 7}, {3, 0}, {-1, 0}};
+  const struct {
+    int location;
+    std::size_t rows;
+  } table[] = {{0, 4}, {1, 5}, {2, 7}, {3, 0}, {-1, 0}};
   for (const auto& row : table) {
     const auto rows = parallax_rows(row.location);
     EXPECT_EQ(rows.size(), row.rows) << row.location;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "race/scene/race_places.h"
 #include "platform/core/state_store.h"
+#include "race/scene/race_places.h"
 #include "race/scene/score_records.h"
 #include "runtime/runtime_state.h"
 
@@ -14,7 +14,10 @@ namespace br::race {
 namespace {
 
 TEST(ScoreRecordTest, PointsPerPlaceAndTheirSum) {
-  const struct { int place; int points; } table[] = {{1, 60}, {2, 40}, {3, 20}, {4, 0}, {-1, -1}, {7, 0}};
+  const struct {
+    int place;
+    int points;
+  } table[] = {{1, 60}, {2, 40}, {3, 20}, {4, 0}, {-1, -1}, {7, 0}};
   info_tourament_constructor record;
   int expected_sum = 0;
   for (const auto& row : table) {
@@ -42,7 +45,7 @@ TEST(ScoreRecordTest, MapEntriesByNicknameSurviveBadValues) {
   auto& map = runtime::runtime_state().tourament_data_score_map;
   ensure_score_record("Ann");
   add_score_place("Ann", 3);
-  ensure_score_record("Ann");  // an existing record is kept
+  ensure_score_record("Ann");    // an existing record is kept
   add_score_place("Nobody", 1);  // no record: nothing is made
   EXPECT_EQ(score_record("Ann").info_touraments_list, std::vector<int>{3});
   EXPECT_FALSE(has_score_record("Nobody"));

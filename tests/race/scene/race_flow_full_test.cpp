@@ -14,9 +14,9 @@
 #include "race/car/car_tire.h"
 #include "race/car/car_universal.h"
 #include "race/hud/no_fuel_window.h"
+#include "race/scene/race_start.h"
 #include "race/scene/score_records.h"
 #include "race/scene/terrain_controller.h"
-#include "race/scene/race_start.h"
 #include "support/headless.h"
 #include "ui/ui_elements.h"
 
@@ -134,10 +134,8 @@ struct RaceCase {
 std::string race_case_name(const ::testing::TestParamInfo<RaceCase>& info) { return info.param.name; }
 
 const RaceCase kEveryRace[] = {
-    {"village_championship", kVillage, kChampionship, 5},
-    {"aquapark_championship", kAquapark, kChampionship, 5},
-    {"village_distance", kVillage, kDistance, 0},
-    {"aquapark_distance", kAquapark, kDistance, 0},
+    {"village_championship", kVillage, kChampionship, 5}, {"aquapark_championship", kAquapark, kChampionship, 5},
+    {"village_distance", kVillage, kDistance, 0},         {"aquapark_distance", kAquapark, kDistance, 0},
     {"winter_distance", kWinter, kDistance, 0},
 };
 

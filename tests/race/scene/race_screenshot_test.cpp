@@ -25,8 +25,8 @@
 #include "race/hud/no_fuel_window.h"
 #include "race/hud/pause_window.h"
 #include "race/hud/race_interface.h"
-#include "runtime/main_controller.h"
 #include "race/scene/race_start.h"
+#include "runtime/main_controller.h"
 #include "support/offscreen_gl.h"
 #include "ui/ui_elements.h"
 #include "ui/ui_state.h"
@@ -201,10 +201,10 @@ struct ShotCase {
 
 TEST_F(RaceScreenshotTest, RaceInEachLocation) {
   // The last one is far into the endless track, past its first cave.
-  for (const ShotCase& c : {ShotCase{"race_village.png", kVillage, kChampionship, 3},
-                            ShotCase{"race_aquapark.png", kAquapark, kChampionship, 3},
-                            ShotCase{"race_winter.png", kWinter, kDistance, 3},
-                            ShotCase{"race_winter_far.png", kWinter, kDistance, 25}}) {
+  for (const ShotCase& c :
+       {ShotCase{"race_village.png", kVillage, kChampionship, 3},
+        ShotCase{"race_aquapark.png", kAquapark, kChampionship, 3}, ShotCase{"race_winter.png", kWinter, kDistance, 3},
+        ShotCase{"race_winter_far.png", kWinter, kDistance, 25}}) {
     SCOPED_TRACE(c.file);
     race(c.location, c.kind, c.seconds);
     shoot(c.file);

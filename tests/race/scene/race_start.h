@@ -38,8 +38,8 @@ inline void prepare_races(engine::Runtime& rt) {
   runtime::build_type_maps_map();
   st.list_nicknames = runtime::nickname_list();
   st.upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
-  st.gameProgress = {{"select_player_car", "0"}, {"user_skin", 0}, {"user_nickname", "Sam"},
-                     {"current_tournament_level", 0}, {"coins", 0}, {"car_upgrade_map", nlohmann::json::object()}};
+  st.gameProgress = {{"select_player_car", "0"},      {"user_skin", 0}, {"user_nickname", "Sam"},
+                     {"current_tournament_level", 0}, {"coins", 0},     {"car_upgrade_map", nlohmann::json::object()}};
   for (const auto& [index, config] : st.cars_configs_map)
     st.gameProgress["car_upgrade_map"][std::to_string(index)] = {{"0", 1}, {"1", 1}, {"2", 1}, {"3", 1}};
   if (auto* manager = rt.create<runtime::tween_manager>(0, 0, 0).get()) manager->persistent = true;
@@ -61,9 +61,7 @@ inline void start_race(engine::Runtime& rt, int location, int kind) {
 }
 
 /// The player's car of the running race, or nullptr.
-inline race_car* player_car() {
-  return engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get();
-}
+inline race_car* player_car() { return engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get(); }
 
 /// Leaves the race for an empty scene.
 inline void end_races(engine::Runtime& rt) { rt.start_scene("rm_free_res"); }

@@ -15,7 +15,10 @@ namespace br::race {
 namespace {
 
 TEST(RivalRulesTest, CandidateModelsByTournamentLevel) {
-  const struct { int level, player; std::vector<int> models; } table[] = {
+  const struct {
+    int level, player;
+    std::vector<int> models;
+  } table[] = {
       {0, 0, {1, 2, 4}},
       {3, 2, {0, 1, 4}},
       {4, 0, {1, 2, 3, 4}},
@@ -35,14 +38,18 @@ TEST(RivalRulesTest, NicknamesNeverRepeatAndNeverTakeThePlayers) {
 }
 
 TEST(RivalRulesTest, SpeedCapIsTheSlowerOfBothBySize) {
-  const struct { double own, player, speed; } table[] = {
-      {1000, 800, 736}, {800, 1000, 736}, {-1000, -800, -736}, {-800, 1000, -736}};
+  const struct {
+    double own, player, speed;
+  } table[] = {{1000, 800, 736}, {800, 1000, 736}, {-1000, -800, -736}, {-800, 1000, -736}};
   for (const auto& row : table) EXPECT_DOUBLE_EQ(rival_motor_speed(row.own, row.player), row.speed) << row.own;
 }
 
 TEST(CountdownTest, FrameShownPerFramesLeft) {
-  const struct { double left; std::optional<int> frame; } table[] = {
-      {240, 3}, {180.5, 3}, {180, 2}, {120.1, 2}, {120, 1}, {61, 1}, {60, 0}, {0.01, 0}, {0, std::nullopt}, {-3, std::nullopt}};
+  const struct {
+    double left;
+    std::optional<int> frame;
+  } table[] = {{240, 3}, {180.5, 3}, {180, 2},  {120.1, 2},        {120, 1},
+               {61, 1},  {60, 0},    {0.01, 0}, {0, std::nullopt}, {-3, std::nullopt}};
   for (const auto& row : table) EXPECT_EQ(countdown_frame(row.left), row.frame) << row.left;
 }
 

@@ -38,10 +38,10 @@ TEST(RoadPictureSizes, MatchTheBuiltPictures) {
 TEST(RoadPictureSizes, EveryNameTheTableUsesHasASize) {
   // Road textures, their start and end pieces and the cave pictures all come from the table;
   // only unknown names fall back.
-  std::vector<std::string> names = {"spr_village_road", "spr_aquapark_road", "spr_winter_road_snow",
-                                    "spr_winter_road_ice", "spr_cave_snow", "spr_desert_road",
-                                    "spr_mine_road", "spr_mine_ceiling", "spr_cave_ice",
-                                    "spr_mine_wall", "spr_cave_ice_end"};
+  std::vector<std::string> names = {"spr_village_road",    "spr_aquapark_road", "spr_winter_road_snow",
+                                    "spr_winter_road_ice", "spr_cave_snow",     "spr_desert_road",
+                                    "spr_mine_road",       "spr_mine_ceiling",  "spr_cave_ice",
+                                    "spr_mine_wall",       "spr_cave_ice_end"};
   for (const char* road : {"spr_winter_road_snow", "spr_cave_snow", "spr_desert_road", "spr_mine_ceiling"}) {
     names.push_back(road_texture(road).start_strip);
     names.push_back(road_texture(road).end_strip);

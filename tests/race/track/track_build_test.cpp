@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "race/track/track_build.h"
 #include "platform/core/state_store.h"
+#include "race/track/track_build.h"
 #include "support/log_capture.h"
 
 namespace br::race::test {
@@ -66,15 +66,27 @@ TEST(TrackBuild, SourcesThatCannotMakeATrackAreRefusedWithTheReason) {
     const char* error;
   };
   const Case cases[] = {
-      {"a road of one point", [](json& s) { s["roads"][0]["points"] = json::array({{0, 0}}); },
+      {"a road of one point",
+       [](json& s) {
+         s["roads"][0]["points"] = json::array({{0, 0}});
+       },
        "a road needs two points"},
       {"a road whose points are no list", [](json& s) { s["roads"][0]["points"] = 4; }, "a road needs two points"},
-      {"a ground of a negative road", [](json& s) { s["grounds"] = json::array({{{"road", -1}}}); },
+      {"a ground of a negative road",
+       [](json& s) {
+         s["grounds"] = json::array({{{"road", -1}}});
+       },
        "a ground names a missing road"},
-      {"a ground of a road past the list", [](json& s) { s["grounds"] = json::array({{{"road", 1}}}); },
+      {"a ground of a road past the list",
+       [](json& s) {
+         s["grounds"] = json::array({{{"road", 1}}});
+       },
        "a ground names a missing road"},
       {"an object that is no object", [](json& s) { s["objects"] = json::array({3}); }, "objects need an obj_index"},
-      {"a sprite above no road", [](json& s) { s["sprites"] = json::array({{{"x", 5000}, {"above", 10}}}); },
+      {"a sprite above no road",
+       [](json& s) {
+         s["sprites"] = json::array({{{"x", 5000}, {"above", 10}}});
+       },
        "no road under x"},
   };
   for (const Case& c : cases) {

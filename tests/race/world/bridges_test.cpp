@@ -6,18 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "race/car/car_fixture.h"
 #include "platform/app/platform.h"
 #include "platform/gfx/null_renderer.h"
 #include "platform/physics/world.h"
 #include "platform/storage/paths.h"
+#include "race/car/car_fixture.h"
 #include "race/car/car_tire.h"
+#include "race/scene/race_state.h"
 #include "race/world/bridge_hanging.h"
 #include "race/world/bridge_metal.h"
 #include "race/world/bridge_stone.h"
 #include "race/world/bridge_support.h"
 #include "race/world/log_pile.h"
-#include "race/scene/race_state.h"
 
 namespace br::race::test {
 namespace {

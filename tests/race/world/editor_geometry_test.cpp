@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/world.h"
 #include "platform/core/state_store.h"
+#include "platform/physics/world.h"
 #include "race/track/editor_geometry.h"
 #include "race/world/editor_physics.h"
 
@@ -44,8 +44,7 @@ TEST(EditorOutline, CleaningDropsNeedlessPoints) {
 TEST(EditorOutline, SkeletonPathPartsAreSampledAndFloored) {
   core::StateStore state;  // the editor settings
   const nlohmann::json skeleton = {
-      {0.05, 0.05},
-      {{"points", {{10, 0}, {10, 100}}}, {"closed", 0}, {"prec", 4}, {"kind", 0}, {"step", 50}}};
+      {0.05, 0.05}, {{"points", {{10, 0}, {10, 100}}}, {"closed", 0}, {"prec", 4}, {"kind", 0}, {"step", 50}}};
   std::vector<double> points;
   tr_data_skeket_to_point(skeleton, points);
   // (0.05, 0.05), then (10, 0), (10, 50), (10, 100): the middle one lies on the line.
@@ -141,8 +140,7 @@ TEST(EditorMeshes, RoadStripHangsBelowItsLine) {
   EXPECT_NEAR(mesh[2].u, 2.0, 1e-4);
   EXPECT_EQ(strip["detail_points"].size(), 4u);
   // Hand-edited corners of a closed strip are always recomputed.
-  nlohmann::json closed = {{"points", {{0, 0}, {100, 0}, {100, 100}}}, {"closed", 1},
-                           {"detail_points", {{999, 999}}}};
+  nlohmann::json closed = {{"points", {{0, 0}, {100, 0}, {100, 100}}}, {"closed", 1}, {"detail_points", {{999, 999}}}};
   set_road_buff(closed, 0, 0, 50, 40, gfx::c_white);
   EXPECT_EQ(closed["detail_points"].size(), 2 * 3 + 2u);
   EXPECT_NE(closed["detail_points"][0][0], 999);

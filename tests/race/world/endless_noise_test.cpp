@@ -16,8 +16,8 @@ TEST(EndlessNoise, MatchesTheReferenceValuesAndVanishesOnTheLattice) {
     double x, y, z, value;
     double tolerance = 1e-15;
   };
-  for (const Case c : {Case{3.14, 42, 7, 0.13691995878400012}, Case{0, 0, 0, 0}, Case{1, 2, 3, 0},
-                       Case{-7, 300, 12, 0}, Case{256 + 3.14, 42, 7, 0.13691995878400012, 1e-12}}) {
+  for (const Case c : {Case{3.14, 42, 7, 0.13691995878400012}, Case{0, 0, 0, 0}, Case{1, 2, 3, 0}, Case{-7, 300, 12, 0},
+                       Case{256 + 3.14, 42, 7, 0.13691995878400012, 1e-12}}) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
     EXPECT_NEAR(perlin_noise(c.x, c.y, c.z), c.value, c.tolerance);
   }
@@ -80,10 +80,10 @@ TEST(EndlessStretch, LaterStretchesStartAtTheLastEndHeight) {
     double first_noise_x, last_noise_x;
   };
   const double h = 137;
-  for (const Case& c : {Case{false, false, false, {{0, h}}, 100, 9900},
-                        Case{true, false, false, {{0, h}, {150, h}}, 500, 9900},
-                        Case{true, true, false, {{0, h}, {150, h}}, 500, 4900},
-                        Case{true, true, true, {{0, h}, {500, h}}, 1500, 4900}}) {
+  for (const Case& c :
+       {Case{false, false, false, {{0, h}}, 100, 9900}, Case{true, false, false, {{0, h}, {150, h}}, 500, 9900},
+        Case{true, true, false, {{0, h}, {150, h}}, 500, 4900},
+        Case{true, true, true, {{0, h}, {500, h}}, 1500, 4900}}) {
     SCOPED_TRACE(testing::Message() << c.winter << c.cave << c.mine);
     StretchShape shape;
     shape.winter = c.winter;

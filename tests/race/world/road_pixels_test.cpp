@@ -17,12 +17,12 @@
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/renderer.h"
 #include "platform/storage/paths.h"
-#include "race/world/ground_terrain.h"
-#include "race/world/map_spawn.h"
 #include "race/scene/race_state.h"
-#include "race/world/road.h"
 #include "race/track/road_geometry.h"
 #include "race/track/road_textures.h"
+#include "race/world/ground_terrain.h"
+#include "race/world/map_spawn.h"
+#include "race/world/road.h"
 #include "runtime/runtime_state.h"
 #include "support/offscreen_gl.h"
 #include "support/temp_dir.h"
@@ -47,9 +47,7 @@ class sky_backdrop : public engine::Entity {
 
 using Rgb = std::array<int, 3>;
 
-int difference(Rgb a, Rgb b) {
-  return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
-}
+int difference(Rgb a, Rgb b) { return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])}); }
 
 struct Image {
   int width = 0, height = 0;
@@ -185,8 +183,7 @@ TEST_P(RoadPixelsOfTrack, RoadDrawnAtItsSizeOverClearSkyAndFilledBelow) {
   ASSERT_EQ(d.screen.height, kHeight);
   const PictureSize size = road_picture_size(d.texture);
   const Rgb sky{kSky.r, kSky.g, kSky.b};
-  const Rgb grass{static_cast<int>(track.grass[0]), static_cast<int>(track.grass[1]),
-                  static_cast<int>(track.grass[2])};
+  const Rgb grass{static_cast<int>(track.grass[0]), static_cast<int>(track.grass[1]), static_cast<int>(track.grass[2])};
 
   // Along the whole visible road line: sky above it, road just below it and halfway down its
   // picture, and no sky under the picture either.
@@ -244,12 +241,11 @@ TEST_P(RoadPixelsOfTrack, RoadDrawnAtItsSizeOverClearSkyAndFilledBelow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, RoadPixelsOfTrack,
-    ::testing::Values(Track{"village", "maps/village/championship/0_buffer.txt", {0, 79, 0}},
-                      Track{"aquapark", "maps/aquapark/championship/0_buffer.txt", {198, 131, 64}},
-                      Track{"winter", "maps/winter/distance_race/0_buffer.txt", {191, 251, 254}}),
-    [](const auto& info) { return std::string(info.param.location); });
+INSTANTIATE_TEST_SUITE_P(Shipped, RoadPixelsOfTrack,
+                         ::testing::Values(Track{"village", "maps/village/championship/0_buffer.txt", {0, 79, 0}},
+                                           Track{"aquapark", "maps/aquapark/championship/0_buffer.txt", {198, 131, 64}},
+                                           Track{"winter", "maps/winter/distance_race/0_buffer.txt", {191, 251, 254}}),
+                         [](const auto& info) { return std::string(info.param.location); });
 
 }  // namespace
 }  // namespace br::race::test

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/world.h"
-#include "race/world/editor_physics.h"
-#include "race/world/map_spawn.h"
-#include "race/world/road.h"
 #include "race/track/road_geometry.h"
 #include "race/track/road_textures.h"
 #include "race/track/track_file.h"
+#include "race/world/editor_physics.h"
+#include "race/world/map_spawn.h"
+#include "race/world/road.h"
 #include "race/world/track_fixture.h"
 #include "runtime/runtime_state.h"
 
@@ -83,9 +83,9 @@ TEST(RoadGeometry, StripsRepeatThePictureAlongTheLine) {
 
 TEST(RoadGeometry, ComplexStripsSplitIntoStartRoadAndEnd) {
   const auto snow = build_road_meshes(flat(40), "spr_winter_road_snow", false);
-  EXPECT_EQ(snow.start.size(), 2 * 11u);         // points 0..10
+  EXPECT_EQ(snow.start.size(), 2 * 11u);            // points 0..10
   EXPECT_EQ(snow.road.size(), 2 * (33 - 10 + 1u));  // points 10..33
-  EXPECT_EQ(snow.end.size(), 2 * 7u);  // the last seven points fit in one picture width
+  EXPECT_EQ(snow.end.size(), 2 * 7u);               // the last seven points fit in one picture width
   // With wider steps the end strip stops before u would pass 1.
   std::vector<RoadPoint> wide;
   const double step = road_picture_size("spr_road_snow_end").width * 0.4;
@@ -106,12 +106,9 @@ TEST(RoadTextures, TableRows) {
     bool complex, upside_down;
   };
   const Case cases[] = {
-      {"spr_village_road", std::nullopt, 3, false, false},
-      {"spr_aquapark_road", 4, 3, false, false},
-      {"spr_winter_road_ice", 10, 0.02, false, false},
-      {"spr_winter_road_snow", 0, 3, true, false},
-      {"spr_cave_snow", std::nullopt, 3, true, true},
-      {"spr_mine_ceiling", std::nullopt, 3, true, true},
+      {"spr_village_road", std::nullopt, 3, false, false}, {"spr_aquapark_road", 4, 3, false, false},
+      {"spr_winter_road_ice", 10, 0.02, false, false},     {"spr_winter_road_snow", 0, 3, true, false},
+      {"spr_cave_snow", std::nullopt, 3, true, true},      {"spr_mine_ceiling", std::nullopt, 3, true, true},
       {"spr_cave_ice", std::nullopt, 3, false, false},
   };
   for (const auto& c : cases) {
@@ -127,8 +124,13 @@ TEST(RoadTextures, TableRows) {
 json road_entry(const char* texture, double x, double y, std::vector<RoadPoint> points, double phy_height) {
   json pts = json::array();
   for (auto p : points) pts.push_back({p.x, p.y});
-  return {{"obj_index", "sp_road"}, {"local_pos", make_pos(x, y)}, {"world_pos", make_pos(x, y)},
-          {"road_tex_name", texture}, {"points", pts}, {"detail_points", pts}, {"phy_height", phy_height}};
+  return {{"obj_index", "sp_road"},
+          {"local_pos", make_pos(x, y)},
+          {"world_pos", make_pos(x, y)},
+          {"road_tex_name", texture},
+          {"points", pts},
+          {"detail_points", pts},
+          {"phy_height", phy_height}};
 }
 
 class RoadBodyTest : public TrackTest {

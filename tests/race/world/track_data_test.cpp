@@ -9,11 +9,11 @@
 #include "platform/physics/shape_check.h"
 #include "platform/physics/world.h"
 #include "platform/storage/files.h"
+#include "race/track/track_file.h"
 #include "race/world/editor_physics.h"
 #include "race/world/ground_terrain.h"
 #include "race/world/map_spawn.h"
 #include "race/world/road.h"
-#include "race/track/track_file.h"
 #include "race/world/track_fixture.h"
 
 namespace br::race::test {

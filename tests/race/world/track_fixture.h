@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/paths.h"
-#include "race/world/map_object.h"
 #include "race/scene/race_state.h"
+#include "race/world/map_object.h"
 #include "support/headless.h"
 #include "support/temp_dir.h"
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "race/track/track_file.h"
 #include "race/world/decoration.h"
 #include "race/world/ground_terrain.h"
 #include "race/world/map_spawn.h"
 #include "race/world/road.h"
-#include "race/track/track_file.h"
 #include "race/world/track_fixture.h"
 #include "runtime/runtime_state.h"
 
@@ -25,24 +25,37 @@ std::vector<gfx::Vertex> triangle(float x0) {
 // `change` may alter the record before it is written.
 std::vector<std::uint8_t> sample_track(void (*change)(json& record) = nullptr) {
   BlobWriter blob;
-  json ground = {{"local_pos", make_pos(2.5, 3.5)}, {"_depth", 30}, {"world_pos", make_pos(2.5, 3.5)},
-                 {"spr_tex_name", "spr_village_ground"}, {"blend", json::array({1, 2, 3})},
-                 {"vertex", blob.add(triangle(0))}, {"_roads", json::array()}, {"phy_roads", false},
+  json ground = {{"local_pos", make_pos(2.5, 3.5)},
+                 {"_depth", 30},
+                 {"world_pos", make_pos(2.5, 3.5)},
+                 {"spr_tex_name", "spr_village_ground"},
+                 {"blend", json::array({1, 2, 3})},
+                 {"vertex", blob.add(triangle(0))},
+                 {"_roads", json::array()},
+                 {"phy_roads", false},
                  {"tag", "ground"}};
   json nested = {{"obj_index", "sp_logs"}, {"local_pos", make_pos(5, 6)}, {"_depth", 1}, {"tag", "nested"}};
-  json sprite = {{"local_pos", make_pos(100, 50)}, {"_depth", 40}, {"world_pos", make_pos(1000, 2000)},
-                 {"global_name", "spr_test_bush"}, {"path", "race/village/bush_1.png"}, {"angle", 15},
+  json sprite = {{"local_pos", make_pos(100, 50)},      {"_depth", 40},
+                 {"world_pos", make_pos(1000, 2000)},   {"global_name", "spr_test_bush"},
+                 {"path", "race/village/bush_1.png"},   {"angle", 15},
                  {"blend", json::array({255, 0, 128})}, {"scale", 2},
                  {"objects", json::array({nested})}};
   json road_strip = blob.add(triangle(0));
-  json road = {{"obj_index", "sp_road"}, {"local_pos", make_pos(-600, 400)}, {"_depth", 0},
-               {"world_pos", make_pos(-600, 400)}, {"road_tex_name", "spr_village_road"},
-               {"road_tex_t_name", ""}, {"points", json::array({{0, 0}, {600, 0}})},
-               {"detail_points", json::array({{0, 0}, {300, 0}, {600, 0}})}, {"phy_height", 5},
+  json road = {{"obj_index", "sp_road"},
+               {"local_pos", make_pos(-600, 400)},
+               {"_depth", 0},
+               {"world_pos", make_pos(-600, 400)},
+               {"road_tex_name", "spr_village_road"},
+               {"road_tex_t_name", ""},
+               {"points", json::array({{0, 0}, {600, 0}})},
+               {"detail_points", json::array({{0, 0}, {300, 0}, {600, 0}})},
+               {"phy_height", 5},
                {"vertexes", json::array({road_strip, -1, -1, -1})}};
   json probe = {{"obj_index", "sp_logs"}, {"local_pos", make_pos(7, 8)}, {"_depth", -5}, {"tag", "later"}};
-  json record = {{"world_pos", make_pos(0, 0)}, {"grounds", json::array({ground})},
-                 {"sprites", json::array({sprite})}, {"objects", json::array({road, probe})}};
+  json record = {{"world_pos", make_pos(0, 0)},
+                 {"grounds", json::array({ground})},
+                 {"sprites", json::array({sprite})},
+                 {"objects", json::array({road, probe})}};
   if (change) change(record);
   return write_track_file(record, blob.bytes());
 }
@@ -186,7 +199,9 @@ TEST_F(TrackTest, LoadStartedInsideALoadKeepsTheCallersBlob) {
   outer["objects"].push_back({{"obj_index", "sp_logs"}, {"load", "inner_buffer.txt"}, {"tag", "loader"}});
   // Grounds of a record spawn before its objects, so the mesh that needs the outer blob after
   // the nested load is a later object's nested ground.
-  json holder = {{"obj_index", "sp_logs"}, {"tag", "holder"}, {"world_pos", make_pos(0, 0)},
+  json holder = {{"obj_index", "sp_logs"},
+                 {"tag", "holder"},
+                 {"world_pos", make_pos(0, 0)},
                  {"grounds", json::array({{{"vertex", blob.add(triangle(0))}, {"spr_tex_name", ""}}})}};
   outer["objects"].push_back(holder);
   write_file("outer_buffer.txt", write_track_file(outer, blob.bytes()));
@@ -200,7 +215,7 @@ TEST_F(TrackTest, LoadStartedInsideALoadKeepsTheCallersBlob) {
 struct BadFileCase {
   const char* name;
   std::vector<std::uint8_t> (*bytes)();
-  bool loads;        // the record is read
+  bool loads;  // the record is read
   int grounds_with_mesh;
 };
 
@@ -258,8 +273,8 @@ TEST_F(TrackTest, ObjectTypesComeOnlyFromTheFixedList) {
   EXPECT_FALSE(register_map_object<probe_object>("race_car"));
   EXPECT_FALSE(register_map_object_type("sp_coin", terrain_obj::static_type() + 100000));
   json record = empty_map_init();
-  record["objects"] = json::array({{{"obj_index", "race_car"}}, {{"obj_index", 7}}, {{"tag", "x"}},
-                                   {{"obj_index", "sp_logs"}, {"tag", "kept"}}});
+  record["objects"] = json::array(
+      {{{"obj_index", "race_car"}}, {{"obj_index", 7}}, {{"tag", "x"}}, {{"obj_index", "sp_logs"}, {"tag", "kept"}}});
   map_spawn_from_data(record, 0, 0);
   EXPECT_EQ(count<probe_object>(), 1);
   EXPECT_EQ(spawn_log(), (std::vector<std::string>{"kept"}));

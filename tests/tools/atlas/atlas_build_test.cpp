@@ -24,9 +24,8 @@ std::string rect_svg(int w, int h, int x, int y, int rw, int rh, const char* col
 class AtlasBuild : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = fs::path(::testing::TempDir()) /
-           ("br_atlas_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    base = fs::path(::testing::TempDir()) / ("br_atlas_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(base);
     options = {base / "images", base / "cache", base / "out", BR_RSVG_CONVERT};
     put("ui/spr_box.svg", rect_svg(40, 20, 10, 5, 20, 10));
@@ -95,7 +94,8 @@ TEST_F(AtlasBuild, FramesOnThePagesMatchTheirPicturesWithExtrudedGutters) {
     int frame;
     std::uint8_t r, g, b;  // colour at the frame's top-left opaque corner
     int x, y;              // that corner, in page pixels from the frame's corner
-  } cases[] = {{"spr_box", 0, 0xff, 0x88, 0x00, 20, 10}, {"spr_anim", 0, 0x00, 0xaa, 0x00, 0, 0},
+  } cases[] = {{"spr_box", 0, 0xff, 0x88, 0x00, 20, 10},
+               {"spr_anim", 0, 0x00, 0xaa, 0x00, 0, 0},
                {"spr_anim", 1, 0x00, 0x00, 0xaa, 10, 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.image);

@@ -61,7 +61,8 @@ TEST(ShippedPictures, PackValidlyIntoFewerPagesThanShelves) {
   const fs::path cache = fs::path(BR_BINARY_DIR) / "atlas_test_cache";
   const fs::path build_cache = fs::path(BR_BINARY_DIR) / "atlas_cache";
   std::error_code ec;
-  if (!fs::exists(cache) && fs::is_directory(build_cache)) fs::copy(build_cache, cache, fs::copy_options::recursive, ec);
+  if (!fs::exists(cache) && fs::is_directory(build_cache))
+    fs::copy(build_cache, cache, fs::copy_options::recursive, ec);
   const fs::path base = fs::path(::testing::TempDir()) / ("br_atlas_shipped_" + std::to_string(::getpid()));
   fs::remove_all(base);
   BuildOptions options{fs::path(BR_SOURCE_DIR) / "data/images", cache, base / "data/atlas", BR_RSVG_CONVERT};

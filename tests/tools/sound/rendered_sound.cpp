@@ -46,8 +46,7 @@ Seam measure_seam(const std::vector<float>& x, std::size_t window) {
 
 bool seamless(const Seam& seam) {
   constexpr double allowance = 0.004;  // coding noise of a quiet passage
-  return seam.jump <= 1.5 * seam.local_jump + allowance &&
-         seam.slope_change <= 1.5 * seam.local_slope + allowance;
+  return seam.jump <= 1.5 * seam.local_jump + allowance && seam.slope_change <= 1.5 * seam.local_slope + allowance;
 }
 
 }  // namespace br::sound::testing

@@ -17,10 +17,10 @@ Decoded decode_rendered(const std::string& name);
 
 /// How a loop's last samples lead into its first ones, against the samples just around the seam.
 struct Seam {
-  double jump = 0;         ///< |first - last|
-  double slope_change = 0; ///< |slope at the start - slope at the end|
-  double local_jump = 0;   ///< largest step between neighbours within a window on either side
-  double local_slope = 0;  ///< largest slope change within the same windows
+  double jump = 0;          ///< |first - last|
+  double slope_change = 0;  ///< |slope at the start - slope at the end|
+  double local_jump = 0;    ///< largest step between neighbours within a window on either side
+  double local_slope = 0;   ///< largest slope change within the same windows
 };
 
 /// Measures the seam of one channel, with `window` frames on each side.

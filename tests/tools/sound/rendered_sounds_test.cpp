@@ -76,9 +76,8 @@ TEST(RenderedSounds, LoopsAreSeamless) {
     ASSERT_GT(d.channels, 0) << c.name;
     for (int ch = 0; ch < d.channels; ++ch) {
       const Seam s = measure_seam(d.channel[static_cast<std::size_t>(ch)], 64);
-      EXPECT_TRUE(seamless(s)) << c.name << " channel " << ch << ": jump " << s.jump << " (around "
-                               << s.local_jump << "), slope change " << s.slope_change << " (around "
-                               << s.local_slope << ")";
+      EXPECT_TRUE(seamless(s)) << c.name << " channel " << ch << ": jump " << s.jump << " (around " << s.local_jump
+                               << "), slope change " << s.slope_change << " (around " << s.local_slope << ")";
       EXPECT_LT(s.jump, 0.05) << c.name;
     }
   }
