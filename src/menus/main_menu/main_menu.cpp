@@ -25,8 +25,8 @@ constexpr double kChestFromRight = 118, kChestFromBottom = 130;
 constexpr double kBadgeCorner = 0.4;  // of the button's size, toward its top-right corner
 constexpr double kLabelLetterHeight = 30;
 // Labels sit right of the buttons' icons, shrunk to the room there.
-constexpr double kChampionshipLabelDx = 50, kChampionshipLabelWidth = 175;
-constexpr double kDistanceLabelDx = 46, kDistanceLabelWidth = 158;
+constexpr double kChampionshipLabelDx = 46, kChampionshipLabelWidth = 165;
+constexpr double kDistanceLabelDx = 44, kDistanceLabelWidth = 150;
 
 runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 

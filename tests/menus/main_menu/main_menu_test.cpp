@@ -6,6 +6,8 @@
 #include "menus/main_menu/car_frame.h"
 #include "menus/main_menu/chest_button.h"
 #include "menus/menus_fixture.h"
+#include "menus/screens/ui_background.h"
+#include "menus/widgets/money_counter.h"
 #include "runtime/runtime_state.h"
 
 namespace br::menus::testing {
@@ -165,6 +167,44 @@ TEST_F(MainMenuTest, TheCarPictureShowsFromTheFrameAfterItsTargetWasLost) {
   session().renderer().lose_all_targets();
   step();  // rebuilt, drawn from the next frame
   EXPECT_TRUE(session().renderer().target_exists(frame->surface));
+}
+
+}  // namespace
+}  // namespace br::menus::testing
+
+namespace br::menus::testing {
+namespace {
+
+TEST_F(MainMenuTest, AWiderOrTallerViewKeepsTheEdgeButtonsOnItsEdges) {
+  struct Case {
+    int display_w, display_h;
+    double background_scale;
+  };
+  // A wide phone, a tablet, the widest phone (1246 x 575 view units: the background is not
+  // scaled), and a view wider than the background was drawn for.
+  for (const Case c : {Case{1300, 575, 1}, Case{1024, 768, 1}, Case{2340, 1080, 1}, Case{1600, 575, 1600.0 / 1440}}) {
+    SCOPED_TRACE(std::to_string(c.display_w) + " x " + std::to_string(c.display_h));
+    app::platform().display = app::platform().window = {c.display_w, c.display_h};
+    open("rm_main_menu");
+    const runtime::RuntimeState& view = runtime::runtime_state();
+    auto* coins = engine::handle_cast<money_counter>(view.coins_field_id).get();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_DOUBLE_EQ(coins->x, view.view_delta_w + 126);
+    EXPECT_DOUBLE_EQ(coins->y, view.view_delta_h + 46);
+    EXPECT_DOUBLE_EQ(button_with("spr_setting_btn")->x, view.view_right - 62);
+    chest_button* chest = find<chest_button>();
+    EXPECT_DOUBLE_EQ(chest->x, view.view_right - 118);
+    EXPECT_DOUBLE_EQ(chest->y, view.view_bottom - 130);
+    // Every button lies inside the view.
+    runtime().for_each_of<ui::castomize_button>([&](ui::castomize_button& b) {
+      EXPECT_GT(b.x, view.view_delta_w);
+      EXPECT_LT(b.x, view.view_right);
+      EXPECT_GT(b.y, view.view_delta_h);
+      EXPECT_LT(b.y, view.view_bottom);
+    });
+    EXPECT_DOUBLE_EQ(find<UI_background>()->image_xscale, c.background_scale);
+    EXPECT_DOUBLE_EQ(find<main_menu_car_frame>()->frame_width, view.view_width);
+  }
 }
 
 }  // namespace
