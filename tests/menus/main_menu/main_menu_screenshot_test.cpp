@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -96,6 +97,12 @@ TEST_P(MainMenuScreenshotTest, TheMainMenuWithItsCarPictureAndLabels) {
   // The red car stands in the middle of the frame's hole.
   const int red = count_in(px, 300, 120, 724, 372, [](auto c) { return c[0] > 200 && c[1] < 110 && c[2] < 110; });
   EXPECT_GT(red, 3000) << "no car picture through the frame";
+  // The picture's road shows only through the hole: the mask keeps it off the rest of the view.
+  const auto road = [](auto c) {
+    return std::abs(c[0] - 0x8A) < 16 && std::abs(c[1] - 0x6A) < 16 && std::abs(c[2] - 0x4A) < 16;
+  };
+  EXPECT_GT(count_in(px, 120, 300, 300, 372, road), 1000) << "no road inside the hole";
+  EXPECT_EQ(count_in(px, 0, 300, 76, 372, road), 0) << "the car picture shows outside the frame's hole";
   // White label letters on the green championship and blue distance buttons.
   const int white = count_in(px, 40, 440, 600, 560, [](auto c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; });
   EXPECT_GT(white, 400) << "no labels on the bottom buttons";
