@@ -6,6 +6,7 @@
 #include "menus/widgets/back_button.h"
 #include "menus/widgets/money_counter.h"
 #include "menus/widgets/track_choice.h"
+#include "platform/gfx/null_renderer.h"
 #include "platform/text/text_layout.h"
 #include "runtime/money.h"
 #include "runtime/start_tables.h"
@@ -83,6 +84,35 @@ TEST_F(WidgetsTest, CountersFollowTheBalanceAndAnEndedSceneLeavesNone) {
   EXPECT_FALSE(runtime::runtime_state().coins_field_id);
   runtime::add_coins(1);  // no counter on screen: only the balance changes
   EXPECT_DOUBLE_EQ(runtime::runtime_state().gameProgress["coins"].get<double>(), 2235);
+}
+
+TEST_F(WidgetsTest, ACounterIsDrawnAgainOnlyWhenItsTextChanges) {
+  open("rm_main_menu");
+  auto* null = dynamic_cast<gfx::NullRenderer*>(&session().renderer());
+  ASSERT_NE(null, nullptr);
+  // Draws into a target (an atlas page), not onto the screen: a text rendered into its cell.
+  const auto cell_renders = [null] {
+    int n = 0;
+    for (const gfx::DrawRecord& r : null->records()) n += r.target != gfx::screen_target;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    double coins;
+    bool drawn_again;
+  };
+  const Case cases[] = {
+      {"same balance", 1234, false},
+      {"a fraction more, the same whole coins", 1234.6, false},
+      {"one coin more", 1235.6, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    runtime::runtime_state().gameProgress["coins"] = c.coins;
+    null->clear_records();
+    refresh_gold_and_diamond_fields();
+    EXPECT_EQ(cell_renders() > 0, c.drawn_again);
+  }
 }
 
 TEST_F(WidgetsTest, ABalanceWiderThanItsCellIsShrunkIntoIt) {
