@@ -133,6 +133,16 @@ void visit(mtObj& e, const Fingers& fingers, PressCandidate& candidate) {
   }
 }
 
+// With touch off (a scene transition, the start of a video) the exit prompt and the screen
+// builder still hear the back key, so a second press still leaves the game; the buttons do not.
+void route_back_key_touch_off(input::Frame& frame) {
+  if (!frame.back_pressed) return;
+  const UiHooks hooks = ui_state().hooks;
+  if (hooks.exit_prompt_back_key) hooks.exit_prompt_back_key();
+  if (hooks.screen_builder_back_key) hooks.screen_builder_back_key();
+  frame.consume_back();
+}
+
 }  // namespace
 
 bool mtObj::hit_test(double px, double py) const {
@@ -158,6 +168,7 @@ bool mtObj::hit_test(double px, double py) const {
 
 void mt_pool_step(input::Frame& frame, bool enable) {
   if (!enable) {
+    route_back_key_touch_off(frame);
     frame.clear_left_button();
     return;
   }

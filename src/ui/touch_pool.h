@@ -59,8 +59,8 @@ class mtObj : public engine::Entity {
   virtual void on_back_key() {}
 };
 
-/// One frame of the dispatcher over this frame's snapshot. `enable` false: nothing but the
-/// left button's state is cleared (the back key stays for the runtime's key phase).
+/// One frame of the dispatcher over this frame's snapshot. `enable` false: no element is
+/// touched and no button hears the back key; the exit prompt and the screen builder still do.
 void mt_pool_step(input::Frame& frame, bool enable);
 
 /// True when some touchable element other than `except` that is not global holds a finger.

@@ -216,13 +216,31 @@ TEST_F(TouchPoolTest, BackKeyOrderAndTouchOff) {
   step(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"exit_prompt", "builder", "button"}));
 
+  // Touch off (a scene transition, a video starting): the exit prompt and the builder still
+  // hear it, so the second press of the main menu's back key still leaves; buttons do not.
   heard.clear();
   pool->enable = false;
   back();
   step(2);
-  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(heard, (std::vector<std::string>{"exit_prompt", "builder"}));
   pool->enable = true;
   ui_state().hooks = {};
+}
+
+TEST_F(TouchPoolTest, OneTouchButtonsIgnoreTheFingerAGlobalElementHolds) {
+  // The gas pedal turns global after its first press and then always holds the last finger
+  // that went down: were it counted, no one-touch button of a race window could be pressed.
+  test_listener& global = *runtime().create<test_listener>(0, 0, 0).get();
+  castomize_button& one_touch = button(300, 300, -20);
+  mt_one_touch_init(one_touch);
+  press(0, 900, 500);
+  step();
+  ASSERT_EQ(global.mt_devId_p, 0);
+  tap(1, 300, 300);
+  step(3);
+  EXPECT_EQ(clicks(one_touch), 1);
+  release(0, 900, 500);
+  step();
 }
 
 TEST_F(TouchPoolTest, BackKeyThatOpensAWindowDoesNotAlsoCloseIt) {

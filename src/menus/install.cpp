@@ -1,0 +1,21 @@
+#include "menus/install.h"
+
+#include "menus/screens/screen_builder.h"
+#include "menus/widgets/money_counter.h"
+#include "menus/widgets/track_choice.h"
+#include "race/scene/race_state.h"
+#include "runtime/runtime_state.h"
+#include "ui/ui_state.h"
+
+namespace br::menus {
+
+void install() {
+  runtime::RuntimeHooks& hooks = runtime::runtime_state().hooks;
+  // The builder replaces the race's stand-in: its custom event 6 sets up terrain_room.
+  hooks.create_screen_builder = [] { create_screen_builder(); };
+  hooks.refresh_gold_and_diamond_fields = [] { refresh_gold_and_diamond_fields(); };
+  ui::ui_state().hooks.screen_builder_back_key = [] { screen_builder_back_key(); };
+  race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
+}
+
+}  // namespace br::menus

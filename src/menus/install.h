@@ -1,0 +1,9 @@
+#pragma once
+// Plugs the menus into the runtime's start-up: every scene's screen comes from the screen
+// builder, which also hears the back key, and the money functions refresh the counters.
+// Called once before boot().
+namespace br::menus {
+
+void install();
+
+}  // namespace br::menus

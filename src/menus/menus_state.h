@@ -1,0 +1,43 @@
+#pragma once
+// The menus' globals, one struct reached through menus_state(), owned by the session: the
+// calls into the screens that later parts of the menus bring, and the menus' own switches.
+#include <functional>
+#include <map>
+
+namespace br::menus {
+
+class race_menu_button_factory;
+
+/// Screens and services the main menu opens that are built elsewhere, installed by their
+/// owner at start-up. An empty hook logs one line and does nothing else.
+struct MenusHooks {
+  /// The settings window main_menu_settings and the profile window main_menu_account at
+  /// (x, y) of the scene at that depth.
+  std::function<void(double x, double y, double depth)> open_settings;
+  std::function<void(double x, double y, double depth)> open_profile;
+  /// The prize-chest window open_chest_window at (x, y) of the scene at that depth.
+  std::function<void(double x, double y, double depth)> open_chest_window;
+  /// The championship race menu, the distance-race locations and the shop (the shop's page
+  /// and return scene are set before it is called).
+  std::function<void()> open_championship_menu;
+  std::function<void()> open_distance_menu;
+  std::function<void()> open_shop;
+  /// The screens of the other menu scenes: the screen builder's custom events 1, 2 (race
+  /// menus), 4 (driver screen), 5 (garage), 7 (language grid) and 8 (shop), by number.
+  std::map<int, std::function<void(race_menu_button_factory&)>> screen_events;
+  /// Sends the progress to the cloud copy when it is due (not forced).
+  std::function<void()> cloud_save_data;
+  /// Starts a rewarded video; empty: the advert service's own call.
+  std::function<void()> show_reward;
+};
+
+struct MenusState {
+  MenusHooks hooks;
+  /// Coins can be bought in the shop: the coin counter gets its "+" (remote configuration).
+  bool coins_enable = true;
+};
+
+/// The menus state of the current session (see core::StateStore).
+MenusState& menus_state();
+
+}  // namespace br::menus

@@ -1,0 +1,115 @@
+// The main menu drawn by the real GL renderer on an offscreen context, in English and in
+// Arabic (its labels go through the text rasteriser), written to <build>/screenshots/ for a
+// look. Each picture is checked where it matters: the car picture shows through the frame's
+// hole (the masked render target works), and the buttons' labels are drawn.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/install.h"
+#include "platform/app/session.h"
+#include "platform/gfx/renderer.h"
+#include "platform/gfx/screenshot.h"
+#include "platform/input/input.h"
+#include "runtime/runtime_state.h"
+#include "runtime/scenes.h"
+#include "support/offscreen_gl.h"
+#include "support/temp_dir.h"
+#include "ui/install.h"
+#include "ui/text_atlas.h"
+#include "ui/touch_pool.h"
+
+namespace br::menus {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kW = 1024, kH = 575;
+
+class MainMenuScreenshotTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    gl_ = std::make_unique<br::test::OffscreenGl>(kW, kH, "main menu");
+    ASSERT_TRUE(gl_->ready()) << gl_->error();
+    app::SessionOptions options;
+    options.gl = true;
+    options.data_root = fs::path(BR_BINARY_DIR) / "data";
+    options.save_root = folder_.path();
+    options.display = options.window = {kW, kH};
+    session_ = std::make_unique<app::Session>(options);
+    ASSERT_TRUE(session_->ready());
+    runtime::RuntimeState& st = runtime::runtime_state();
+    st.coef_framerate = 0.5;
+    st.locale = GetParam();
+    st.gameProgress = {{"coins", 12345}, {"diamonds", 67}, {"new_distance_race_track", 2}, {"locale", GetParam()}};
+    // The chest waits 1 h 23 min 20 s more.
+    st.hooks.now_days = [] { return 20000.0; };
+    st.gameProgress["chest_timer_set_in"] = 20000.0 - 3.0 / 24 + 5000.0 / 86400;
+    engine::Runtime& rt = session_->runtime();
+    if (auto* pool = rt.create<ui::touch_pool>(0, 0, 0).get()) pool->persistent = true;
+    if (auto* texts = rt.create<ui::text_atlas_controller>(0, 0, 0).get()) texts->persistent = true;
+    runtime::register_scenes(rt);
+    ui::install();
+    install();
+  }
+  void TearDown() override {
+    session_.reset();
+    gl_.reset();
+  }
+  std::vector<std::uint8_t> shoot(const std::string& name) {
+    session_->runtime().start_scene("rm_main_menu");
+    for (int i = 0; i < 4; ++i) session_->frame(input::Frame{}, true, {kW, kH});
+    const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
+    fs::create_directories(dir);
+    EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / name).string()));
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> px = session_->renderer().read_pixels(w, h);
+    EXPECT_EQ(w, kW);
+    EXPECT_EQ(h, kH);
+    return px;
+  }
+
+  std::unique_ptr<br::test::OffscreenGl> gl_;
+  br::test::TempDir folder_{"br_main_menu_shots"};
+  std::unique_ptr<app::Session> session_;
+};
+
+// Pixels inside [left, right) × [top, bottom) for which `match` holds.
+template <class Match>
+int count_in(const std::vector<std::uint8_t>& px, int left, int top, int right, int bottom, Match match) {
+  int n = 0;
+  if (px.size() != static_cast<size_t>(kW) * kH * 4) return 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
+      n += match(std::array<int, 3>{px[i], px[i + 1], px[i + 2]});
+    }
+  }
+  return n;
+}
+
+TEST_P(MainMenuScreenshotTest, TheMainMenuWithItsCarPictureAndLabels) {
+  const std::vector<std::uint8_t> px = shoot(std::string("main_menu_") + GetParam() + ".png");
+  // The red car stands in the middle of the frame's hole.
+  const int red = count_in(px, 300, 120, 724, 372, [](auto c) { return c[0] > 200 && c[1] < 110 && c[2] < 110; });
+  EXPECT_GT(red, 3000) << "no car picture through the frame";
+  // The picture's road shows only through the hole: the mask keeps it off the rest of the view.
+  const auto road = [](auto c) {
+    return std::abs(c[0] - 0x8A) < 16 && std::abs(c[1] - 0x6A) < 16 && std::abs(c[2] - 0x4A) < 16;
+  };
+  EXPECT_GT(count_in(px, 120, 300, 300, 372, road), 1000) << "no road inside the hole";
+  EXPECT_EQ(count_in(px, 0, 300, 76, 372, road), 0) << "the car picture shows outside the frame's hole";
+  // White label letters on the green championship and blue distance buttons.
+  const int white = count_in(px, 40, 440, 600, 560, [](auto c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; });
+  EXPECT_GT(white, 400) << "no labels on the bottom buttons";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MainMenuScreenshotTest, ::testing::Values("en", "ar"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace br::menus
