@@ -52,6 +52,30 @@ TEST_F(Files, MissingOrEscapingNamesGiveNothing) {
   EXPECT_FALSE(read_text(Root::data, "../save/outside.txt"));
 }
 
+TEST_F(Files, AnythingButARegularFileReadsAsUnreadableWithoutHangingOrThrowing) {
+  const auto folder = save_dir() / "a folder";
+  std::filesystem::create_directories(folder / "inside");
+  const auto fifo = save_dir() / "a fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto endless = save_dir() / "a link to an endless device";
+  std::filesystem::create_symlink("/dev/zero", endless);
+  const auto huge = save_dir() / "a sparse file beyond the limit";
+  put(huge, "");
+  std::filesystem::resize_file(huge, kMaxReadBytes + 1);
+  for (const auto& path : {folder, fifo, endless, huge}) {
+    EXPECT_FALSE(read_text(path)) << path;
+    EXPECT_FALSE(read_binary(path)) << path;
+    EXPECT_FALSE(read_first_line(path)) << path;
+  }
+}
+
+TEST_F(Files, LinkToARegularFileIsFollowed) {
+  put(save_dir() / "real.txt", "real\nrest");
+  std::filesystem::create_symlink(save_dir() / "real.txt", save_dir() / "link.txt");
+  EXPECT_EQ(read_text(save_dir() / "link.txt"), "real\nrest");
+  EXPECT_EQ(read_first_line(save_dir() / "link.txt"), "real");
+}
+
 TEST_F(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   const auto path = save_dir() / "sub/notes.txt";
   ASSERT_TRUE(write_atomic(path, "first version, rather long"));
