@@ -131,7 +131,10 @@ bool write_atomic(const std::filesystem::path& path, std::string_view bytes) {
   auto temp = path;
   temp += ".tmp";
   clear_temporary(temp);
-  return write_synced(temp, bytes) && rename_synced(temp, path);
+  if (!write_synced(temp, bytes)) return false;
+  if (rename_synced(temp, path)) return true;
+  std::filesystem::remove(temp, ec);  // a failed replace leaves nothing behind
+  return false;
 }
 
 }  // namespace br::storage

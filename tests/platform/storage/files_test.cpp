@@ -87,6 +87,18 @@ TEST_F(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST_F(Files, AtomicWriteClearsAStaleTemporaryFolder) {
+  std::filesystem::create_directories(save_dir() / "notes.txt.tmp/left/behind");
+  ASSERT_TRUE(write_atomic(save_dir() / "notes.txt", "saved"));
+  EXPECT_EQ(read_text(save_dir() / "notes.txt"), "saved");
+}
+
+TEST_F(Files, AtomicWriteOverAFolderFailsAndLeavesNoTemporary) {
+  std::filesystem::create_directories(save_dir() / "notes.txt/inside");
+  EXPECT_FALSE(write_atomic(save_dir() / "notes.txt", "x"));
+  EXPECT_FALSE(std::filesystem::exists(save_dir() / "notes.txt.tmp"));
+}
+
 TEST_F(Files, WriteIntoMissingFolderFails) { EXPECT_FALSE(write_synced(save_dir() / "no/such/folder/x", "x")); }
 
 }  // namespace
