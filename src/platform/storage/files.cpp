@@ -26,6 +26,28 @@ bool sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool present(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+void move_aside(const std::filesystem::path& path, std::string_view why) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    auto target = path;
+    target += ".unreadable-" + std::to_string(n);
+    if (present(target)) continue;
+    std::filesystem::rename(path, target, ec);
+    if (!ec) {
+      log::line("storage: " + path.filename().string() + " " + std::string(why) + ", moved aside to " +
+                target.filename().string());
+      return;
+    }
+    break;
+  }
+  log::line("storage: " + path.filename().string() + " " + std::string(why) + " and could not be moved aside");
+}
+
 std::optional<std::string> read_text(const std::filesystem::path& path) {
   // Non-blocking, so a FIFO under the name cannot stall start-up; fstat then refuses it.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -131,6 +153,8 @@ bool write_atomic(const std::filesystem::path& path, std::string_view bytes) {
   auto temp = path;
   temp += ".tmp";
   clear_temporary(temp);
+  // A folder or device under the name could never be replaced; it is kept, but out of the way.
+  if (present(path) && !std::filesystem::is_regular_file(path, ec)) move_aside(path, "is no file");
   if (!write_synced(temp, bytes)) return false;
   if (rename_synced(temp, path)) return true;
   std::filesystem::remove(temp, ec);  // a failed replace leaves nothing behind

@@ -13,6 +13,13 @@
 
 namespace br::storage {
 
+/// True when anything at all, even a dangling link, holds the name.
+bool present(const std::filesystem::path& path);
+
+/// Renames a bad file (or whatever holds its name) to the first free "<file>.unreadable-<n>", so
+/// nothing is ever lost, with one log line saying `why`.
+void move_aside(const std::filesystem::path& path, std::string_view why);
+
 /// Largest file any read accepts; every file of the game is far smaller.
 inline constexpr std::uint64_t kMaxReadBytes = 64ull * 1024 * 1024;
 
@@ -45,8 +52,8 @@ bool rename_synced(const std::filesystem::path& from, const std::filesystem::pat
 void clear_temporary(const std::filesystem::path& temp);
 
 /// Replaces `path` atomically: a temporary file beside it is written and flushed, then renamed
-/// over it. A reader sees the old or the new content, never a mix. Creates missing folders and
-/// clears a stale temporary first.
+/// over it. A reader sees the old or the new content, never a mix. Creates missing folders, clears
+/// a stale temporary first and moves aside anything but a file that holds the name.
 bool write_atomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace br::storage

@@ -25,29 +25,6 @@ fs::path with_suffix(fs::path path, std::string_view suffix) {
   return path;
 }
 
-// True when anything at all, even a dangling link, holds the name.
-bool present(const fs::path& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
-
-// Renames a bad file to the first free "<file>.unreadable-<n>", so nothing is ever lost.
-void move_aside(const fs::path& path, std::string_view why) {
-  std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    const auto target = with_suffix(path, ".unreadable-" + std::to_string(n));
-    if (present(target)) continue;
-    fs::rename(path, target, ec);
-    if (!ec) {
-      log::line("storage: " + path.filename().string() + " " + std::string(why) + ", moved aside to " +
-                target.filename().string());
-      return;
-    }
-    break;
-  }
-  log::line("storage: " + path.filename().string() + " " + std::string(why) + " and could not be moved aside");
-}
-
 std::optional<SealKey> read_key(const fs::path& path) {
   auto bytes = read_text(path);
   if (!bytes || bytes->size() != SealKey{}.size()) return std::nullopt;

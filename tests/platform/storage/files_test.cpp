@@ -93,10 +93,12 @@ TEST_F(Files, AtomicWriteClearsAStaleTemporaryFolder) {
   EXPECT_EQ(read_text(save_dir() / "notes.txt"), "saved");
 }
 
-TEST_F(Files, AtomicWriteOverAFolderFailsAndLeavesNoTemporary) {
-  std::filesystem::create_directories(save_dir() / "notes.txt/inside");
-  EXPECT_FALSE(write_atomic(save_dir() / "notes.txt", "x"));
-  EXPECT_FALSE(std::filesystem::exists(save_dir() / "notes.txt.tmp"));
+TEST_F(Files, AtomicWriteOverAFolderSetsTheFolderAsideAndWrites) {
+  std::filesystem::create_directories(save_dir() / "first_start.txt/inside");
+  ASSERT_TRUE(write_atomic(save_dir() / "first_start.txt", "kek"));
+  EXPECT_EQ(read_text(save_dir() / "first_start.txt"), "kek");
+  EXPECT_TRUE(std::filesystem::is_directory(save_dir() / "first_start.txt.unreadable-1/inside"));
+  EXPECT_FALSE(present(save_dir() / "first_start.txt.tmp"));
 }
 
 TEST_F(Files, WriteIntoMissingFolderFails) { EXPECT_FALSE(write_synced(save_dir() / "no/such/folder/x", "x")); }
