@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 
 namespace br::locale {
@@ -9,7 +10,7 @@ namespace {
 
 // Parses one file into an object; anything else is logged and read as no texts.
 nlohmann::json parse_object(const LocaleFile& file) {
-  nlohmann::json doc = nlohmann::json::parse(file.json, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json doc = parse_json(file.json, "text table " + std::string(file.code));
   if (!doc.is_object()) {
     log::line("text table: locale file \"" + std::string(file.code) + "\" is not a JSON object, skipped");
     return nlohmann::json::object();

@@ -315,13 +315,29 @@ int repair_progress(json& map) {
   return fixed;
 }
 
+namespace {
+
+// True when a stored map holds any progress key: "{}" is what a fault leaves, never a save.
+bool holds_progress(const json& map) {
+  for (const ProgressKey& k : kProgressKeys) {
+    if (map.contains(k.key)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void save_setting() {
   RuntimeState& st = runtime_state();
   if (!st.progress_loaded) {
     br::log::line("save_setting: the progress map is not loaded yet; nothing written");
     return;
   }
-  br::storage::save_protected(kGameDataFile, st.gameProgress);
+  const bool saved = br::storage::save_protected(kGameDataFile, st.gameProgress);
+  // One warning when saving starts failing (not one per save), again after it recovered.
+  if (!saved && !st.progress_save_failing)
+    br::log::line("progress: WARNING: \"game.data\" cannot be saved; progress made now is lost when the game ends");
+  st.progress_save_failing = !saved;
 }
 
 void load_setting() {
@@ -331,9 +347,9 @@ void load_setting() {
     st.gameProgress = json::object();
     br::storage::save_protected(kGameDataFile, st.gameProgress);
   } else {
-    auto loaded = br::storage::load_protected(kGameDataFile);
+    auto loaded = br::storage::load_protected(kGameDataFile, holds_progress);
     if (loaded.source == br::storage::LoadSource::backup)
-      br::log::line("progress: \"game.data\" unreadable; its backup is used");
+      br::log::line("progress: \"game.data\" unreadable or emptied; its backup is used");
     st.gameProgress = loaded.map ? *loaded.map : json::object();
   }
   st.progress_loaded = true;

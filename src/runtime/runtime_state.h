@@ -77,6 +77,8 @@ struct RuntimeState {
   std::string locale = "en";
   /// True once the progress map has been loaded this run (saves before that would lose it).
   bool progress_loaded = false;
+  /// True while saving "game.data" fails, so the warning is logged once, not at every save.
+  bool progress_save_failing = false;
 
   // --- start-up tables ---
   std::vector<std::string> locals_list_support;  ///< selectable locales

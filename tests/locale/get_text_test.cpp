@@ -127,6 +127,15 @@ TEST(TextTable, BadFilesFallBackQuietlyWithALogLine) {
   EXPECT_EQ(table.find("n", "en"), nullptr);
 }
 
+TEST(TextTable, FileNestedTooDeepIsRefusedWithALogLine) {
+  const std::string deep = "{\"a\": \"A\", \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const LocaleFile files[] = {{"en", R"({"a": "A"})"}, {"de", deep}};
+  br::test::LogCapture log;
+  const TextTable table = TextTable::from_files(files);
+  EXPECT_EQ(*table.find("a", "de"), "A");
+  EXPECT_TRUE(log.contains("nested deeper than")) << ::testing::PrintToString(log.lines());
+}
+
 TEST(TextTable, WithoutEnglishEveryKeyIsMissing) {
   const LocaleFile files[] = {{"en", "not json"}, {"de", R"({"a": "DE-A"})"}};
   br::test::LogCapture quiet;  // the bad files log; not what this checks

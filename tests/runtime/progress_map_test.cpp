@@ -1,14 +1,18 @@
 #include "runtime/progress_map.h"
 
+#include <cstring>
+#include <optional>
 #include <regex>
 
 #include <gtest/gtest.h>
 
 #include "platform/storage/protected_file.h"
+#include "platform/storage/sealed_box.h"
 #include "runtime/money.h"
 #include "runtime/runtime_state.h"
 #include "runtime/temp_roots.h"
 #include "support/headless.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -180,6 +184,103 @@ TEST_F(ProgressMap, UnreadableSaveWithoutBackupIsKeptAsideNotOverwritten) {
     }
   }
   EXPECT_EQ(aside, 1);
+}
+
+// Seals `plain` as this install's own file would be: authentic, whatever it holds.
+void put_authentic(const br::runtime::test::TempRoots& roots, std::string_view name, std::string_view plain) {
+  const auto key_bytes = br::storage::read_text(roots.save() / "install.key").value_or("");
+  br::storage::SealKey key{};
+  ASSERT_EQ(key_bytes.size(), key.size());
+  std::memcpy(key.data(), key_bytes.data(), key.size());
+  roots.write_save(name, br::storage::seal(plain, key));
+}
+
+bool has_aside(const br::runtime::test::TempRoots& roots, std::string_view prefix) {
+  for (const auto& entry : std::filesystem::directory_iterator(roots.save())) {
+    if (entry.path().filename().string().starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+// Two saves, so the backup holds 120 coins and the main file 250; then the main file is replaced.
+class DamagedProgress : public ProgressMap {
+ protected:
+  void save_twice_then_replace_the_main_file(std::string_view plain) {
+    br::runtime::load_setting();
+    runtime_state().gameProgress["coins"] = 120;
+    br::runtime::save_setting();
+    runtime_state().gameProgress["coins"] = 250;
+    br::runtime::save_setting();
+    put_authentic(roots, "game.data", plain);
+  }
+  void start_again() {
+    next_start.emplace();
+    roots.use();
+    runtime_state().hooks.device_language = [] { return "en"; };
+    br::runtime::load_setting();
+  }
+  std::optional<br::core::StateStore> next_start;
+};
+
+TEST_F(DamagedProgress, AuthenticSaveNestedTooDeepStartsFromTheBackup) {
+  save_twice_then_replace_the_main_file("{\"coins\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+  start_again();
+  EXPECT_EQ(runtime_state().gameProgress["coins"], 120);
+  EXPECT_TRUE(has_aside(roots, "game.data.unreadable"));
+}
+
+TEST_F(DamagedProgress, AuthenticButEmptySaveIsSuspectWhileTheBackupHoldsProgress) {
+  save_twice_then_replace_the_main_file("{}");
+  br::test::LogCapture log;
+  start_again();
+  EXPECT_EQ(runtime_state().gameProgress["coins"], 120);
+  EXPECT_TRUE(log.contains("holds none of its content while its backup does")) << testing::PrintToString(log.lines());
+  EXPECT_TRUE(has_aside(roots, "game.data.unreadable"));
+  // The next save must not turn the empty copy into the backup.
+  br::runtime::save_setting();
+  std::filesystem::remove(roots.save() / "game.data");
+  start_again();
+  EXPECT_EQ(runtime_state().gameProgress["coins"], 120);
+}
+
+TEST_F(DamagedProgress, EmptySaveWithAnEmptyBackupIsUsedWithoutComplaint) {
+  br::runtime::load_setting();  // makes the install key
+  put_authentic(roots, "game.data", "{}");
+  put_authentic(roots, "game.data.bak", "{}");
+  br::test::LogCapture log;
+  start_again();
+  EXPECT_FALSE(log.contains("holds none of its content")) << testing::PrintToString(log.lines());
+  EXPECT_FALSE(has_aside(roots, "game.data.unreadable"));
+}
+
+TEST_F(ProgressMap, StaleTemporaryFolderDoesNotStopSaving) {
+  br::runtime::load_setting();
+  std::filesystem::create_directories(roots.save() / "game.data.tmp/left/behind");
+  runtime_state().gameProgress["coins"] = 33;
+  br::runtime::save_setting();
+  EXPECT_EQ(saved()["coins"], 33);
+  EXPECT_FALSE(std::filesystem::exists(roots.save() / "game.data.tmp"));
+}
+
+TEST_F(ProgressMap, SavingThatCannotWorkWarnsOnceUntilItWorksAgain) {
+  br::runtime::load_setting();
+  roots.write_save("a file", "x");
+  br::test::LogCapture log;
+  br::storage::set_root(br::storage::Root::save, roots.save() / "a file" / "no folder can be made here");
+  const auto warnings = [&] {
+    int n = 0;
+    for (const auto& line : log.lines()) n += line.find("WARNING: \"game.data\" cannot be saved") != std::string::npos;
+    return n;
+  };
+  br::runtime::save_setting();
+  br::runtime::save_setting();
+  EXPECT_EQ(warnings(), 1);
+  roots.use();
+  br::runtime::save_setting();
+  EXPECT_EQ(warnings(), 1);
+  br::storage::set_root(br::storage::Root::save, roots.save() / "a file" / "no folder can be made here");
+  br::runtime::save_setting();
+  EXPECT_EQ(warnings(), 2);
 }
 
 TEST_F(ProgressMap, SaveBeforeLoadWritesNothing) {

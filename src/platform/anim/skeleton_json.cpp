@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -46,7 +47,10 @@ ImagePart read_part(const json& data, const ImagePart& base) {
     part.image = *it;
   }
   if (part.image.empty()) throw FormatError("a part has no image");
-  part.frame = static_cast<int>(number(data, "frame", part.frame));
+  // Checked before the cast: a frame an int cannot hold would make it undefined.
+  const double frame = number(data, "frame", part.frame);
+  if (frame < 0 || frame > std::numeric_limits<int>::max()) throw FormatError("a part's \"frame\" is out of range");
+  part.frame = static_cast<int>(frame);
   part.x = number(data, "x", part.x);
   part.y = number(data, "y", part.y);
   part.rotation = number(data, "rotation", part.rotation);
@@ -137,7 +141,8 @@ Clip read_clip(const std::string& name, const json& data, const std::vector<Bone
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const ClipEvent& a, const ClipEvent& b) { return a.frame < b.frame; });
   }
-  for (const auto& [bone_name, channels] : object_at(data, "tracks").items()) {
+  for (const auto& [bone_key, channels] : object_at(data, "tracks").items()) {
+    const std::string& bone_name = bone_key;  // clang 14 cannot capture a structured binding in a lambda
     const auto bone = std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == bone_name; });
     if (bone == bones.end()) throw FormatError("clip \"" + name + "\": unknown bone \"" + bone_name + "\"");
     if (!channels.is_object())
@@ -167,7 +172,8 @@ std::vector<Skin> read_skins(const json& data, const std::vector<Bone>& bones) {
     if (!parts.is_object()) throw FormatError("skin \"" + skin_name + "\" is not an object");
     Skin skin;
     skin.name = skin_name;
-    for (const auto& [bone_name, part] : parts.items()) {
+    for (const auto& [bone_key, part] : parts.items()) {
+      const std::string& bone_name = bone_key;  // see read_clip: clang 14 cannot capture a binding
       const auto bone = std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == bone_name; });
       if (bone == bones.end()) throw FormatError("skin \"" + skin_name + "\": unknown bone \"" + bone_name + "\"");
       skin.parts.emplace_back(static_cast<int>(bone - bones.begin()),

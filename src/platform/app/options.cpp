@@ -1,6 +1,8 @@
 #include "platform/app/options.h"
 
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace br::app {
 
@@ -10,6 +12,16 @@ bool parse_whole(const std::string& text, long long& out) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// ".png" in any case, after at least one character of name.
+bool has_png_extension(const std::string& name) {
+  constexpr std::string_view ext = ".png";
+  if (name.size() <= ext.size()) return false;
+  for (std::size_t i = 0; i < ext.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(name[name.size() - ext.size() + i])) != ext[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -73,6 +85,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (name == "--screenshot") {
       if (v.empty()) {
         out.error = "--screenshot needs a file name";
+        return out;
+      }
+      // The capture is always PNG; another extension would label PNG bytes wrongly.
+      if (!has_png_extension(v)) {
+        out.error = "--screenshot writes PNG only: the file name must end in .png, not \"" + v + "\"";
         return out;
       }
       o.screenshot = v;

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes. A missing or unreadable file gives nothing;
-// the caller picks its fallback (often empty text).
+// the caller picks its fallback (often empty text). Only regular files of at most kMaxReadBytes
+// are read: a folder, FIFO or device under a file's name is unreadable, never a hang or a throw.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -12,7 +13,18 @@
 
 namespace br::storage {
 
-/// The whole file as bytes in a string, line breaks kept; nothing when it cannot be opened.
+/// True when anything at all, even a dangling link, holds the name.
+bool present(const std::filesystem::path& path);
+
+/// Renames a bad file (or whatever holds its name) to the first free "<file>.unreadable-<n>", so
+/// nothing is ever lost, with one log line saying `why`.
+void move_aside(const std::filesystem::path& path, std::string_view why);
+
+/// Largest file any read accepts; every file of the game is far smaller.
+inline constexpr std::uint64_t kMaxReadBytes = 64ull * 1024 * 1024;
+
+/// The whole file as bytes in a string, line breaks kept; nothing when it cannot be opened,
+/// is no regular file or is larger than kMaxReadBytes.
 std::optional<std::string> read_text(const std::filesystem::path& path);
 
 /// The whole file as bytes; nothing when it cannot be opened.
@@ -35,8 +47,13 @@ bool write_synced(const std::filesystem::path& path, std::string_view bytes);
 /// Renames `from` over `to` and flushes the folder entry, so the rename survives a power loss.
 bool rename_synced(const std::filesystem::path& from, const std::filesystem::path& to);
 
+/// Removes whatever an interrupted or hostile run left under a temporary's name (file, link or
+/// whole folder), so the next write can create it; one log line when that fails.
+void clear_temporary(const std::filesystem::path& temp);
+
 /// Replaces `path` atomically: a temporary file beside it is written and flushed, then renamed
-/// over it. A reader sees the old or the new content, never a mix. Creates missing folders.
+/// over it. A reader sees the old or the new content, never a mix. Creates missing folders, clears
+/// a stale temporary first and moves aside anything but a file that holds the name.
 bool write_atomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace br::storage

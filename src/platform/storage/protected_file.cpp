@@ -18,30 +18,30 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view key_file_name = "install.key";
+constexpr std::string_view key_copy_suffix = ".copy";
 
 fs::path with_suffix(fs::path path, std::string_view suffix) {
   path += std::string(suffix);
   return path;
 }
 
-// Renames a bad file to the first free "<file>.unreadable-<n>", so nothing is ever lost.
-void move_aside(const fs::path& path, std::string_view why) {
-  std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    const auto target = with_suffix(path, ".unreadable-" + std::to_string(n));
-    if (fs::exists(target, ec)) continue;
-    fs::rename(path, target, ec);
-    if (!ec) {
-      log::line("storage: " + path.filename().string() + " " + std::string(why) + ", moved aside to " +
-                target.filename().string());
-      return;
-    }
-    break;
-  }
-  log::line("storage: " + path.filename().string() + " " + std::string(why) + " and could not be moved aside");
+std::optional<SealKey> read_key(const fs::path& path) {
+  auto bytes = read_text(path);
+  if (!bytes || bytes->size() != SealKey{}.size()) return std::nullopt;
+  SealKey key;
+  std::memcpy(key.data(), bytes->data(), key.size());
+  return key;
 }
 
-// The install key, read once per save root; made (0600) when absent, replaced when unreadable.
+bool write_key(const fs::path& path, const SealKey& key) {
+  if (!write_atomic(path, std::string_view(reinterpret_cast<const char*>(key.data()), key.size()))) return false;
+  ::chmod(path.c_str(), 0600);
+  return true;
+}
+
+// The install key, read once per save root. It is kept twice ("install.key" and its copy), each
+// written atomically, so one lost or damaged file costs nothing: the other restores it. Only
+// when both are unreadable is a new key made, and every save sealed with the old one is lost.
 std::optional<SealKey> install_key() {
   struct Cache {
     fs::path root;
@@ -53,21 +53,30 @@ std::optional<SealKey> install_key() {
   cache = {root, std::nullopt};
 
   const fs::path path = root / key_file_name;
-  std::error_code ec;
-  if (fs::exists(path, ec)) {
-    auto bytes = read_text(path);
-    if (bytes && bytes->size() == SealKey{}.size()) {
-      SealKey key;
-      std::memcpy(key.data(), bytes->data(), key.size());
-      cache.key = key;
-      return cache.key;
+  const fs::path copy_path = with_suffix(path, key_copy_suffix);
+  const auto main = read_key(path);
+  const auto copy = read_key(copy_path);
+  if (main) {
+    if (copy != main) {
+      if (present(copy_path)) move_aside(copy_path, "does not match the key");
+      write_key(copy_path, *main);
     }
-    move_aside(path, "is not a key");
+    cache.key = main;
+    return cache.key;
   }
+  if (present(path)) move_aside(path, "is not a key");
+  if (copy) {
+    log::line("storage: " + path.filename().string() + " restored from its copy");
+    write_key(path, *copy);  // the copy alone still seals and opens; a failed repair is retried next start
+    cache.key = copy;
+    return cache.key;
+  }
+  if (present(copy_path)) move_aside(copy_path, "is not a key");
+  std::error_code ec;
   fs::create_directories(root, ec);
   const SealKey key = random_seal_key();
-  if (!write_atomic(path, std::string_view(reinterpret_cast<const char*>(key.data()), key.size()))) return std::nullopt;
-  ::chmod(path.c_str(), 0600);
+  if (!write_key(path, key)) return std::nullopt;
+  write_key(copy_path, key);
   cache.key = key;
   return cache.key;
 }
@@ -82,8 +91,7 @@ std::optional<nlohmann::json> read_map(const fs::path& path, const SealKey& key)
 
 // Loads one copy; a copy that exists but does not read is moved aside.
 std::optional<nlohmann::json> load_copy(const fs::path& path, const SealKey& key) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
+  if (!present(path)) return std::nullopt;
   auto map = read_map(path, key);
   if (!map) move_aside(path, "cannot be read or authenticated");
   return map;
@@ -104,14 +112,16 @@ bool save_protected(std::string_view name, const nlohmann::json& map) {
   fs::create_directories(path->parent_path(), ec);
 
   const auto temp = with_suffix(*path, ".tmp");
+  clear_temporary(temp);
   if (!write_synced(temp, seal(map_text(map), *key))) return false;
 
   // Keep the current file as the backup when it is good; set a bad one aside so it is not lost.
-  if (fs::exists(*path, ec)) {
+  if (present(*path)) {
     if (read_map(*path, *key)) {
       const auto backup = with_suffix(*path, ".bak");
       const auto backup_temp = with_suffix(*path, ".bak.tmp");
-      fs::remove(backup_temp, ec);
+      clear_temporary(backup_temp);
+      if (present(backup) && !fs::is_regular_file(fs::symlink_status(backup, ec))) move_aside(backup, "is no file");
       if (::link(path->c_str(), backup_temp.c_str()) == 0) rename_synced(backup_temp, backup);
     } else {
       move_aside(*path, "cannot be read or authenticated");
@@ -120,13 +130,22 @@ bool save_protected(std::string_view name, const nlohmann::json& map) {
   return rename_synced(temp, *path);
 }
 
-ProtectedLoad load_protected(std::string_view name) {
+ProtectedLoad load_protected(std::string_view name, const ContentCheck& holds_content) {
   const auto path = resolve(Root::save, name);
   if (!path) return {};
   const auto key = install_key();
   if (!key) return {};
-  if (auto map = load_copy(*path, *key)) return {std::move(map), LoadSource::file};
-  if (auto map = load_copy(with_suffix(*path, ".bak"), *key)) {
+  const auto backup_path = with_suffix(*path, ".bak");
+  if (auto map = load_copy(*path, *key)) {
+    if (!holds_content || holds_content(*map)) return {std::move(map), LoadSource::file};
+    // A main copy emptied by a fault must not win over a backup that holds the content: the next
+    // save would make the empty one the backup and lose both.
+    auto backup = read_map(backup_path, *key);
+    if (!backup || !holds_content(*backup)) return {std::move(map), LoadSource::file};
+    move_aside(*path, "holds none of its content while its backup does");
+    return {std::move(backup), LoadSource::backup};
+  }
+  if (auto map = load_copy(backup_path, *key)) {
     log::line("storage: " + std::string(name) + " restored from its backup");
     return {std::move(map), LoadSource::backup};
   }
@@ -135,8 +154,7 @@ ProtectedLoad load_protected(std::string_view name) {
 
 bool save_file_exists(std::string_view name) {
   const auto path = resolve(Root::save, name);
-  std::error_code ec;
-  return path && fs::exists(*path, ec);
+  return path && present(*path);
 }
 
 }  // namespace br::storage

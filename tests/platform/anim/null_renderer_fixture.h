@@ -7,12 +7,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <gtest/gtest.h>
+
 #include "platform/gfx/null_renderer.h"
 
 namespace br::anim::testing {
 
 inline std::unique_ptr<gfx::NullRenderer> renderer_with_images(const nlohmann::json& images) {
-  const std::string root = std::string(BR_BINARY_DIR) + "/anim_test_data";
+  // One folder per test: ctest runs tests side by side, and a shared index would be rewritten
+  // by another test between this one's write and its read.
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string root = std::string(BR_BINARY_DIR) + "/anim_test_data/" +
+                           (test ? std::string(test->test_suite_name()) + "." + test->name() : "outside_a_test");
   std::filesystem::create_directories(root + "/atlas");
   nlohmann::json index = {{"scale", 1}, {"pages", {"p0.png"}}, {"images", nlohmann::json::object()}};
   for (const auto& [name, frames] : images.items()) {

@@ -86,6 +86,8 @@ TEST(SkeletonFormat, BadFilesAreRejectedWithOneLogLine) {
       {"parent after child", with([](json& d) { std::swap(d["bones"][0], d["bones"][1]); })},
       {"text for a number", with([](json& d) { d["bones"][0]["x"] = "10"; })},
       {"part without image", with([](json& d) { d["bones"][0]["part"].erase("image"); })},
+      {"part frame no int can hold", with([](json& d) { d["bones"][0]["part"]["frame"] = 1e300; })},
+      {"negative part frame", with([](json& d) { d["bones"][0]["part"]["frame"] = -1; })},
       {"skin of unknown bone", with([](json& d) {
          d["skins"]["gold"]["leg"] = {{"image", "x"}};
        })},

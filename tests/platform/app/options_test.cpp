@@ -23,6 +23,7 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(p.options.save_dir, "/tmp/s");
   EXPECT_EQ(p.options.frames, 30);
   EXPECT_EQ(p.options.screenshot, "a.png");
+  EXPECT_TRUE(parse_options({"--frames", "3", "--screenshot", "/tmp/Shot.PNG"}).error.empty());
   EXPECT_EQ(p.options.fps, 120);
   EXPECT_EQ(parse_options({"--os=ios"}).options.os, sdk::Os::ios);
   EXPECT_TRUE(parse_options({"-h"}).options.help);
@@ -46,6 +47,9 @@ TEST(Options, BadCommandLinesNameTheirFault) {
       {{"--save-dir="}, "--save-dir"},
       {{"--screenshot", ""}, "--screenshot"},
       {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
+      {{"--frames", "3", "--screenshot", "x.bmp"}, "must end in .png, not \"x.bmp\""},
+      {{"--frames", "3", "--screenshot", "png"}, "must end in .png"},
+      {{"--frames", "3", "--screenshot", "shot.png.jpg"}, "must end in .png"},
       {{"--fullscreen"}, "unknown argument: --fullscreen"},
       {{"game.map"}, "unknown argument: game.map"},
   };

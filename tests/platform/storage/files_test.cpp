@@ -52,6 +52,30 @@ TEST_F(Files, MissingOrEscapingNamesGiveNothing) {
   EXPECT_FALSE(read_text(Root::data, "../save/outside.txt"));
 }
 
+TEST_F(Files, AnythingButARegularFileReadsAsUnreadableWithoutHangingOrThrowing) {
+  const auto folder = save_dir() / "a folder";
+  std::filesystem::create_directories(folder / "inside");
+  const auto fifo = save_dir() / "a fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto endless = save_dir() / "a link to an endless device";
+  std::filesystem::create_symlink("/dev/zero", endless);
+  const auto huge = save_dir() / "a sparse file beyond the limit";
+  put(huge, "");
+  std::filesystem::resize_file(huge, kMaxReadBytes + 1);
+  for (const auto& path : {folder, fifo, endless, huge}) {
+    EXPECT_FALSE(read_text(path)) << path;
+    EXPECT_FALSE(read_binary(path)) << path;
+    EXPECT_FALSE(read_first_line(path)) << path;
+  }
+}
+
+TEST_F(Files, LinkToARegularFileIsFollowed) {
+  put(save_dir() / "real.txt", "real\nrest");
+  std::filesystem::create_symlink(save_dir() / "real.txt", save_dir() / "link.txt");
+  EXPECT_EQ(read_text(save_dir() / "link.txt"), "real\nrest");
+  EXPECT_EQ(read_first_line(save_dir() / "link.txt"), "real");
+}
+
 TEST_F(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   const auto path = save_dir() / "sub/notes.txt";
   ASSERT_TRUE(write_atomic(path, "first version, rather long"));
@@ -61,6 +85,20 @@ TEST_F(Files, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(Files, AtomicWriteClearsAStaleTemporaryFolder) {
+  std::filesystem::create_directories(save_dir() / "notes.txt.tmp/left/behind");
+  ASSERT_TRUE(write_atomic(save_dir() / "notes.txt", "saved"));
+  EXPECT_EQ(read_text(save_dir() / "notes.txt"), "saved");
+}
+
+TEST_F(Files, AtomicWriteOverAFolderSetsTheFolderAsideAndWrites) {
+  std::filesystem::create_directories(save_dir() / "first_start.txt/inside");
+  ASSERT_TRUE(write_atomic(save_dir() / "first_start.txt", "kek"));
+  EXPECT_EQ(read_text(save_dir() / "first_start.txt"), "kek");
+  EXPECT_TRUE(std::filesystem::is_directory(save_dir() / "first_start.txt.unreadable-1/inside"));
+  EXPECT_FALSE(present(save_dir() / "first_start.txt.tmp"));
 }
 
 TEST_F(Files, WriteIntoMissingFolderFails) { EXPECT_FALSE(write_synced(save_dir() / "no/such/folder/x", "x")); }

@@ -108,6 +108,104 @@ TEST_F(ProtectedFile, TamperedFileIsMovedAsideAndBackupUsed) {
   }
 }
 
+// What a hostile tester or a broken file manager can leave under a save file's name.
+enum class Squatter { folder, fifo, endless_device_link };
+
+void put_squatter(const std::filesystem::path& path, Squatter kind) {
+  std::filesystem::remove(path);
+  switch (kind) {
+    case Squatter::folder:
+      std::filesystem::create_directories(path / "inside");
+      break;
+    case Squatter::fifo:
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      break;
+    case Squatter::endless_device_link:
+      std::filesystem::create_symlink("/dev/zero", path);
+      break;
+  }
+}
+
+TEST_F(ProtectedFile, NoFileUnderTheSaveNameIsMovedAsideAndTheBackupUsed) {
+  for (auto kind : {Squatter::folder, Squatter::fifo, Squatter::endless_device_link}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ASSERT_TRUE(save_protected("game.data", {{"coins", 7}}));
+    ASSERT_TRUE(save_protected("game.data", {{"coins", 7}}));
+    put_squatter(save_dir() / "game.data", kind);
+    const auto loaded = load_protected("game.data");
+    EXPECT_EQ(loaded.source, LoadSource::backup);
+    EXPECT_EQ(loaded.map.value_or(json()), json({{"coins", 7}}));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(save_dir() / "game.data.unreadable-1")));
+    ASSERT_TRUE(save_protected("game.data", {{"coins", 8}}));
+    EXPECT_EQ(load_protected("game.data").map.value_or(json()), json({{"coins", 8}}));
+    std::filesystem::remove_all(save_dir() / "game.data.unreadable-1");
+  }
+}
+
+TEST_F(ProtectedFile, NoFileUnderTheBackupNameWithTheMainMissingGivesNothingAndIsMovedAside) {
+  for (auto kind : {Squatter::folder, Squatter::fifo, Squatter::endless_device_link}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ASSERT_TRUE(save_protected("game.data", {{"coins", 7}}));
+    std::filesystem::remove(save_dir() / "game.data");
+    put_squatter(save_dir() / "game.data.bak", kind);
+    EXPECT_FALSE(load_protected("game.data").map);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(save_dir() / "game.data.bak")));
+    EXPECT_TRUE(save_protected("game.data", {{"coins", 9}}));
+    EXPECT_EQ(load_protected("game.data").map.value_or(json()), json({{"coins", 9}}));
+    std::filesystem::remove_all(save_dir() / "game.data.bak.unreadable-1");
+  }
+}
+
+// A later start of the game over the same files: the key is read again.
+class NextStart {
+ public:
+  explicit NextStart(const std::filesystem::path& save) { set_root(Root::save, save); }
+
+ private:
+  core::StateStore state_;
+};
+
+TEST_F(ProtectedFile, OneLostOrDamagedKeyFileLosesNoSave) {
+  enum class Damage { removed, shortened, folder, fifo };
+  for (const char* file : {"install.key", "install.key.copy"}) {
+    for (auto damage : {Damage::removed, Damage::shortened, Damage::folder, Damage::fifo}) {
+      SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(damage)));
+      {
+        NextStart start(save_dir());
+        ASSERT_TRUE(save_protected("game.data", {{"coins", 11}}));
+      }
+      const auto path = save_dir() / file;
+      std::filesystem::remove(path);
+      if (damage == Damage::shortened) put(file, "short");
+      if (damage == Damage::folder) std::filesystem::create_directories(path / "inside");
+      if (damage == Damage::fifo) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      }
+      {
+        NextStart start(save_dir());
+        const auto loaded = load_protected("game.data");
+        EXPECT_EQ(loaded.source, LoadSource::file);
+        EXPECT_EQ(loaded.map.value_or(json()), json({{"coins", 11}}));
+      }
+      // Both copies are whole again, so the other one may be lost next.
+      EXPECT_EQ(bytes_of("install.key").size(), SealKey{}.size());
+      EXPECT_EQ(bytes_of("install.key.copy"), bytes_of("install.key"));
+      for (int n = 1; n < 3; ++n)
+        std::filesystem::remove_all(save_dir() / (std::string(file) + ".unreadable-" + std::to_string(n)));
+    }
+  }
+}
+
+TEST_F(ProtectedFile, BothKeyFilesLostMakesANewKeyAndSetsTheOldSavesAside) {
+  ASSERT_TRUE(save_protected("game.data", {{"coins", 11}}));
+  std::filesystem::remove(save_dir() / "install.key");
+  std::filesystem::remove(save_dir() / "install.key.copy");
+  NextStart start(save_dir());
+  EXPECT_FALSE(load_protected("game.data").map);
+  EXPECT_EQ(bytes_of("game.data.unreadable-1").empty(), false);
+  EXPECT_EQ(bytes_of("install.key.copy"), bytes_of("install.key"));
+}
+
 TEST_F(ProtectedFile, BadFileIsNeverOverwrittenBySave) {
   ASSERT_TRUE(save_protected("game.data", {{"coins", 1}}));
   put("game.data", "garbage");
