@@ -26,7 +26,7 @@ constexpr double kNoisePlaneY = 100.213;
 constexpr double kPointStep = 100;
 // A later stretch eases from the height the previous one ended at into its own hills over
 // this run, px: a join never leaves a step, and its slope stays one a car climbs.
-constexpr double kJoinEase = 2000;
+constexpr double kJoinEase = 4000;
 // Cave floors are ice (or a straight mine): their hills keep this share of the noise and climb
 // or fall at most this much per point, so a car that slid into a valley still climbs out.
 constexpr double kCaveRelief = 0.3;
