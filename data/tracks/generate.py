@@ -41,7 +41,13 @@ LOCATIONS = {
 ROAD_X = -600      # the road begins left of the car spawn (512, 200)
 ROAD_Y = 400       # road line height at the start
 START_X = 700      # start arch
-RUN_OUT = 1400     # flat road after the finish arch before the end wall
+# After the finish arch the road stays flat past the furthest the finish fly-out can show
+# (1700 px beyond the arch), then curves up into a tall wall: a car that keeps its gas on, or
+# comes in fast, rides up the curve and falls back onto it instead of being thrown off the end.
+RUN_OUT = 2000     # flat road after the finish arch, px
+WALL_CURVE = 900   # radius of the curve from the flat road up to the wall, px
+WALL_HEIGHT = 2600  # the wall's height above the curve's top, px
+WALL_LIP = 250     # radius of the lip at the wall's top, px
 
 
 def tournament_tracks():
@@ -66,6 +72,22 @@ def params(tournament, race):
         "coin_gap": 1100,
         "fuel_gap": 3600,
     }
+
+
+def end_wall(x, y):
+    """Points of the curve up from (x, y) and the vertical wall above it."""
+    pts = []
+    for step in range(1, 7):
+        a = math.radians(15 * step)
+        pts.append([x + WALL_CURVE * math.sin(a), y - WALL_CURVE * (1 - math.cos(a))])
+    top = y - WALL_CURVE - WALL_HEIGHT
+    pts.append([x + WALL_CURVE, top])
+    # A lip curling back over the road: a car that rides up the whole wall is turned back, never
+    # over the top.
+    for step in range(1, 4):
+        a = math.radians(45 * step)
+        pts.append([x + WALL_CURVE - WALL_LIP * (1 - math.cos(a)), top - WALL_LIP * math.sin(a)])
+    return pts
 
 
 def road_line(rng, p):
@@ -95,8 +117,8 @@ def road_line(rng, p):
         pts += [[x + w / 2, base - h], [x + w, base]]
         x += w
         y = base
-    pts += [[x + 300, y], [finish - ROAD_X + RUN_OUT, y], [finish - ROAD_X + RUN_OUT + 60, y - 40],
-            [finish - ROAD_X + RUN_OUT + 100, y - 400]]
+    pts += [[x + 300, y], [finish - ROAD_X + RUN_OUT, y]]
+    pts += end_wall(finish - ROAD_X + RUN_OUT, y)
     return [[round(a), round(b)] for a, b in pts], finish
 
 

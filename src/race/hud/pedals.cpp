@@ -15,19 +15,6 @@ namespace {
 runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 race_car* player_car() { return engine::handle_cast<race_car>(rs().player_car_id).get(); }
 
-engine::Handle<ui::castomize_button> make_pedal(double x, double y, double depth, const char* image, Pedal which) {
-  engine::Runtime* rt = engine::Runtime::current();
-  if (!rt) return {};
-  auto pedal = rt->create<ui::castomize_button>(x, y, depth);
-  if (ui::castomize_button* p = pedal.get()) {
-    p->mt_gui = p->draw_in_gui = true;
-    p->mt_every_check = true;
-    if (gfx::Renderer* r = app::renderer()) p->sprite_index = r->image(image);
-    p->step_handler = [which](ui::castomize_button& me) { pedal_step(me, which); };
-  }
-  return pedal;
-}
-
 // Keeps a scene-layer element at its place on screen: its start plus the view's top-left.
 void follow_view(engine::Entity& e) {
   double left = rs().view_delta_w, top = rs().view_delta_h;
@@ -46,21 +33,6 @@ void draw_scaled(const engine::Entity& e, gfx::ImageId image) {
 }
 
 }  // namespace
-
-void pedal_step(ui::castomize_button& pedal, Pedal which) {
-  pedal.is_locked_button = ui::modal_window_open();
-  pedal.mt_enable = !pedal.is_locked_button;
-  const bool held = pedal.mt_over && !pedal.is_locked_button;
-  if (race_car* car = player_car()) (which == Pedal::gas ? car->gas_pedal_press : car->back_gas_press) = held;
-}
-
-engine::Handle<ui::castomize_button> create_brake_pedal(double depth) {
-  return make_pedal(110, rs().view_height - 95, depth, "spr_brake_btn", Pedal::brake);
-}
-
-engine::Handle<ui::castomize_button> create_gas_pedal(double depth) {
-  return make_pedal(rs().view_width - 110, rs().view_height - 95, depth, "spr_acceleration_btn", Pedal::gas);
-}
 
 // ---- gas_pedal ----
 

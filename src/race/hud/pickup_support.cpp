@@ -85,21 +85,12 @@ race_car* car_of_contact(int type_id, std::uint64_t entity_id) {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return nullptr;
   const auto& types = engine::TypeRegistry::global();
-  race_car* found = nullptr;
-  if (types.is_a(type_id, race_car::static_type())) {
-    rt->for_each_of<race_car>([&](race_car& car) {
-      if (car.id() != entity_id) return true;
-      found = &car;
-      return false;
-    });
-  } else if (types.is_a(type_id, car_tire::static_type())) {
-    rt->for_each_of<car_tire>([&](car_tire& tire) {
-      if (tire.id() != entity_id) return true;
-      found = tire.car_id.get();
-      return false;
-    });
+  if (types.is_a(type_id, race_car::static_type())) return rt->find_by_id<race_car>(entity_id);
+  if (types.is_a(type_id, car_tire::static_type())) {
+    car_tire* tire = rt->find_by_id<car_tire>(entity_id);
+    return tire ? tire->car_id.get() : nullptr;
   }
-  return found;
+  return nullptr;
 }
 
 namespace {

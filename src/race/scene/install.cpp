@@ -25,6 +25,7 @@ void install() {
     race.list_finnalist.clear();
     race.last_generated_road_point_x = 0;
     race.last_road_end_points_y_diff = 0;
+    race.last_road_end_surface_y = 0;
     race.distance_medals_generated_count = 0;
     race.autogenerate_road_offset_x = -601;
     race.next_distance_medal_x = 25000 - race.autogenerate_road_offset_x;

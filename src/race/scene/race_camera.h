@@ -43,7 +43,9 @@ struct camera_shake {
   double step(double coef_framerate, engine::Random& random);
 };
 
-/// The invisible static wall 80 × 10000 px behind the view that cars cannot pass.
+/// The invisible static wall 80 × 10000 px behind the view: it limits the camera, never the
+/// cars (group 0 and no contact handler, so nothing collides with it), so a rival left behind
+/// by a faster player drives on through it instead of being wrecked or trapped.
 class back_wall : public engine::Entity {
   BR_ENTITY_TYPE(back_wall, engine::Entity)
   phys::BodyId body;

@@ -3,7 +3,6 @@
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
-#include "race/car/car_tire.h"
 #include "race/car/race_car.h"
 #include "race/hud/pause_window.h"
 #include "race/hud/pickup_support.h"
@@ -27,12 +26,6 @@ constexpr double kPedalDepth = -110;
 constexpr double kPauseButtonDepth = -120;
 constexpr double kPedalMargin = 90;
 
-void let_cars_meet_the_back_wall(phys::World& world) {
-  const phys::ContactHandler solid = [](const phys::Contact&) {};
-  world.on_contact(back_wall::static_type(), race_car::static_type(), solid);
-  world.on_contact(back_wall::static_type(), car_tire::static_type(), solid);
-}
-
 }  // namespace
 
 engine::Handle<ui::castomize_button> create_pedal(double x, double y, double depth, bool gas) {
@@ -46,7 +39,7 @@ engine::Handle<ui::castomize_button> create_pedal(double x, double y, double dep
   if (gfx::Renderer* r = app::platform().renderer)
     p->sprite_index = r->image(gas ? "spr_acceleration_btn" : "spr_brake_btn");
   p->step_handler = [gas](ui::castomize_button& b) {
-    b.is_locked_button = b.runtime().count_of<ui::block_touch>() > 0;
+    b.is_locked_button = ui::modal_window_open();
     b.mt_enable = !b.is_locked_button;
     auto* car = engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get();
     if (!car) return;
@@ -59,8 +52,7 @@ engine::Handle<ui::castomize_button> create_pedal(double x, double y, double dep
 void race_scene_setup() {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
-  phys::World& world = create_physics_in_room();
-  let_cars_meet_the_back_wall(world);
+  create_physics_in_room();
   auto& hooks = runtime::runtime_state().hooks;
   hooks.pause_physics_world = [] {
     if (phys::World* w = race_state().physics_world.get()) w->pause();

@@ -123,6 +123,9 @@ struct RaceState {
   /// Where the generated road ends (x) and its end height, px.
   double last_generated_road_point_x = 0;
   double last_road_end_points_y_diff = 0;
+  /// World y of the surface the wheels meet where the track now ends (a stretch's chain, or a
+  /// bridge's deck), px: the next stretch or bridge starts at that height.
+  double last_road_end_surface_y = 0;
   /// Distance medals placed so far and the x of the next one, px.
   double distance_medals_generated_count = 0;
   double autogenerate_road_offset_x = -601;

@@ -124,9 +124,12 @@ void terrain_controller::on_create() {
 
   rs.last_generated_road_point_x = 0;
   rs.last_road_end_points_y_diff = 0;
+  rs.last_road_end_surface_y = 0;
   rs.next_distance_medal_x = 25000 - rs.autogenerate_road_offset_x;
   rs.distance_medals_generated_count = 0;
   rs.list_finnalist.clear();
+  // The first stretch is never a cave: each stretch flips the flag, starting from clear.
+  rs.generate_cave = false;
 
   map_spawn_from_buffer_file(st.load_map_path, 0, 0);
   alarms[0] = 2;

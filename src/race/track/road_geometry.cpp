@@ -25,8 +25,8 @@ std::vector<RoadPoint> sample_road_line(const std::vector<RoadPoint>& points) {
 
 IndexRange chain_range(std::size_t count, bool complex) {
   if (!complex) return count == 0 ? IndexRange{} : IndexRange{0, count - 1, false};
-  if (count < 13) return IndexRange{};
-  return IndexRange{6, count - 7, false};
+  if (count < 2 * kComplexEndSamples + 1) return IndexRange{};
+  return IndexRange{kComplexEndSamples, count - kComplexEndSamples - 1, false};
 }
 
 std::vector<phys::Vec2> road_chain_points(const std::vector<RoadPoint>& detail, double phy_height, bool complex,

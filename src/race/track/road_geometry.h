@@ -19,6 +19,11 @@ struct RoadPoint {
 
 /// Distance between two samples of the road line, px.
 inline constexpr double kRoadSampleStep = 30;
+/// Samples at each end of a road with start and end strips that carry no chain point: the
+/// chain ramps down 150 px over them.
+inline constexpr std::size_t kComplexEndSamples = 6;
+/// Length of such a road's start ramp along a flat start, px.
+inline constexpr double kComplexRampLength = static_cast<double>(kComplexEndSamples) * kRoadSampleStep;
 
 /// The road line through `points` (smooth path, finest precision) sampled at 0, 30, 60, ... px
 /// while below its length, each sample rounded to whole pixels (half to even), then its end

@@ -33,6 +33,8 @@ phys::JointId weld(phys::World& world, phys::BodyId a, phys::BodyId b, phys::Vec
 
 }  // namespace
 
+double hanging_bridge_plank_height() { return image_size(plank_image_name(0)).height; }
+
 void hanging_bridge_planks::on_end_step() {
   phys::World* world = race_state().physics_world.get();
   if (!world || !body.valid() || !world->exists(body)) return;

@@ -21,6 +21,10 @@ class hanging_bridge_planks : public engine::Entity {
   void on_clean_up() override;
 };
 
+/// Height of a plank, px (0 without the pictures): the deck's top lies this far above the
+/// bridge's anchors.
+double hanging_bridge_plank_height();
+
 /// The far anchor of a hanging bridge.
 class hanging_bridge_end : public engine::Entity {
   BR_ENTITY_TYPE(hanging_bridge_end, engine::Entity)

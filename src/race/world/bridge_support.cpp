@@ -61,15 +61,7 @@ namespace {
 
 car_tire* tire_with_id(std::uint64_t id) {
   engine::Runtime* rt = engine::Runtime::current();
-  car_tire* found = nullptr;
-  if (rt) {
-    rt->for_each_of<car_tire>([&](car_tire& t) {
-      if (t.id() != id) return true;
-      found = &t;
-      return false;
-    });
-  }
-  return found;
+  return rt ? rt->find_by_id<car_tire>(id) : nullptr;
 }
 
 // A deck is ground for the wheels: a wheel on a bridge drives as on a road.

@@ -30,7 +30,12 @@ constexpr std::uint64_t kExtensionSeed = 555;
 // Winter stretches are loaded lower and further left, so a bridge meets the end before it.
 constexpr double kCaveOffsetX = -300;
 constexpr double kWinterY = 100;
-constexpr double kAfterBridge = 180;
+// A snow stretch begins with a ramp up to its line over its first samples; after a stone bridge
+// that ramp lies on the deck, this far before the deck's end, px.
+constexpr double kRoadBeforeStoneEnd = 571;
+// After a hanging bridge the ramp starts this share of its length before the far anchor, so it
+// passes under the planks where they no longer sag and meets them just below their top.
+constexpr double kRampUnderPlanks = 0.9;
 
 terrain_controller* active_controller() {
   engine::Runtime* rt = engine::Runtime::current();
@@ -45,27 +50,32 @@ void destroy_behind(engine::Runtime& runtime, double limit, Keep keep) {
   }
 }
 
-// The right edge of a new bridge (where the next stretch starts after a gap), or none.
+// Places a new bridge at the end of the track with its deck top level with the surface there,
+// and returns the x where the next stretch's road begins; the next stretch starts at the deck's
+// height.
 double place_bridge(terrain_controller& controller, const BridgeKind& kind) {
   RaceState& race = race_state();
   engine::Random& random = race.endless_random;
   const double x = race.last_generated_road_point_x + kind.xoffset;
-  const double y = race.last_road_end_points_y_diff + 500 + kind.yoffset;
-  auto made = controller.runtime().create(kind.type, x, y, kind.depth);
+  const double deck_top = race.last_road_end_surface_y + kind.yoffset;
+  auto made = controller.runtime().create(kind.type, x, deck_top, kind.depth);
   auto* bridge = made.get() ? made.get()->as<map_object>() : nullptr;
-  if (!bridge) return x;
-  bridge->data = {{"world_pos", {x, y}}};
+  if (!bridge) return race.last_generated_road_point_x;
+  // A hanging bridge's planks hang a plank's height below its anchors.
+  if (bridge->is<sp_hanging_bridge>()) bridge->y += hanging_bridge_plank_height();
+  bridge->data = {{"world_pos", {x, bridge->y}}};
+  race.last_road_end_surface_y = deck_top;
   if (auto* stone = bridge->as<sp_stone_bridge>()) {
     const long long size = random.irandom_range(4, 10);
     stone->data["size"] = size;
-    return x + stone->bridge_width * static_cast<double>(size) - 150;
+    return x + stone->bridge_width * static_cast<double>(size) - kRoadBeforeStoneEnd;
   }
   if (bridge->is<sp_hanging_bridge>()) {
     const long long length = random.irandom_range(1500, 2500);
     bridge->data["end_pos"] = {length, 0};
-    return x + static_cast<double>(length) - 50;
+    return x + static_cast<double>(length) - kRampUnderPlanks * kComplexRampLength;
   }
-  return x;
+  return race.last_generated_road_point_x;
 }
 
 }  // namespace
@@ -126,15 +136,15 @@ void extend_endless_track(terrain_controller& controller) {
       map_spawn_from_buffer_file(st.load_map_path, template_x + kCaveOffsetX, kWinterY);
     } else {
       const std::vector<BridgeKind> kinds = bridge_kinds(controller, location);
-      double right = race_state().last_generated_road_point_x;
+      double road_x = race_state().last_generated_road_point_x;
       if (!kinds.empty()) {
         const auto index =
             static_cast<std::size_t>(std::clamp(controller.bridge_type, 0.0, static_cast<double>(kinds.size() - 1)));
-        right = place_bridge(controller, kinds[index]);
+        road_x = place_bridge(controller, kinds[index]);
         controller.bridge_type = static_cast<double>(
             runtime::irandom_unique(random, static_cast<long long>(index), static_cast<long long>(kinds.size())));
       }
-      map_spawn_from_buffer_file(st.load_map_path, right + kAfterBridge, kWinterY);
+      map_spawn_from_buffer_file(st.load_map_path, road_x - kTemplateRoadOffsetX, kWinterY);
     }
   } else {
     map_spawn_from_buffer_file(st.load_map_path, template_x, 0);

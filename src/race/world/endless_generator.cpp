@@ -24,6 +24,19 @@ namespace {
 
 constexpr double kNoisePlaneY = 100.213;
 constexpr double kPointStep = 100;
+// A later stretch eases from the height the previous one ended at into its own hills over
+// this run, px: a join never leaves a step, and its slope stays one a car climbs.
+constexpr double kJoinEase = 4000;
+// Cave floors are ice (or a straight mine): their hills keep this share of the noise and climb
+// or fall at most this much per point, so a car that slid into a valley still climbs out.
+constexpr double kCaveRelief = 0.3;
+constexpr double kCaveMaxRisePerPoint = 12;  // px per 100 px, about 7°
+
+// 0 at the start of a later stretch's hills, 1 once they run free: a smooth step.
+double join_weight(double along) {
+  const double t = std::clamp(along / kJoinEase, 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
 
 nlohmann::json points_json(const std::vector<RoadPoint>& points) {
   nlohmann::json out = nlohmann::json::array();
@@ -111,17 +124,12 @@ void build_cave(sp_road& floor, const CaveKind& kind, bool mine, const std::vect
   for (const DecorRow& row : kind.ceiling) generate_decor(*ceiling, row, ceiling_path, ceiling->depth + row.depth);
 }
 
-// The race's first stretch is never a cave: the cave flag starts each race cleared and the
-// first road flips it. A flag left set by an earlier race has already turned this road's
-// texture; that is undone here and the flag left as the first road leaves it.
-void undo_stale_cave_flag(sp_road& road) {
-  if (road.road_tex_name == "spr_winter_road_ice") road.road_tex_name = "spr_winter_road_snow";
-  if (road.road_tex_name == "spr_mine_road") road.road_tex_name = "spr_desert_road";
-  road.data["road_tex_name"] = road.road_tex_name;
-  race_state().generate_cave = true;
-}
-
 }  // namespace
+
+double road_surface_offset(const sp_road& road) {
+  if (const std::optional<double> own = road_texture(road.road_tex_name).phy_height) return *own;
+  return road.read_data().get("phy_height", 0.0);
+}
 
 LocationStyle location_style(int location) {
   switch (location) {
@@ -156,6 +164,7 @@ StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n
   const double A = shape.amplitude;
   const double W = shape.cave ? 5000 : 10000;
   const double L = shape.noise_level;
+  const double hills_from = x;
   while (x < W) {
     const double big = map_value(perlin_noise(n_big, kNoisePlaneY + L), -1, 1, -A, A);
     n_big += 0.05;
@@ -164,7 +173,14 @@ StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n
     // The small layer only lifts the road (y grows downward): bumps up to 200 px high.
     small = std::clamp(small, -200.0, 0.0);
     double y = big + small;
-    if (shape.mine) y *= 0.3;
+    if (!shape.first) {
+      const double base = shape.start_y;
+      y = base + (y - base) * join_weight(x - hills_from) * (shape.cave ? kCaveRelief : 1.0);
+      if (shape.cave) {
+        const double before = pts.back().y;  // y grows downward: a rise is a smaller y
+        y = std::clamp(y, before - kCaveMaxRisePerPoint, before + kCaveMaxRisePerPoint);
+      }
+    }
     pts.push_back({x, y});
     x += kPointStep;
     if (shape.mine && std::fmod(x, 1000) == 0 && W - x > 500) out.mine_props.push_back(pts.back());
@@ -176,7 +192,6 @@ StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n
 void generate_road_segment(sp_road& road, terrain_controller& controller) {
   auto& st = runtime::runtime_state();
   const int location = static_cast<int>(st.paralax_style);
-  if (controller.first_road) undo_stale_cave_flag(road);
   const std::string texture = road.road_tex_name;
   const CaveKind* cave = cave_kind(texture);
   const bool mine = texture == "spr_mine_road";
@@ -194,7 +209,9 @@ void generate_road_segment(sp_road& road, terrain_controller& controller) {
   shape.cave = cave != nullptr;
   shape.mine = mine;
   shape.complex = is_complex_road(road.road_tex_name);
-  shape.start_y = race_state().last_road_end_points_y_diff;
+  // In this road's frame, the line whose surface meets the one the track ends with.
+  const double surface = road_surface_offset(road);
+  shape.start_y = race_state().last_road_end_surface_y - road.y - surface;
   shape.noise_level = style.noise_level;
   shape.amplitude = 1000 + 0.15 * player_meters();
   controller.first_road = false;
@@ -216,6 +233,7 @@ void generate_road_segment(sp_road& road, terrain_controller& controller) {
   }
 
   race_state().last_road_end_points_y_diff = points.back().y;
+  race_state().last_road_end_surface_y = road.y + points.back().y + surface;
   race_state().last_generated_road_point_x = road.x + points.back().x - (shape.complex ? 200 : 0);
   road.data["points"] = points_json(points);
 

@@ -45,6 +45,9 @@ struct LocationStyle {
 };
 LocationStyle location_style(int location);
 
+/// How far below its line a road's chain lies (its texture's, else its record's phy_height), px.
+double road_surface_offset(const sp_road& road);
+
 /// Generates a stretch on road `road` in place of its stored points (see the header comment),
 /// then rebuilds it (change_data).
 void generate_road_segment(sp_road& road, terrain_controller& controller);

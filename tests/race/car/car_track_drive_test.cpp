@@ -1,15 +1,21 @@
 // Test drives on every shipped championship track: a computer-driven car gets from the start
-// to the finish arch in time, and a new player's first car finishes the first tournament's
-// tracks in 40 to 90 seconds with the gas held.
+// to the finish arch in time, a new player's first car finishes the first tournament's tracks
+// in 40 to 90 seconds with the gas held, and the run-out after the arch holds a fast car that
+// keeps its gas on.
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/physics/world.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "race/car/car_fixture.h"
+#include "race/car/car_tire.h"
 #include "race/scene/race_state.h"
+#include "race/track/road_geometry.h"
 #include "race/track/track_file.h"
 #include "race/world/map_spawn.h"
 #include "race/world/road.h"
@@ -50,6 +56,23 @@ class TrackDriveTest : public CarWorldTest {
       step(1, false);
     }
     return -1;
+  }
+
+  // The furthest x the road reaches, px (world), or none.
+  std::optional<double> road_end_x() {
+    std::optional<double> end;
+    for (const sp_road* r : find_all<sp_road>()) {
+      for (const RoadPoint& p : r->detail_points) end = std::max(end.value_or(r->x + p.x), r->x + p.x);
+    }
+    return end;
+  }
+  // The road's line under world x, px.
+  double road_y_at(double x) {
+    for (const sp_road* r : find_all<sp_road>()) {
+      if (!r->detail_points.empty() && x >= r->x && x <= r->x + r->detail_points.back().x)
+        return r->y + road_height_at(r->detail_points, x - r->x);
+    }
+    return 0;
   }
 };
 
@@ -92,6 +115,46 @@ TEST_F(TrackDriveTest, FirstCarFinishesTheFirstTournamentInFortyToNinetySeconds)
     EXPECT_LE(frames, 60 * 90);
     runtime().for_each([](engine::Entity& e) { e.destroy(); });
     step(1, false);
+  }
+}
+
+TEST_F(TrackDriveTest, EveryRunOutHoldsAFastCarWithItsGasOn) {
+  constexpr double kFastPxPerFrame = 40;  // faster than any car drives
+  constexpr int kRunOutFrames = 60 * 15;
+  constexpr double kFlyOutView = 1700;  // how far past the arch the finish fly-out may look
+  for (const Track t : {Track{"village", 24}, Track{"aquapark", 21}}) {
+    for (int k = 0; k < t.count; ++k) {
+      const std::string name = std::string("maps/") + t.location + "/championship/" + std::to_string(k) + "_buffer.txt";
+      SCOPED_TRACE(name);
+      race_state().physics_world = std::make_unique<phys::World>();
+      const double finish = load_track(name);
+      ASSERT_GT(finish, 0);
+      const std::optional<double> end = road_end_x();
+      ASSERT_TRUE(end);
+      EXPECT_GT(*end, finish + kFlyOutView) << "the fly-out shows the end of the road";
+      const double start_x = finish - 300;
+      const double ground_y = road_y_at(start_x);
+      car_universal* car = make_car_at(7, true, start_x, ground_y - 120, 20);
+      ASSERT_TRUE(car);
+      car->check_crash = false;  // a wreck is not the question here: where the car ends up is
+      phys::World& world = *race_state().physics_world;
+      world.set_velocity(car->body, {kFastPxPerFrame, 0});
+      for (auto& wheel : car->whells_objects) {
+        if (car_tire* tire = wheel.get()) world.set_velocity(tire->body, {kFastPxPerFrame, 0});
+      }
+      double furthest = car->position().x, lowest = car->position().y;
+      for (int f = 0; f < kRunOutFrames; ++f) {
+        car->gas_pedal_press = true;
+        step(1, false);
+        furthest = std::max(furthest, car->position().x);
+        lowest = std::max(lowest, car->position().y);
+      }
+      EXPECT_LT(furthest, *end) << "thrown off the end of the road";
+      EXPECT_LT(lowest, ground_y + 200) << "fell out of the world";
+      EXPECT_GT(car->position().x, finish) << "came back before the arch";
+      runtime().for_each([](engine::Entity& e) { e.destroy(); });
+      step(1, false);
+    }
   }
 }
 

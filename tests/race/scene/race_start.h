@@ -1,6 +1,6 @@
 #pragma once
 // What a race in terrain_room needs before it starts, as the menus leave it: the shipped car
-// configurations, track lists, nicknames and upgrade table, a first-tournament player "Sam"
+// configurations, track lists, the driver figures, nicknames and upgrade table, a first-tournament player "Sam"
 // with every car at level 1, the persistent tween manager, touch pool and text atlas owner,
 // the scenes, and the race world as start-up installs it (the race scene's set-up and the
 // endless track). Shared by the headless race tests and the race screenshots.
@@ -36,6 +36,7 @@ inline void prepare_races(engine::Runtime& rt) {
   st.coef_framerate = 0.5;
   runtime::load_car_configs();
   runtime::build_type_maps_map();
+  runtime::build_drivers();
   st.list_nicknames = runtime::nickname_list();
   st.upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
   st.gameProgress = {{"select_player_car", "0"},      {"user_skin", 0}, {"user_nickname", "Sam"},

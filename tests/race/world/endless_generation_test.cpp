@@ -94,6 +94,8 @@ TEST_F(EndlessRaceTest, WinterAlternatesCavesWithStoneAndHangingBridgesBeforeSno
     SCOPED_TRACE(kind);
     const double last = st.last_generated_road_point_x;
     const double diff = st.last_road_end_points_y_diff;
+    // Where the wheels leave the track's end: the last road's chain, below its line.
+    const double surface = floor_roads().back()->y + diff + road_surface_offset(*floor_roads().back());
     const std::uint64_t bridge_id = newest_bridge_id();
     extend(*c);
     sp_road* road = floor_roads().back();
@@ -116,24 +118,25 @@ TEST_F(EndlessRaceTest, WinterAlternatesCavesWithStoneAndHangingBridgesBeforeSno
       EXPECT_EQ(b->id(), newest_bridge_id());
       EXPECT_GT(b->id(), bridge_id);
       EXPECT_DOUBLE_EQ(b->x, last);
-      EXPECT_DOUBLE_EQ(b->y, diff + 503);
+      EXPECT_DOUBLE_EQ(b->y, surface + 3);  // the deck's top, 3 px below the ice
       const double size = b->data["size"].get<double>();
       stone_sizes.push_back(size);
       EXPECT_GE(size, 4);
       EXPECT_LE(size, 10);
-      EXPECT_DOUBLE_EQ(road->x, last + b->bridge_width * size - 150 + 180 - 601);
+      EXPECT_DOUBLE_EQ(road->x, last + b->bridge_width * size - 571);  // the start ramp on the deck
     } else {
       ASSERT_GT(count<sp_hanging_bridge>(), 0);
       const sp_hanging_bridge* b = find_all<sp_hanging_bridge>().back();
       EXPECT_EQ(b->id(), newest_bridge_id());
       EXPECT_GT(b->id(), bridge_id);
       EXPECT_DOUBLE_EQ(b->x, last - 50);
-      EXPECT_DOUBLE_EQ(b->y, diff + 500);
+      EXPECT_DOUBLE_EQ(b->y, surface + hanging_bridge_plank_height());  // the planks' top level with the ice
       const double length = b->data["end_pos"][0].get<double>();
       hanging_lengths.push_back(length);
       EXPECT_GE(length, 1500);
       EXPECT_LE(length, 2500);
-      EXPECT_DOUBLE_EQ(road->x, last - 50 + length - 50 + 180 - 601);
+      // The start ramp begins under the last planks, 0.9 of its length before the far anchor.
+      EXPECT_DOUBLE_EQ(road->x, last - 50 + length - 0.9 * kComplexRampLength);
     }
   }
   // Each is the first number drawn after the extension's seed: the same on every bridge.
@@ -144,6 +147,37 @@ TEST_F(EndlessRaceTest, WinterAlternatesCavesWithStoneAndHangingBridgesBeforeSno
   // The bridges build themselves one frame later.
   step(1, false);
   for (const sp_hanging_bridge* b : find_all<sp_hanging_bridge>()) EXPECT_GE(b->planks_arr.size(), 2u);
+}
+
+TEST_F(EndlessRaceTest, GasHeldCarriesACarOffTheIceOverEachBridgeOntoTheNextSnowStretch) {
+  constexpr int kCrossingFrames = 60 * 60;
+  constexpr double kStartBeforeBridge = 500;  // px, on the cave's flat ice end
+  constexpr double kOntoTheSnow = 600;        // px past the next road's start ramp
+  terrain_controller* c = start_race(2);
+  enum Kind { cave, stone, hanging };
+  const char* const names[] = {"cave", "stone bridge", "hanging bridge"};
+  for (const Kind kind : {cave, stone, cave, hanging}) {
+    const double ice_end = race_state().last_generated_road_point_x;
+    const double ice_surface = race_state().last_road_end_surface_y;
+    extend(*c);
+    if (kind == cave) continue;
+    SCOPED_TRACE(names[kind]);
+    step(1, false);  // the bridge builds itself
+    const sp_road* next = floor_roads().back();
+    const double goal = next->x + kComplexRampLength + kOntoTheSnow;
+    car_->destroy();
+    car_ = make_car_at(0, true, ice_end - kStartBeforeBridge, ice_surface - 80);
+    ASSERT_NE(car_, nullptr);
+    runtime::runtime_state().player_car_id = car_->handle();
+    car_->check_crash = false;
+    double furthest = car_->x;
+    for (int f = 0; f < kCrossingFrames && car_->x < goal; ++f) {
+      car_->gas_pedal_press = true;
+      step(1, false);
+      furthest = std::max(furthest, car_->x);
+    }
+    EXPECT_GE(car_->x, goal) << "stuck " << furthest - ice_end << " px past the end of the ice";
+  }
 }
 
 TEST_F(EndlessRaceTest, EveryWinterRaceStartsOnSnowWhateverTheLastRaceLeftBehind) {

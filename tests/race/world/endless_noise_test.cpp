@@ -1,6 +1,6 @@
 // The endless track's noise and stretch shapes: reference noise values, the flat start of the
 // first stretch, the first hill heights per location, the small layer that only lifts the road,
-// the start of later stretches and caves.
+// the start of later stretches and caves, and the ease of a later stretch from its start height.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -101,13 +101,40 @@ TEST(EndlessStretch, LaterStretchesStartAtTheLastEndHeight) {
     if (c.cave) {
       EXPECT_EQ(pts.back().x, c.last_noise_x + 500);
     }
-    // A mine is a straight cave: its hills are flattened to 0.3 and props stand every 1000 px.
+    // A cave's floor is ice: no point climbs or falls more than 12 px from the one before.
+    if (c.cave) {
+      for (std::size_t i = 1; i < pts.size(); ++i) EXPECT_LE(std::abs(pts[i].y - pts[i - 1].y), 12) << pts[i].x;
+    }
+    // A mine is a straight cave with props every 1000 px.
     if (c.mine) {
-      for (const RoadPoint& p : pts) EXPECT_LE(std::abs(p.y), 0.3 * 1200 + std::abs(h));
       ASSERT_EQ(s.mine_props.size(), 3u);
       EXPECT_EQ(s.mine_props.front().x, 1900);
     } else {
       EXPECT_TRUE(s.mine_props.empty());
+    }
+  }
+}
+
+TEST(EndlessStretch, LaterStretchesEaseFromTheLastEndHeightIntoTheirHills) {
+  // Ends far above and below the noise, as after a flattened cave or a bridge deck.
+  for (const double h : {-900.0, 0.0, 900.0}) {
+    for (const bool winter : {false, true}) {
+      SCOPED_TRACE(testing::Message() << h << (winter ? " winter" : ""));
+      StretchShape shape;
+      shape.winter = winter;
+      shape.complex = winter;
+      shape.start_y = h;
+      double n_big = 3.1, n_small = 0.9;
+      StretchShape free_shape = shape;
+      free_shape.first = true;  // the same noise, never eased: what the hills become
+      double free_big = n_big, free_small = n_small;
+      const auto pts = stretch_points(shape, n_big, n_small).points;
+      const std::size_t first_hill = winter ? 2 : 1;
+      ASSERT_GT(pts.size(), first_hill + 30);
+      EXPECT_DOUBLE_EQ(pts[first_hill].y, h) << "a step where the hills begin";
+      // One point on, the road has moved off the end height by a small share of the way only.
+      const double free_y = stretch_points(free_shape, free_big, free_small).points[4].y;
+      EXPECT_LE(std::abs(pts[first_hill + 1].y - h), 0.02 * std::abs(free_y - h) + 1);
     }
   }
 }

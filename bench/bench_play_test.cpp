@@ -1,0 +1,173 @@
+// The distance race as a young child plays it: the gas held from the start and nothing else,
+// for 240 s or until the car wrecks or stands with an empty tank. Every location × cars 0, 3
+// and 7 × upgrade levels 1, 10 and 20 × ten seeds of the game's random numbers (pickups and
+// decoration). Prints one line a run and a table per location: the median metres reached,
+// stalls (no progress for 5 s with fuel left), wrecks, and cars that left the world.
+//
+//   bench_play_test [location 0..2 or -1 for all] [first seed] [seeds]
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/platform.h"
+#include "platform/core/state_store.h"
+#include "platform/engine/engine.h"
+#include "platform/gfx/null_renderer.h"
+#include "platform/physics/world.h"
+#include "platform/storage/files.h"
+#include "platform/storage/paths.h"
+#include "race/car/car_universal.h"
+#include "race/hud/pickup_support.h"
+#include "race/scene/race_state.h"
+#include "race/scene/terrain_controller.h"
+#include "race/track/road_geometry.h"
+#include "race/world/endless_extension.h"
+#include "race/world/road.h"
+#include "runtime/csv_tables.h"
+#include "runtime/runtime_state.h"
+#include "runtime/tweens.h"
+
+namespace {
+
+using namespace br;
+
+const std::filesystem::path kData = BR_DATA_DIR;
+const char* const kLocations[] = {"village", "aquapark", "winter"};
+constexpr int kCars[] = {0, 3, 7};
+constexpr int kLevels[] = {1, 10, 20};
+constexpr double kFramesPerSecond = 60;
+constexpr double kRaceSeconds = 240;
+constexpr double kStallSeconds = 5;
+constexpr double kProgressPx = 50;      // moving on less than this is no progress
+constexpr double kOutOfWorldPx = 2000;  // this far below the road, the car has left the world
+constexpr double kPxPerMetre = 50;
+
+struct Run {
+  double metres = 0;
+  bool stalled = false, wrecked = false, left_world = false;
+  double stall_metres = 0;
+};
+
+// Height of the floor road under world x, or none.
+std::optional<double> road_y_at(engine::Runtime& rt, double x) {
+  std::optional<double> found;
+  rt.for_each_of<race::sp_road>([&](race::sp_road& r) {
+    if (r.is_cave || r.detail_points.empty()) return;
+    if (x < r.x + r.detail_points.front().x || x > r.x + r.detail_points.back().x) return;
+    const double y = r.y + race::road_height_at(r.detail_points, x - r.x);
+    found = found ? std::min(*found, y) : y;
+  });
+  return found;
+}
+
+race::car_universal* start_race(engine::Runtime& rt, int location, int model, int level) {
+  auto& st = runtime::runtime_state();
+  st.coef_framerate = 30 / kFramesPerSecond;
+  race::race_state().physics_world = std::make_unique<phys::World>();
+  rt.set_physics_step([] { race::race_state().physics_world->step(); });
+  st.upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
+  race::register_road_types();
+  race::register_pickup_types();
+  race::install_endless_track();
+  st.player_entered_type_race = 1;
+  st.paralax_style = location;
+  st.load_map_path = std::string("maps/") + kLocations[location] + "/distance_race/0_buffer.txt";
+  rt.create<runtime::tween_manager>(0, 0, 0);
+  if (auto* controller = rt.create<race::terrain_controller>(0, 0, 0).get()) controller->alarms[0] = -1;
+  auto line = storage::read_first_line(storage::Root::data, "cars/" + std::to_string(model) + ".json");
+  race::race_state().car_data_struct = line ? nlohmann::json::parse(*line, nullptr, false) : nlohmann::json();
+  race::race_state().spawn_player_car = true;
+  st.gameProgress["car_upgrade_map"][std::to_string(model)] = {{"0", level}, {"1", level}, {"2", level}, {"3", level}};
+  auto* car = rt.create<race::car_universal>(512, 200, -60).get();
+  race::race_state().spawn_player_car = false;
+  if (car) st.player_car_id = car->handle();
+  return car;
+}
+
+Run drive(int location, int model, int level, std::uint64_t seed, gfx::NullRenderer& renderer) {
+  core::StateStore game;
+  storage::set_root(storage::Root::data, kData);
+  app::platform().renderer = &renderer;
+  engine::Runtime rt;
+  rt.random().set_seed(seed);
+  Run run;
+  race::car_universal* car = start_race(rt, location, model, level);
+  if (!car) return run;
+  const double start_x = car->x;
+  double progress_x = car->x;
+  int still_frames = 0;
+  const int frames = static_cast<int>(kRaceSeconds * kFramesPerSecond);
+  for (int f = 0; f < frames; ++f) {
+    car = engine::handle_cast<race::car_universal>(runtime::runtime_state().player_car_id).get();
+    if (!car) break;
+    car->gas_pedal_press = true;
+    rt.step_frame(false);
+    run.metres = std::max(run.metres, (car->x - start_x) / kPxPerMetre);
+    if (car->player_destroyed) {
+      run.wrecked = true;
+      break;
+    }
+    if (const auto road = road_y_at(rt, car->x); road && car->y > *road + kOutOfWorldPx) {
+      run.left_world = true;
+      break;
+    }
+    if (car->x > progress_x + kProgressPx) {
+      progress_x = car->x;
+      still_frames = 0;
+    } else if (++still_frames >= kStallSeconds * kFramesPerSecond) {
+      if (car->fuel > 0) {
+        run.stalled = true;
+        run.stall_metres = (car->x - start_x) / kPxPerMetre;
+      }
+      break;  // stuck, or stopped with an empty tank: the race is over either way
+    }
+  }
+  rt.for_each([](engine::Entity& e) { e.destroy(); });
+  rt.end_frame();
+  return run;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int only_location = argc > 1 ? std::atoi(argv[1]) : -1;
+  const std::uint64_t first_seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1000;
+  const int seeds = argc > 3 ? std::atoi(argv[3]) : 10;
+  gfx::NullRenderer renderer(kData.string());
+  for (int location = 0; location < 3; ++location) {
+    if (only_location >= 0 && location != only_location) continue;
+    std::printf("%s: car, level, median m, min m, stalls, wrecks, left the world (of %d seeds)\n", kLocations[location],
+                seeds);
+    for (const int model : kCars) {
+      for (const int level : kLevels) {
+        std::vector<double> metres;
+        int stalls = 0, wrecks = 0, left = 0;
+        for (int s = 0; s < seeds; ++s) {
+          const Run run = drive(location, model, level, first_seed + static_cast<std::uint64_t>(s), renderer);
+          metres.push_back(run.metres);
+          stalls += run.stalled;
+          wrecks += run.wrecked;
+          left += run.left_world;
+          if (run.stalled)
+            std::printf("  stall: car %d level %d seed %d at %.0f m\n", model, level, static_cast<int>(first_seed) + s,
+                        run.stall_metres);
+        }
+        std::printf("%s: %d, %d, %.0f, %.0f, %d, %d, %d\n", kLocations[location], model, level, median(metres),
+                    *std::min_element(metres.begin(), metres.end()), stalls, wrecks, left);
+        std::fflush(stdout);
+      }
+    }
+  }
+  return 0;
+}
