@@ -205,8 +205,9 @@ put("spr_cup_car", *[cup_car(c) for c in CAR_COLOURS], origin=(32, 34))
 def pedestal():
     w, h = 330, 150
     out = ""
-    steps = [(0, 70, "#B8BCC8", "#8A8FA0", 2), (110, 30, ui.GOLD[0], ui.GOLD[1], 1),
-             (220, 90, "#E0A070", "#B86F3A", 3)]
+    # third place on the left, first in the middle, second on the right
+    steps = [(0, 90, "#E0A070", "#B86F3A", 3), (110, 30, ui.GOLD[0], ui.GOLD[1], 1),
+             (220, 70, "#B8BCC8", "#8A8FA0", 2)]
     for x, top, face, dark, place in steps:
         out += rect(x + 3, top, 104, h - top - 3, 10, dark)
         out += rect(x + 3, top, 104, 22, 10, face)

@@ -125,7 +125,8 @@ engine::Handle<ui::text_drawer> final_window::make_text(const std::string& text,
 ui::text_drawer* final_window::cached_text(const std::string& style, const std::string& text, double letters,
                                            int halign) {
   auto& slot = map_text_indexes[style + '\n' + text];
-  if (!slot.get()) slot = make_text(text, 0, 0, letters, halign, false, style == "nick" ? 190 : -1);
+  // White, so the row's colour tints it when drawn.
+  if (!slot.get()) slot = make_text(text, 0, 0, letters, halign, false, style == "nick" ? 190 : -1, gfx::c_white);
   return slot.get();
 }
 
@@ -142,7 +143,7 @@ void final_window::make_title(const std::string& text, double ty) {
   title_text = make_text(text, centre_x(), ty, 34, 1, true, 460);
   double half = 120;
   if (ui::text_drawer* t = title_text.get()) half = std::max(40.0, (t->surface_width - t->surface_border) / 2);
-  header_decor_x = {centre_x() - half - 40, centre_x() + half + 40};
+  header_decor_x = {centre_x() - half - 48, centre_x() + half + 48};
 }
 
 void final_window::add_bottom_button(double bx, double by, const char* image, int frame, const char* label_key,
@@ -264,7 +265,7 @@ void final_window::draw_championship() {
   gfx::Renderer* r = app::renderer();
   const double cx = centre_x(), a = image_alpha;
   const double shift = (rs().view_width - 1024) / 2;  // the progress road is laid out on the design view
-  r->draw_image_ext(r->image("spr_result_plashka"), 0, cx - 60, 385, 1, 1, 0, gfx::c_white, a);
+  r->draw_image_ext(r->image("spr_result_plashka"), 0, cx - 75, 385, 1, 1, 0, gfx::c_white, a);
   r->draw_image_ext(r->image("spr_finsh_table"), 0, cx, kTableY, 1, 1, 0, gfx::c_white, a);
   const auto rows = live_standings();
   for (std::size_t i = 0; i < rows.size() && i < 4; ++i) {
@@ -282,11 +283,11 @@ void final_window::draw_championship() {
   const char* marks[3] = {"spr_mark_on", lap >= 1 ? "spr_mark_on" : "spr_mark_off",
                           lap >= 2 ? "spr_mark_on" : "spr_mark_off"};
   for (int j = 0; j < 3; ++j)
-    r->draw_image_ext(r->image(marks[j]), 0, cx + kTableColumns[j + 1] + 40, kTableY + kTableHeadY, 0.6, 0.6, 0,
+    r->draw_image_ext(r->image(marks[j]), 0, cx + kTableColumns[j + 1] + 36, kTableY + kTableHeadY - 10, 0.5, 0.5, 0,
                       gfx::c_white, a);
   draw_title_flags();
 
-  const double road_y = 465;
+  const double road_y = 472;
   r->draw_image_ext(r->image("spr_final_window_road"), 0, shift + 640, road_y, 1, 1, 0, gfx::c_white, a);
   r->draw_image_ext(r->image("spr_start_0"), 0, shift + 400, road_y - 6, 1, 1, 0, gfx::c_white, a);
   r->draw_image_ext(r->image("spr_mark_2_on"), 0, shift + 600, road_y, 0.8, 0.8, 0, gfx::c_white, a);
@@ -346,12 +347,12 @@ void final_window::tournament_result() {
     podium[i].set_game_fps(runtime().frame_rate());
     podium[i].set_clip(kPodiumClips[i]);
   }
-  make_text(numbered("nth_place_CAPS", place), cx - 215, cy - 165, 30, 1, true, 220);
+  make_text(numbered("nth_place_CAPS", place), cx - 215, cy - 168, 28, 1, true, 200);
 
   make_text(locale::get_text("tournament_coins_CAPS"), cx + 190, cy + 65, 22, 1, true, 380);
   money_text = make_text(whole(st.clean_earnings_coins), money_x + 5, cy + 108, 30, 0, true, -1, gfx::c_white);
   reward =
-      create_reward_button(cx + 300, cy + 185, depth - 10, "spr_x3_btn", whole(st.clean_earnings_coins * 3), [this] {
+      create_reward_button(cx + 290, cy + 185, depth - 10, "spr_x3_btn", whole(st.clean_earnings_coins * 3), [this] {
         runtime::add_coins(rs().clean_earnings_coins * 2);
         rs().clean_earnings_coins *= 3;
         money_x = menus::money_x(x, rs().clean_earnings_coins);
@@ -362,7 +363,7 @@ void final_window::tournament_result() {
         runtime::save_setting();  // a paid video must not wait for NEXT's save
       });
   elements.add_element(reward);
-  add_bottom_button(cx + 90, cy + 185, "spr_close_volume_settings", 1, "next_CAPS", &final_window::next_pressed);
+  add_bottom_button(cx + 85, cy + 185, "spr_close_volume_settings", 1, "next_CAPS", &final_window::next_pressed);
 }
 
 void final_window::draw_tournament() {
@@ -381,23 +382,23 @@ void final_window::draw_tournament() {
                                                           .get("level_emblem", "spr_order_wood_mini");
     r->draw_image_ext(r->image(emblem), 0, cx + 270, ry, 0.8, 0.8, 0, gfx::c_white, a);
   }
-  const double px = cx - 215, top = cy + 45;
+  const double px = cx - 215, top = cy + 92;
   r->draw_image_ext(r->image("spr_pedestal"), 0, px, top + 75, 1, 1, 0, gfx::c_white, a);
   for (std::size_t i = 0; i < podium.size(); ++i) {
     if (!podium[i].skeleton()) continue;
     anim::FigurePlacement place;
     place.x = px + kPodiumX[i];
-    place.y = top + kPodiumFeetY[i] - 10;
+    place.y = top + kPodiumFeetY[i];
     place.xscale = place.yscale = kFigureScale;
     place.alpha = a;
     anim::draw_skeleton(*r, podium[i], place);
   }
-  r->draw_image_ext(r->image("spr_stars_1_big"), 0, px - 130, cy - 165, 1, 1, 0, gfx::c_white, a);
-  r->draw_image_ext(r->image("spr_stars_2_big"), 0, px + 130, cy - 165, 1, 1, 0, gfx::c_white, a);
+  r->draw_image_ext(r->image("spr_stars_1_big"), 0, px - 135, cy - 168, 0.8, 0.8, 0, gfx::c_white, a);
+  r->draw_image_ext(r->image("spr_stars_2_big"), 0, px + 135, cy - 168, 0.8, 0.8, 0, gfx::c_white, a);
   r->draw_image_ext(r->image("spr_result_plashka"), 0, cx + 190, cy + 108, 0.85, 1, 0, gfx::c_white, a);
   r->draw_image_ext(r->image("spr_coin_menu"), 0, money_x - 5 - 17, cy + 108, 0.7, 0.7, 0, gfx::c_white, a);
   if (results_state().touarament_place == 1 || results_state().touarament_place == 2)
-    r->draw_image_ext(r->image("spr_super"), 0, cx + 160, cy + 165, 0.5, 0.5, 0, gfx::c_white, a);
+    r->draw_image_ext(r->image("spr_super"), 0, cx + 155, cy + 160, 0.45, 0.45, 0, gfx::c_white, a);
 }
 
 void final_window::draw_title_flags() const {
