@@ -11,6 +11,7 @@
 #include "menus/results/results_state.h"
 #include "platform/engine/engine.h"
 #include "race/car/race_car.h"
+#include "race/hud/pause_window.h"
 #include "race/scene/race_state.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
@@ -283,6 +284,16 @@ TEST_F(DesktopResultsTest, TheDesktopPaysAtTheTapAndTheLaterCongratPaysNothingMo
   report("congrat");
   EXPECT_EQ(rs().gameProgress["coins"].get<double>(), 10);
   EXPECT_EQ(rs().earnings_coins, 20);
+}
+
+TEST_F(ResultsTest, WhileAResultsWindowIsOpenThePauseButtonDoesNothing) {
+  race::test::start_race(runtime(), race::test::kVillage, race::test::kDistance);
+  step(3, false);
+  open_final_window(kDistanceResult);
+  race::pause_button_action();
+  step(1, false);
+  EXPECT_EQ(count<race::pause_window>(), 0);
+  EXPECT_FALSE(rs().now_paused);
 }
 
 TEST_F(ResultsTest, TheSceneEndAfterATournamentWritesNoPlacesIntoEmptiedStandings) {
