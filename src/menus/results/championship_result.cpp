@@ -63,6 +63,10 @@ void final_window::championship_result() {
   const double cx = centre_x();
   make_title(
       numbered("nth_tournament_CAPS", static_cast<int>(runtime::progress_number("current_tournament_level")) + 1), 42);
+  if (ui::text_drawer* t = title_text.get()) {  // over the race itself: light letters
+    t->color_text = gfx::c_white;
+    outline_in_ink(*t);
+  }
   for (int j = 0; j < 3; ++j)
     make_text(numbered("race_no_no_caps", j + 1), cx + kTableColumns[j + 1], kTableY + kTableHeadY, 20, 1, true, 80,
               gfx::c_white);

@@ -58,9 +58,17 @@ engine::Handle<ui::text_drawer> final_window::make_text(const std::string& text,
 ui::text_drawer* final_window::cached_text(const std::string& style, const std::string& text, double letters,
                                            int halign) {
   auto& slot = map_text_indexes[style + '\n' + text];
-  // White, so the row's colour tints it when drawn.
-  if (!slot.get()) slot = make_text(text, 0, 0, letters, halign, false, style == "nick" ? 190 : -1, gfx::c_white);
+  if (slot.get()) return slot.get();
+  // White with a dark edge, so the row's colour tints it when drawn and it reads on the table.
+  slot = make_text(text, 0, 0, letters, halign, false, style == "nick" ? 190 : -1, gfx::c_white);
+  if (ui::text_drawer* t = slot.get()) outline_in_ink(*t);
   return slot.get();
+}
+
+void final_window::outline_in_ink(ui::text_drawer& t) {
+  t.outline_width = 2.5;
+  t.color_outline = kInk;
+  t.init_text();
 }
 
 void final_window::draw_text_at(ui::text_drawer* t, double tx, double ty, gfx::Colour colour) const {

@@ -89,6 +89,8 @@ class final_window : public engine::Entity {
   /// A hidden text of the cache, made on first need.
   ui::text_drawer* cached_text(const std::string& style, const std::string& text, double letters, int halign);
   void make_title(const std::string& text, double y);
+  /// Gives a text a dark edge and renders it again (light texts over the race or the table).
+  static void outline_in_ink(ui::text_drawer& t);
   void add_bottom_button(double x, double y, const char* image, int frame, const char* label_key,
                          void (final_window::*press)());
 

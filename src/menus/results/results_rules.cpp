@@ -79,7 +79,9 @@ std::vector<standing_row> standings_order(const nlohmann::json& score_map, std::
 std::string score_label(int place) {
   const int points = race::info_tourament_constructor::place_get_score(place);
   if (points < 0) return "--";
-  return "+" + std::to_string(points);
+  std::string label = "+";  // appended: GCC 12 warns falsely (-Wrestrict) on "+" + a temporary
+  label += std::to_string(points);
+  return label;
 }
 
 double money_x(double window_x, double coins) {
@@ -119,7 +121,7 @@ void advance_tournament_ladder(int place, double points) {
   }
   int next = level + 1;
   progress["cup_score"] = runtime::progress_number("cup_score") + points;
-  log::line("current_tournament_level = " + std::to_string(next));
+  log::line(std::string("current_tournament_level = ").append(std::to_string(next)));
   if (next >= kTournaments) next = 0;  // the ladder starts again
   progress["current_tournament_level"] = next;
   runtime::save_setting();

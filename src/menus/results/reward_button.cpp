@@ -44,7 +44,7 @@ void reward_button::reward_report(const nlohmann::json& report) {
   if (in.get("type", "") != "reward") return;
   const std::string action = in.get("action", "");
   if (action == "load") {
-    log::line("reward load = " + std::to_string(static_cast<int>(in.get("sta", 0.0))));
+    log::line(std::string("reward load = ").append(std::to_string(static_cast<int>(in.get("sta", 0.0)))));
   } else if (action == "show") {
     const bool shown = in.get("sta", 0.0) == 1;
     log::line(shown ? "reward show success" : "reward show fail");

@@ -139,7 +139,7 @@ void final_window::finish_tournament_next() {
   const bool ladder_restarted = runtime::progress_number("current_tournament_level") == 0;
   runtime::room_goto_ext(ladder_restarted ? std::string("rm_main_menu") : runtime::get_room_menu_exit());
   st.tourament_enemies_data_map = nlohmann::json::object();
-  log::line("cup_score = " + whole(runtime::progress_number("cup_score")));
+  log::line(std::string("cup_score = ").append(whole(runtime::progress_number("cup_score"))));
   st.laps_championship_score = 0;
   st.tourament_data_score_map = nlohmann::json::object();
   results_state().touarament_place = 0;
