@@ -145,6 +145,23 @@ TEST_F(ResultsTest, ResultsWhileRivalsStillDriveRanksThemOnTheirRacesSoFar) {
   EXPECT_EQ(rs().laps_championship_score, 160);
 }
 
+TEST_F(ResultsTest, ARacerNamedLikeAScoreLabelKeepsItsOwnText) {
+  rs().cur_lap_championship = 0;
+  nlohmann::json map = standings(1);
+  map["+20"] = race::info_tourament_constructor{{3}}.to_json();  // a nickname that reads as a label
+  rs().tourament_data_score_map = map;
+  open_final_window(kChampionshipResult);
+  step(1);  // drawn: the table's texts are made
+  const auto& cache = find<final_window>()->map_text_indexes;
+  const auto nickname = cache.find(std::string("nick\n+20"));
+  const auto label = cache.find(std::string("score\n+20"));
+  ASSERT_NE(nickname, cache.end());
+  ASSERT_NE(label, cache.end());
+  EXPECT_NE(nickname->second, label->second);
+  EXPECT_EQ(nickname->second.get()->halign, 0);  // left-aligned, unlike the centred label
+  EXPECT_EQ(label->second.get()->halign, 1);
+}
+
 // ---- reward buttons ----
 
 struct RewardCase {
