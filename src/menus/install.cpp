@@ -1,5 +1,6 @@
 #include "menus/install.h"
 
+#include "menus/results/install_results.h"
 #include "menus/screens/screen_builder.h"
 #include "menus/widgets/money_counter.h"
 #include "menus/widgets/track_choice.h"
@@ -16,6 +17,7 @@ void install() {
   hooks.refresh_gold_and_diamond_fields = [] { refresh_gold_and_diamond_fields(); };
   ui::ui_state().hooks.screen_builder_back_key = [] { screen_builder_back_key(); };
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
+  install_results_window();
 }
 
 }  // namespace br::menus

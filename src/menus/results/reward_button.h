@@ -1,0 +1,44 @@
+#pragma once
+// The x2 and x3 buttons of the results windows: a tap starts a rewarded video when one is
+// ready, and the video's "congrat" report pays the window's bonus once.
+//
+// A button pays only for a video it started itself: its own show sets `video_pending`, and
+// the grant, the video's close and a failed show clear it. Reward reports go to every button
+// that exists, so without this a second window's button would pay for the first's video.
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "ui/ui_elements.h"
+
+namespace br::menus {
+
+class reward_button : public ui::castomize_button {
+  BR_ENTITY_TYPE(reward_button, ui::castomize_button)
+
+  /// True once the bonus was paid: the button is greyed and does nothing more.
+  bool reward_viewed = false;
+  /// True from this button's show until its video ends (paid, closed or failed to show).
+  bool video_pending = false;
+  /// The window's bonus, run once by reward_watched_handler.
+  std::function<void()> grant;
+
+  /// The tap: with a video ready, show it (the desktop build pays at once as well).
+  void released();
+  /// A platform report: the "reward" ones are logged and a "congrat" for this button's video pays.
+  void reward_report(const nlohmann::json& report);
+  /// Pays the bonus unless it was paid already.
+  void reward_watched_handler();
+
+  /// Greyed while paid or while no video is ready.
+  bool greyed() const;
+  void draw_reward_button();
+};
+
+/// A reward button in the screen layer with the video image `image` and the amount label
+/// `amount` at its lower right.
+engine::Handle<reward_button> create_reward_button(double x, double y, double depth, const char* image,
+                                                   const std::string& amount, std::function<void()> grant);
+
+}  // namespace br::menus

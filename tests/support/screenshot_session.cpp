@@ -1,0 +1,57 @@
+#include "support/screenshot_session.h"
+
+#include <filesystem>
+
+#include "platform/gfx/renderer.h"
+#include "platform/gfx/screenshot.h"
+
+namespace br::test {
+
+namespace fs = std::filesystem;
+
+ScreenshotSession::ScreenshotSession(int width, int height, const char* title)
+    : width_(width), height_(height), gl_(std::make_unique<OffscreenGl>(width, height, title)) {
+  if (!gl_->ready()) return;
+  app::SessionOptions options;
+  options.gl = true;
+  options.data_root = fs::path(BR_BINARY_DIR) / "data";
+  options.save_root = folder_.path();
+  options.display = options.window = {width, height};
+  session_ = std::make_unique<app::Session>(options);
+  if (!session_->ready()) return;
+  gfx::View v;
+  v.camera = {0, 0, static_cast<double>(width), static_cast<double>(height), 1};
+  v.screen_width = width;
+  v.screen_height = height;
+  session_->renderer().set_view(v);
+}
+
+ScreenshotSession::~ScreenshotSession() {
+  session_.reset();  // before the context it draws into
+  gl_.reset();
+}
+
+bool ScreenshotSession::ready() const { return gl_->ready() && session_ && session_->ready(); }
+
+std::string ScreenshotSession::error() const {
+  if (!gl_->ready()) return gl_->error();
+  return ready() ? "" : "the session did not start";
+}
+
+bool ScreenshotSession::shoot(const std::string& name, int frames) {
+  for (int i = 0; i < frames; ++i) session_->frame(input::Frame{}, true, {width_, height_});
+  const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
+  fs::create_directories(dir);
+  return gfx::write_screenshot(session_->renderer(), (dir / name).string());
+}
+
+void race_backdrop::on_draw_gui() {
+  gfx::Renderer* r = app::platform().renderer;
+  if (!r) return;
+  const double w = app::platform().window.width, h = app::platform().window.height;
+  r->draw_image_stretched(r->image("spr_sky"), 0, 0, 0, w, h, gfx::c_white, 1);
+  r->draw_rectangle(0, 380, w, h, gfx::Colour{96, 178, 64, 255}, 1);
+  r->draw_rectangle(0, 370, w, 392, gfx::Colour{150, 110, 70, 255}, 1);
+}
+
+}  // namespace br::test
