@@ -1,5 +1,7 @@
 #include "menus/install.h"
 
+#include "menus/language/language_grid.h"
+#include "menus/menus_state.h"
 #include "menus/results/install_results.h"
 #include "menus/screens/screen_builder.h"
 #include "menus/widgets/money_counter.h"
@@ -16,6 +18,7 @@ void install() {
   hooks.create_screen_builder = [] { create_screen_builder(); };
   hooks.refresh_gold_and_diamond_fields = [] { refresh_gold_and_diamond_fields(); };
   ui::ui_state().hooks.screen_builder_back_key = [] { screen_builder_back_key(); };
+  menus_state().hooks.screen_events[kLanguageGridEvent] = [](race_menu_button_factory&) { build_language_grid(); };
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
   install_results_window();
 }

@@ -113,7 +113,9 @@ bool valid_car_id(const json& v) {
   return true;
 }
 
-bool valid_locale(const json& v) { return v.is_string() && is_selectable_locale(v.get_ref<const std::string&>()); }
+// Any stored text: only the first start chooses among the selectable locales, so a locale put
+// there some other way (an older version, a cloud copy) keeps its texts.
+bool valid_locale(const json& v) { return v.is_string(); }
 
 using Check = bool (*)(const json&);
 

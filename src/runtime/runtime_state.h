@@ -123,7 +123,6 @@ struct RuntimeState {
   br::engine::Handle<br::engine::Entity> diamonds_filed_id;
   double earnings_coins = 0;
   double clean_earnings_coins = 0;
-  std::vector<br::engine::Handle<br::engine::Entity>> list_finnalist;
   double laps_championship_score = 0;
   nlohmann::json tourament_data_score_map = nlohmann::json::object();
   nlohmann::json tourament_enemies_data_map = nlohmann::json::object();

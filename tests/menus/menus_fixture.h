@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "menus/install.h"
+#include "menus/menus_start.h"
 #include "menus/menus_state.h"
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
@@ -36,11 +36,7 @@ class MenusTest : public test::HeadlessTest {
                        {"new_distance_race_track", -1},
                        {"current_tournament_level", 0}};
     st.hooks.now_days = [this] { return now_days; };
-    if (auto* pool = runtime().create<ui::touch_pool>(0, 0, 0).get()) pool->persistent = true;
-    if (auto* texts = runtime().create<ui::text_atlas_controller>(0, 0, 0).get()) texts->persistent = true;
-    runtime::register_scenes(runtime());
-    ui::install();
-    install();
+    start_menus(runtime());
     app::platform().quit = [this] { ++quits; };
   }
 

@@ -84,6 +84,21 @@ TEST_F(ProgressMap, UnsupportedDeviceLanguageGivesEnglishAndAnEvent) {
   EXPECT_EQ(events, (std::vector<std::string>{"other", "local_not_support", "ja"}));
 }
 
+TEST_F(ProgressMap, StoredLocaleOutsideTheSelectableOnesIsKeptAtStartAndAfterACloudCopy) {
+  br::storage::save_protected("game.data", json{{"locale", "zh"}});
+  br::runtime::load_setting();
+  EXPECT_EQ(runtime_state().gameProgress["locale"], "zh");
+  EXPECT_EQ(runtime_state().locale, "zh");
+  EXPECT_EQ(saved()["locale"], "zh");
+
+  runtime_state().gameProgress = json{{"locale", "hi"}, {"coins", 5}};
+  br::runtime::complete_progress();
+  EXPECT_EQ(runtime_state().gameProgress["locale"], "hi");
+  EXPECT_EQ(runtime_state().locale, "hi");
+  EXPECT_EQ(saved()["locale"], "hi");
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ProgressMap, OlderMapGainsTheNewKeysAndKeepsTheRest) {
   const json older = {{"run_count", 4}, {"coins", 0},       {"effect_on", false}, {"user_nickname", ""},
                       {"locale", "fr"}, {"cup_score", 600}, {"user_skin", 3},     {"endless_race_progress", {5}}};
@@ -104,7 +119,7 @@ TEST_F(ProgressMap, WrongTypesAndRangesGetTheirDefaults) {
       {"music_gain", -0.5},
       {"effect_on", "yes"},
       {"coins", json::array()},
-      {"locale", "xx"},
+      {"locale", 7},
       {"car_upgrade_map", 5},
       {"user_skin", 9},
       {"current_tournament_level", 15},

@@ -1,7 +1,10 @@
 // Fitting the view around a 1024 x 575 scene.
 #include <gtest/gtest.h>
 
+#include "platform/app/platform.h"
+#include "runtime/runtime_state.h"
 #include "runtime/view.h"
+#include "support/headless.h"
 
 namespace br::runtime {
 namespace {
@@ -30,6 +33,39 @@ TEST(FitView, DegenerateDisplayKeepsTheScene) {
   const FittedView v = fit_view(0, 0, 1024, 575);
   EXPECT_EQ(v.width, 1024);
   EXPECT_EQ(v.height, 575);
+}
+
+// What every screen lays out by: the globals setup_view leaves for the current display.
+class ViewGlobals : public test::HeadlessTest {};
+
+TEST_F(ViewGlobals, WideAndroidDisplayShowsMoreOnBothSidesOfTheScene) {
+  app::Platform& platform = app::platform();
+  platform.os = sdk::Os::android;
+  platform.display = {2340, 1080};
+  platform.window = {1024, 768};  // not looked at on a phone
+  setup_view();
+  const RuntimeState& st = runtime_state();
+  EXPECT_NEAR(st.view_width, 1245.83, 0.005);
+  EXPECT_NEAR(st.view_height, 575, 0.005);
+  EXPECT_NEAR(st.view_delta_w, -110.92, 0.005);
+  EXPECT_NEAR(st.view_delta_h, 0, 0.005);
+  EXPECT_NEAR(st.view_right, 1134.92, 0.005);
+  EXPECT_NEAR(st.view_bottom, 575, 0.005);
+}
+
+TEST_F(ViewGlobals, DesktopFollowsTheWindowNotTheDisplay) {
+  app::Platform& platform = app::platform();
+  platform.os = sdk::Os::desktop;
+  platform.display = {2340, 1080};
+  platform.window = {1024, 768};
+  setup_view();
+  const RuntimeState& st = runtime_state();
+  EXPECT_NEAR(st.view_width, 1024, 0.005);
+  EXPECT_NEAR(st.view_height, 768, 0.005);
+  EXPECT_NEAR(st.view_delta_w, 0, 0.005);
+  EXPECT_NEAR(st.view_delta_h, -96.5, 0.005);
+  EXPECT_NEAR(st.view_right, 1024, 0.005);
+  EXPECT_NEAR(st.view_bottom, 671.5, 0.005);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 """Writes the SVG pictures of the main menu (this folder): its background, the frame and sky
 mask round the car picture, the picture itself (a file the game loads, drawn for the widest
 view, 2340 x 1080), the menu buttons, the prize-chest button with its chest, rays, clock
-plate and video button.
+plate and video button; the language screen's frame and its two-frame language button.
 
 Same look as the shared UI (../ui/generate.py): flat bright fills, one lighter highlight
 band, a darker bottom edge and the thick ink outline. Buttons carry no words: the game
@@ -297,6 +297,28 @@ def open_now_button():
     return svg(86, 60, button_body(3, 3, 80, 54, GREEN, r=20, edge=7) + icon_film_play(43, 27, 30))
 
 
+# ---- language screen ------------------------------------------------------------------------
+# The grid's 3 x 4 buttons stand 25 px apart round the view's centre (30 px lower, clear of the
+# back button); the frame's panel holds them with a rim's room to spare on the design view.
+LANG_PANEL = (103, 98, 818, 440)
+LANG_BUTTON = (236, 76)
+LANG_INSET = 4
+
+
+def frame_select_language():
+    x, y, w, h = LANG_PANEL
+    return svg(1024, 575, f'<g transform="translate({x} {y})">' + ui.window_frame(w, h) + "</g>")
+
+
+def button_select_language(current):
+    """Frame 0 a quiet blue pill; frame 1, the language in use, green in a golden halo."""
+    w, h = LANG_BUTTON
+    i = LANG_INSET
+    halo = rect(1, 1, w - 2, h - 2, (h - 2) / 2, "none", GOLD[0], 4) if current else ""
+    body = button_body(i, i, w - 2 * i, h - 2 * i, GREEN if current else BLUE, r=(h - 2 * i) / 2, edge=8)
+    return svg(w, h, body + halo)
+
+
 put("spr_background_menu", background_menu(), scale=1)
 # a screen-wide picture: at 2x it would not fit an atlas page
 put("spr_frame_main_menu_frame", frame_main_menu(), scale=1)
@@ -312,6 +334,8 @@ put("spr_main_menu_chest", chest(False), chest(True))
 put("spr_chest_rays", chest_rays())
 put("spr_clock_chest", clock_plate())
 put("spr_open_now_btn", open_now_button())
+put("spr_frame_select_language", frame_select_language(), origin=(0, 0), scale=1)
+put("spr_button_select_language", button_select_language(False), button_select_language(True))
 
 
 def write():

@@ -25,7 +25,7 @@ constexpr SceneEvent kSceneEvents[] = {
     {"rm_skin_change", 4},
     {"rm_garage", 5},
     {"terrain_room", kRaceSceneEvent},
-    {"rm_select_language", 7},
+    {"rm_select_language", kLanguageGridEvent},
     {"rm_shop", 8},
 };
 

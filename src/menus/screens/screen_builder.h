@@ -15,6 +15,8 @@ namespace br::menus {
 /// are installed in MenusHooks::screen_events).
 inline constexpr int kMainMenuEvent = 0;
 inline constexpr int kRaceSceneEvent = 6;
+/// The language grid of rm_select_language.
+inline constexpr int kLanguageGridEvent = 7;
 /// Depth of the builder and of the background behind every element of a screen.
 inline constexpr double kBuilderDepth = 0;
 inline constexpr double kBackgroundDepth = -1;

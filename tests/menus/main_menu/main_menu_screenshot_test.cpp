@@ -11,18 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "menus/install.h"
+#include "menus/menus_start.h"
 #include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
 #include "platform/gfx/screenshot.h"
 #include "platform/input/input.h"
 #include "runtime/runtime_state.h"
-#include "runtime/scenes.h"
 #include "support/offscreen_gl.h"
 #include "support/temp_dir.h"
-#include "ui/install.h"
-#include "ui/text_atlas.h"
-#include "ui/touch_pool.h"
 
 namespace br::menus {
 namespace {
@@ -49,12 +45,7 @@ class MainMenuScreenshotTest : public ::testing::TestWithParam<const char*> {
     // The chest waits 1 h 23 min 20 s more.
     st.hooks.now_days = [] { return 20000.0; };
     st.gameProgress["chest_timer_set_in"] = 20000.0 - 3.0 / 24 + 5000.0 / 86400;
-    engine::Runtime& rt = session_->runtime();
-    if (auto* pool = rt.create<ui::touch_pool>(0, 0, 0).get()) pool->persistent = true;
-    if (auto* texts = rt.create<ui::text_atlas_controller>(0, 0, 0).get()) texts->persistent = true;
-    runtime::register_scenes(rt);
-    ui::install();
-    install();
+    testing::start_menus(session_->runtime());
   }
   void TearDown() override {
     session_.reset();
