@@ -13,6 +13,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "race/car/car_universal.h"
+#include "race/hud/pickup_support.h"
 #include "race/scene/race_state.h"
 #include "race/world/map_spawn.h"
 #include "race/world/road.h"
@@ -30,6 +31,7 @@ void start_race(engine::Runtime& rt) {
   rt.set_physics_step([] { race::race_state().physics_world->step(); });
   runtime::runtime_state().upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
   race::register_road_types();
+  race::register_pickup_types();  // the track's coins and fuel cans are made, as in a race
   race::map_spawn_from_buffer_file("maps/village/championship/0_buffer.txt", 0, 0);
   for (int i = 0; i < 2; ++i) rt.step_logic(), rt.end_frame();
   for (int car = 0; car < 4; ++car) {
