@@ -10,7 +10,6 @@ draws their labels over them, on the right of their icon. Run it after a change:
 python3 generate.py
 """
 import importlib.util
-import json
 import math
 import os
 import re
@@ -339,18 +338,7 @@ put("spr_button_select_language", button_select_language(False), button_select_l
 
 
 def write():
-    for name, frames in pictures.items():
-        if len(frames) == 1:
-            with open(os.path.join(HERE, name + ".svg"), "w") as out:
-                out.write(frames[0])
-        else:
-            os.makedirs(os.path.join(HERE, name), exist_ok=True)
-            for i, text in enumerate(frames):
-                with open(os.path.join(HERE, name, f"{i}.svg"), "w") as out:
-                    out.write(text)
-    with open(os.path.join(HERE, "images.json"), "w") as out:
-        json.dump(dict(sorted(settings.items())), out, indent=1)
-        out.write("\n")
+    ui.write_folder(HERE, pictures, settings)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ pause and out-of-fuel windows. Pictures carry no words: the game draws every tex
 them. Sizes are design pixels of the 1024 x 575 view. Run: python3 generate.py
 """
 import importlib.util
-import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -237,18 +236,7 @@ put("spr_results_cup", svg(48, 54, path("M8 6 L40 6 L38 24 Q34 36 24 38 Q14 36 1
 
 
 def write():
-    for name, frames in pictures.items():
-        if len(frames) == 1:
-            with open(os.path.join(HERE, name + ".svg"), "w") as out:
-                out.write(frames[0])
-        else:
-            os.makedirs(os.path.join(HERE, name), exist_ok=True)
-            for i, text in enumerate(frames):
-                with open(os.path.join(HERE, name, f"{i}.svg"), "w") as out:
-                    out.write(text)
-    with open(os.path.join(HERE, "images.json"), "w") as out:
-        json.dump(dict(sorted(settings.items())), out, indent=1)
-        out.write("\n")
+    ui.write_folder(HERE, pictures, settings)
 
 
 if __name__ == "__main__":

@@ -648,12 +648,12 @@ def cup_plate():
 put("hud", "spr_ui_cup", cup_plate(), origin=(12, 38))
 
 
-def write():
-    for folder in ("ui", "hud"):
-        root = HERE if folder == "ui" else HUD
-        os.makedirs(root, exist_ok=True)
-    for (folder, name), frames in pictures.items():
-        root = HERE if folder == "ui" else HUD
+def write_folder(root, pictures, settings):
+    """Writes one image folder: a picture of one frame as <name>.svg, one of several frames as
+    <name>/<i>.svg, and the folder's image settings as images.json. The menus' and results'
+    generators write their folders with it too."""
+    os.makedirs(root, exist_ok=True)
+    for name, frames in pictures.items():
         if len(frames) == 1:
             with open(os.path.join(root, name + ".svg"), "w") as out:
                 out.write(frames[0])
@@ -662,11 +662,15 @@ def write():
             for i, text in enumerate(frames):
                 with open(os.path.join(root, name, f"{i}.svg"), "w") as out:
                     out.write(text)
-    for folder, entries in settings.items():
-        root = HERE if folder == "ui" else HUD
-        with open(os.path.join(root, "images.json"), "w") as out:
-            json.dump(dict(sorted(entries.items())), out, indent=1)
-            out.write("\n")
+    with open(os.path.join(root, "images.json"), "w") as out:
+        json.dump(dict(sorted(settings.items())), out, indent=1)
+        out.write("\n")
+
+
+def write():
+    for folder, root in (("ui", HERE), ("hud", HUD)):
+        in_folder = {name: frames for (where, name), frames in pictures.items() if where == folder}
+        write_folder(root, in_folder, settings[folder])
 
 
 if __name__ == "__main__":
