@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "distance_race_start.h"
 #include "platform/app/platform.h"
 #include "platform/core/state_store.h"
 #include "platform/engine/engine.h"
@@ -39,7 +40,8 @@ namespace {
 using namespace br;
 
 const std::filesystem::path kData = BR_DATA_DIR;
-const char* const kLocations[] = {"village", "aquapark", "winter"};
+using bench::kLocations;
+using bench::road_y_at;
 constexpr int kFramesPerMinute = 60 * 60;
 constexpr int kMinutes = 5;
 
@@ -56,43 +58,11 @@ double peak_mb() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The player's car is car 0 fully upgraded, driven by the computer.
 race::car_universal* start_race(engine::Runtime& rt, int location) {
-  auto& st = runtime::runtime_state();
-  race::race_state().physics_world = std::make_unique<phys::World>();
-  rt.set_physics_step([] { race::race_state().physics_world->step(); });
-  st.upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
-  race::register_road_types();
-  race::register_pickup_types();
-  race::install_endless_track();
-  st.player_entered_type_race = 1;
-  st.paralax_style = location;
-  st.load_map_path = std::string("maps/") + kLocations[location] + "/distance_race/0_buffer.txt";
-  // The controller loads the first stretch; the player's car is made here so the bench needs
-  // no menus' progress.
-  rt.create<runtime::tween_manager>(0, 0, 0);
-  if (auto* controller = rt.create<race::terrain_controller>(0, 0, 0).get()) controller->alarms[0] = -1;
-  auto line = storage::read_first_line(storage::Root::data, "cars/0.json");
-  race::race_state().car_data_struct = line ? nlohmann::json::parse(*line) : nlohmann::json();
-  race::race_state().spawn_player_car = true;
-  st.gameProgress["car_upgrade_map"]["0"] = {{"0", 20}, {"1", 20}, {"2", 20}, {"3", 20}};
-  auto* car = rt.create<race::car_universal>(512, 200, -60).get();
-  race::race_state().spawn_player_car = false;
-  if (car) {
-    car->AI = true;
-    st.player_car_id = car->handle();
-  }
+  race::car_universal* car = bench::start_distance_race(rt, location, 0, 20);
+  if (car) car->AI = true;
   return car;
-}
-
-// Height of the floor road under world x, or none.
-std::optional<double> road_y_at(engine::Runtime& rt, double x) {
-  std::optional<double> found;
-  rt.for_each_of<race::sp_road>([&](race::sp_road& r) {
-    if (r.is_cave || r.detail_points.empty()) return;
-    if (x < r.x + r.detail_points.front().x || x > r.x + r.detail_points.back().x) return;
-    found = r.y + race::road_height_at(r.detail_points, x - r.x);
-  });
-  return found;
 }
 
 // The tank stays full, the crash check is off (a wreck would end the race early), and a car

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "distance_race_start.h"
 #include "platform/app/platform.h"
 #include "platform/core/state_store.h"
 #include "platform/engine/engine.h"
@@ -37,7 +38,8 @@ namespace {
 using namespace br;
 
 const std::filesystem::path kData = BR_DATA_DIR;
-const char* const kLocations[] = {"village", "aquapark", "winter"};
+using bench::kLocations;
+using bench::road_y_at;
 constexpr int kCars[] = {0, 3, 7};
 constexpr int kLevels[] = {1, 10, 20};
 constexpr double kFramesPerSecond = 60;
@@ -53,40 +55,9 @@ struct Run {
   double stall_metres = 0;
 };
 
-// Height of the floor road under world x, or none.
-std::optional<double> road_y_at(engine::Runtime& rt, double x) {
-  std::optional<double> found;
-  rt.for_each_of<race::sp_road>([&](race::sp_road& r) {
-    if (r.is_cave || r.detail_points.empty()) return;
-    if (x < r.x + r.detail_points.front().x || x > r.x + r.detail_points.back().x) return;
-    const double y = r.y + race::road_height_at(r.detail_points, x - r.x);
-    found = found ? std::min(*found, y) : y;
-  });
-  return found;
-}
-
 race::car_universal* start_race(engine::Runtime& rt, int location, int model, int level) {
-  auto& st = runtime::runtime_state();
-  st.coef_framerate = 30 / kFramesPerSecond;
-  race::race_state().physics_world = std::make_unique<phys::World>();
-  rt.set_physics_step([] { race::race_state().physics_world->step(); });
-  st.upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
-  race::register_road_types();
-  race::register_pickup_types();
-  race::install_endless_track();
-  st.player_entered_type_race = 1;
-  st.paralax_style = location;
-  st.load_map_path = std::string("maps/") + kLocations[location] + "/distance_race/0_buffer.txt";
-  rt.create<runtime::tween_manager>(0, 0, 0);
-  if (auto* controller = rt.create<race::terrain_controller>(0, 0, 0).get()) controller->alarms[0] = -1;
-  auto line = storage::read_first_line(storage::Root::data, "cars/" + std::to_string(model) + ".json");
-  race::race_state().car_data_struct = line ? nlohmann::json::parse(*line, nullptr, false) : nlohmann::json();
-  race::race_state().spawn_player_car = true;
-  st.gameProgress["car_upgrade_map"][std::to_string(model)] = {{"0", level}, {"1", level}, {"2", level}, {"3", level}};
-  auto* car = rt.create<race::car_universal>(512, 200, -60).get();
-  race::race_state().spawn_player_car = false;
-  if (car) st.player_car_id = car->handle();
-  return car;
+  runtime::runtime_state().coef_framerate = 30 / kFramesPerSecond;
+  return bench::start_distance_race(rt, location, model, level);
 }
 
 Run drive(int location, int model, int level, std::uint64_t seed, gfx::NullRenderer& renderer) {
