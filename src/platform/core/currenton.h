@@ -15,21 +15,26 @@ template <class T>
 class Currenton {
  public:
   /// The newest living T, or nullptr when none lives.
-  static T* current() { return living().empty() ? nullptr : living().back(); }
+  static T* current() { return current_; }
 
   Currenton(const Currenton&) = delete;
   Currenton& operator=(const Currenton&) = delete;
 
  protected:
-  Currenton() { living().push_back(static_cast<T*>(this)); }
-  ~Currenton() { std::erase(living(), static_cast<T*>(this)); }
+  Currenton() {
+    living_.push_back(static_cast<T*>(this));
+    current_ = living_.back();
+  }
+  ~Currenton() {
+    std::erase(living_, static_cast<T*>(this));
+    current_ = living_.empty() ? nullptr : living_.back();
+  }
 
  private:
-  // Every living T, oldest first: owners may end in any order.
-  static std::vector<T*>& living() {
-    static std::vector<T*> all;
-    return all;
-  }
+  // Every living T, oldest first (owners may end in any order), and the newest of them: handles
+  // resolve through current() on every look-up, so it is one load, not a search.
+  static inline std::vector<T*> living_;
+  static inline T* current_ = nullptr;
 };
 
 }  // namespace br::core
