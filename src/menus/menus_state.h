@@ -29,12 +29,30 @@ struct MenusHooks {
   std::function<void()> cloud_save_data;
   /// Starts a rewarded video; empty: the advert service's own call.
   std::function<void()> show_reward;
+
+  /// The controllers the race menus, garage, driver and shop screens are filled with, each
+  /// made at a scene point by its owner (an empty hook makes nothing and logs one line): the
+  /// championship map chempionship_level_selector, the location carousel
+  /// distance_race_map_selector, the car carousel garage_select_cars, an upgrade card
+  /// frame_upgrade of a detail type (0 power, 1 wheels, 2 suspension, 3 nitro; its custom
+  /// event 0 already run), the driver grid skin_change_controller and shop_controller.
+  std::function<void(double x, double y)> create_championship_map;
+  std::function<void(double x, double y)> create_location_carousel;
+  std::function<void(double x, double y)> create_car_carousel;
+  std::function<void(int detail_type, double x, double y)> create_upgrade_card;
+  std::function<void(double x, double y)> create_driver_grid;
+  std::function<void(double x, double y)> create_shop_controller;
+  /// Closes the free-upgrade dialog for_free_window when one is open; true when it did (the
+  /// garage's BACK then leaves that back-key press alone).
+  std::function<bool()> close_free_upgrade_dialog;
 };
 
 struct MenusState {
   MenusHooks hooks;
   /// Coins can be bought in the shop: the coin counter gets its "+" (remote configuration).
   bool coins_enable = true;
+  /// The driver the driver screen shows, from its opening to APPLY (the grid changes it).
+  int temp_selected_skin = 0;
 };
 
 /// The menus state of the current session (see core::StateStore).

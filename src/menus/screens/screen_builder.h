@@ -14,9 +14,14 @@ namespace br::menus {
 /// Custom events of the builder: the main menu and the race-scene set-up (the other screens
 /// are installed in MenusHooks::screen_events).
 inline constexpr int kMainMenuEvent = 0;
+inline constexpr int kChampionshipMenuEvent = 1;
+inline constexpr int kDistanceMenuEvent = 2;
+inline constexpr int kDriverScreenEvent = 4;
+inline constexpr int kGarageEvent = 5;
 inline constexpr int kRaceSceneEvent = 6;
 /// The language grid of rm_select_language.
 inline constexpr int kLanguageGridEvent = 7;
+inline constexpr int kShopEvent = 8;
 /// Depth of the builder and of the background behind every element of a screen.
 inline constexpr double kBuilderDepth = 0;
 inline constexpr double kBackgroundDepth = -1;
