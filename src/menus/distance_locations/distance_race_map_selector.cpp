@@ -144,6 +144,8 @@ void distance_race_map_selector::on_create() {
 void distance_race_map_selector::show_entry() {
   const distance_location& entry = shown();
   draw_lock = !distance_location_unlocked(entry.location);
+  // The picture shown is the one a finger aims at: the lock is taller than the play button.
+  sprite_index = image(draw_lock ? "spr_distance_race_lock" : "spr_play_btn_disrance_race");
   // The location the garage's START races: a locked one is never handed over, so while it is
   // shown the last unlocked location stays.
   rs().paralax_style = draw_lock ? last_unlocked_location(entry.location) : entry.location;
@@ -255,11 +257,8 @@ void distance_race_map_selector::on_draw() {
     r->draw_image(r->image(mark.image), 0, mx, my);
   }
 
-  if (!draw_lock) {
-    r->draw_image_ext(sprite_index, 0, x, y, s, s, 0, gfx::c_white, image_alpha);
-    return;
-  }
-  r->draw_image_ext(r->image("spr_distance_race_lock"), 0, x, y, s, s, 0, gfx::c_white, image_alpha);
+  r->draw_image_ext(sprite_index, 0, x, y, s, s, 0, gfx::c_white, image_alpha);  // the play button or the lock
+  if (!draw_lock) return;
   draw_text_at(buy_map_text, x, y + kOpenForDy * s, s, gfx::c_white);
   const bool affordable = location_balance(entry) >= entry.price;
   draw_text_at(price_texts[static_cast<size_t>(map_index)], x + kPriceDx * s, y + kPriceDy * s, s,

@@ -25,6 +25,7 @@ struct Shot {
   int location;
   double diamonds;
   const char* locale;
+  int new_mark = -1;
 };
 
 class DistanceLocationsScreenshotTest : public ::testing::TestWithParam<Shot> {};
@@ -39,7 +40,7 @@ TEST_P(DistanceLocationsScreenshotTest, TheCarouselShowsItsLocationWhollyOnScree
   st.gameProgress = {{"coins", 4321},
                      {"diamonds", shot.diamonds},
                      {"locale", shot.locale},
-                     {"new_distance_race_track", -1},
+                     {"new_distance_race_track", shot.new_mark},
                      {"last_distance_race_map_selected", shot.location},
                      {"endless_race_progress", {1200, 2500, 0}},
                      {"unlock_distance_race_maps", {{"0", true}, {"1", true}, {"2", false}}}};
@@ -92,7 +93,7 @@ TEST_P(DistanceLocationsScreenshotTest, TheCarouselShowsItsLocationWhollyOnScree
 INSTANTIATE_TEST_SUITE_P(
     Views, DistanceLocationsScreenshotTest,
     ::testing::Values(Shot{"village", 1024, 575, 0, 10, "en"}, Shot{"winter_short", 1024, 575, 2, 49, "en"},
-                      Shot{"aquapark", 2340, 1080, 1, 10, "de"}, Shot{"winter", 2340, 1080, 2, 50, "ru"}),
+                      Shot{"aquapark", 2340, 1080, 1, 10, "de"}, Shot{"winter_new", 2340, 1080, 2, 50, "ru", 2}),
     [](const auto& info) { return std::string(info.param.name) + "_" + std::to_string(info.param.width); });
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST_F(DistanceLocations, WinterIsRefusedWithFortyNineDiamondsAndBoughtWithFifty
   EXPECT_EQ(runtime::runtime_state().room_next_, "");
 
   runtime::runtime_state().gameProgress["diamonds"] = 50;
-  tap_play(c);
+  tap(0, c.x, c.y - 80);  // on the lock's shackle, above where the play button would be
+  step(3);
   EXPECT_TRUE(played("snd_car_register"));
   EXPECT_EQ(runtime::progress_number("diamonds"), 0);
   EXPECT_TRUE(distance_location_unlocked(2));
