@@ -26,9 +26,13 @@ bool is_whole(double v) { return std::isfinite(v) && v == std::floor(v) && std::
 
 bool distance_location_unlocked(int location) {
   const nlohmann::json* unlocked = runtime::progress_value("unlock_distance_race_maps");
-  if (!unlocked || !unlocked->is_object()) return false;
+  const bool first = location == kDistanceLocations.front().location;
+  if (!unlocked || !unlocked->is_object()) return first;
   const auto it = unlocked->find(std::to_string(location));
-  return it != unlocked->end() && it->is_boolean() && it->get<bool>();
+  if (it == unlocked->end()) return first;
+  // Flags of older saves are numbers.
+  if (it->is_boolean()) return it->get<bool>();
+  return it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() != 0;
 }
 
 int next_location_index(int index, bool forward) {

@@ -43,8 +43,9 @@ inline constexpr std::array<rank_mark, 4> kRankMarks = {{
     {"spr_ranks_record_disrance_race", 1.0},
 }};
 
-/// True when unlock_distance_race_maps holds true under the location's number; a missing or
-/// damaged entry counts as locked, so a bad save never opens a paid location.
+/// True when unlock_distance_race_maps holds true (or a number other than 0) under the
+/// location's number. A damaged entry counts as locked, so a bad save never opens a paid
+/// location; a missing one as locked too, but for the village, which is always open.
 bool distance_location_unlocked(int location);
 
 /// The entry after (forward) or before `index`, wrapping round the three.

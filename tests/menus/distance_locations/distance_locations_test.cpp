@@ -190,9 +190,15 @@ TEST_F(DistanceLocations, ALockedLocationNeverStartsARaceNorBecomesTheRaceLocati
   EXPECT_DOUBLE_EQ(runtime::runtime_state().paralax_style, 1);
   EXPECT_FALSE(distance_location_unlocked(2));
 
-  // A damaged unlock entry counts as locked too.
-  runtime::runtime_state().gameProgress["unlock_distance_race_maps"]["2"] = "yes";
+  // A damaged unlock entry counts as locked too; a number is an older save's flag.
+  nlohmann::json& unlocks = runtime::runtime_state().gameProgress["unlock_distance_race_maps"];
+  unlocks["2"] = "yes";
   EXPECT_FALSE(distance_location_unlocked(2));
+  unlocks["2"] = 1;
+  EXPECT_TRUE(distance_location_unlocked(2));
+  unlocks["2"] = 0;
+  EXPECT_FALSE(distance_location_unlocked(2));
+  unlocks["2"] = "yes";
   EXPECT_EQ(last_unlocked_location(2), 1);
   runtime::runtime_state().paralax_style = 2;
   EXPECT_EQ(last_unlocked_location(2), 0);
