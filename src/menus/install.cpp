@@ -1,5 +1,6 @@
 #include "menus/install.h"
 
+#include "menus/distance_locations/distance_race_map_selector.h"
 #include "menus/language/language_grid.h"
 #include "menus/menus_state.h"
 #include "menus/results/install_results.h"
@@ -20,6 +21,7 @@ void install() {
   ui::ui_state().hooks.screen_builder_back_key = [] { screen_builder_back_key(); };
   menus_state().hooks.screen_events[kLanguageGridEvent] = [](race_menu_button_factory&) { build_language_grid(); };
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
+  menus_state().hooks.create_location_carousel = [](double x, double y) { create_location_carousel(x, y); };
   install_results_window();
 }
 
