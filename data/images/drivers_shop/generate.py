@@ -160,8 +160,6 @@ def shop_front():
     out += rect(cx - pw / 2, cy - ph / 2, pw, ph - 4, ph / 2, YELLOW[0])
     out += rect(cx - pw / 2 + 20, cy - ph / 2 + 5, pw - 40, 10, 5, YELLOW[2], extra=' opacity="0.8"')
     out += rect(cx - pw / 2, cy - ph / 2, pw, ph, ph / 2, "none", INK, 4)
-    # a coin pile on the plate's left, so the page reads as the coin page before any word
-    out += ui.coin(cx - pw / 2 + 4, cy + 6, 20) + ui.coin(cx - pw / 2 + 18, cy - 4, 20)
     return svg(w, h, out)
 
 

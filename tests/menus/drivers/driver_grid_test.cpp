@@ -264,6 +264,21 @@ TEST_F(DriverGrid, AScrollHandedOverByACellFollowsTheFingerThatPressedIt) {
   step();
 }
 
+TEST_F(DriverGrid, OnTheDesktopBuildTheMouseWheelScrollsTheGridAndOnPhonesItDoesNot) {
+  skin_change_controller& grid = make_grid();
+  input().wheel(-1);  // one notch towards the user: further down the list
+  step();
+  EXPECT_DOUBLE_EQ(grid.list.shift, 0) << "the phone build heard a mouse wheel";
+  app::platform().os = sdk::Os::desktop;
+  input().wheel(-1);
+  step();
+  // The notch pushes the list by 80 pixels a frame, and like a fling the push keeps a fifth of
+  // itself each frame, this one included: 16, 3.2, 0.64, ... pixels.
+  EXPECT_DOUBLE_EQ(grid.list.shift, -16);
+  step(10);
+  EXPECT_NEAR(grid.list.shift, -20, 0.1);
+}
+
 TEST_F(DriverGrid, APressOnTheBarMakesThePointerJumpUnderTheFingerAndDraggingItScrolls) {
   skin_change_controller& grid = make_grid();
   scrollbar_vertical* bar = grid.scrollbar.get();
