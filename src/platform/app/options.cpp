@@ -50,7 +50,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    if (name == "--set-debug-password" && !value) {
+    if (name == "--set-debug-password") {
+      // A password on the command line would show in the process list and the shell history.
+      if (value) {
+        out.error = "--set-debug-password takes no value: it reads the password from the standard input";
+        return out;
+      }
       o.set_debug_password = true;
       continue;
     }
