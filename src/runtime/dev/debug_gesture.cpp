@@ -9,23 +9,13 @@
 #include "platform/input/input.h"
 #include "platform/storage/password_hash.h"
 #include "runtime/dev/debug_mode_settings.h"
+#include "runtime/dev/prompt_answer.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 
 namespace br::runtime {
 
 namespace {
-
-bool confirmed(const nlohmann::json& report) {
-  const auto it = report.find("status");
-  if (it == report.end()) return false;
-  return (it->is_boolean() && it->get<bool>()) || (it->is_number() && it->get<double>() == 1);
-}
-
-int report_id(const nlohmann::json& report) {
-  const auto it = report.find("id");
-  return it != report.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
 
 bool touch_enabled(engine::Runtime& rt) {
   const mtPool* pool = rt.first_of<mtPool>();
@@ -84,11 +74,11 @@ void debug_gesture_activator::on_alarm(int index) {
 }
 
 void debug_gesture_activator::on_async_dialog(const nlohmann::json& report) {
-  const int id = report_id(report);
+  const int id = prompt_answer_id(report);
   if (id == 0) return;
   if (id == input_password_id) {
     input_password_id = 0;
-    if (!confirmed(report)) return;
+    if (!prompt_confirmed(report)) return;
     const auto result = report.find("result");
     const bool right = result != report.end() && result->is_string() &&
                        storage::password_matches(password_hash, result->get<std::string>());
@@ -102,7 +92,7 @@ void debug_gesture_activator::on_async_dialog(const nlohmann::json& report) {
     }
   } else if (id == input_diamonds_id) {
     input_diamonds_id = 0;
-    if (!confirmed(report)) return;
+    if (!prompt_confirmed(report)) return;
     auto value = report.find("value");  // a number prompt's answer; the platform's is "result"
     if (value == report.end()) value = report.find("result");
     const double v = value != report.end() && value->is_number() ? value->get<double>() : -1;

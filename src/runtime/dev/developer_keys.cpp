@@ -13,6 +13,7 @@
 #include "platform/gfx/renderer.h"
 #include "platform/input/input.h"
 #include "runtime/debug_log.h"
+#include "runtime/dev/prompt_answer.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/startup_splash.h"
@@ -103,11 +104,6 @@ std::optional<double> prompt_number(const nlohmann::json& report) {
   return v;
 }
 
-bool entered(const nlohmann::json& report) {
-  const auto it = report.find("status");
-  return it != report.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number() && it->get<double>() == 1));
-}
-
 }  // namespace
 
 DeveloperKeysState& developer_keys_state() { return core::current_state<DeveloperKeysState>(); }
@@ -177,12 +173,10 @@ void developer_keys_draw_gui_end() {
 
 bool developer_prompt_answer(const nlohmann::json& report) {
   DeveloperKeysState& dev = developer_keys_state();
-  const auto id_it = report.find("id");
-  if (id_it == report.end() || !id_it->is_number()) return false;
-  const int id = id_it->get<int>();
+  const int id = prompt_answer_id(report);
   if (id == 0 || (id != dev.coins_prompt_id && id != dev.cup_prompt_id)) return false;
   RuntimeState& st = runtime_state();
-  const std::optional<double> number = entered(report) ? prompt_number(report) : std::nullopt;
+  const std::optional<double> number = prompt_confirmed(report) ? prompt_number(report) : std::nullopt;
   if (id == dev.coins_prompt_id) {
     dev.coins_prompt_id = 0;
     if (number) st.gameProgress["coins"] = *number;  // a cancel keeps the balance
