@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "platform/app/session.h"
 #include "platform/gfx/image_registry.h"
+#include "platform/gfx/null_renderer.h"
 #include "platform/gfx/renderer.h"
 #include "runtime/runtime_state.h"
 #include "support/offscreen_gl.h"
@@ -47,6 +49,37 @@ TEST_F(DrawFunctions, OutlinedCopiesAreTheRequestedSizePlusTheLineAndBlur) {
     EXPECT_EQ(info.xorigin, c.size.width / 2.0);
     EXPECT_EQ(runtime::runtime_state().load_res.back().image, made) << "freed at the next scene change";
   }
+}
+
+TEST_F(DrawFunctions, ArrowHeadsAndOutlinedImagesDrawTheirParts) {
+  auto& rec = static_cast<gfx::NullRenderer&>(session().renderer());
+  rec.clear_records();
+  draw_arrow_ext(0, 0, 100, 0, 5, gfx::Colour{255, 0, 0, 255});
+  ASSERT_EQ(rec.records().size(), 3u);
+  const gfx::DrawRecord& shaft = rec.records()[0];
+  EXPECT_EQ(shaft.kind, gfx::DrawKind::line);
+  EXPECT_EQ(shaft.x2, 100);
+  for (int i = 1; i <= 2; ++i) {
+    const gfx::DrawRecord& head = rec.records()[static_cast<std::size_t>(i)];
+    EXPECT_EQ(head.x, 100);
+    // 4 × width long, 30 degrees off the way back to the start.
+    EXPECT_NEAR(head.x2, 100 - 20 * std::cos(M_PI / 6), 1e-9);
+    EXPECT_NEAR(std::abs(head.y2), 20 * std::sin(M_PI / 6), 1e-9);
+  }
+  EXPECT_LT(rec.records()[1].y2 * rec.records()[2].y2, 0) << "one stroke on each side";
+
+  const gfx::ImageId box = image(20, 20);
+  rec.clear_records();
+  draw_outline_t(box, 0, 50, 50, 1, 1, 0, gfx::c_white, 1, 0.5, gfx::c_black);
+  EXPECT_EQ(rec.records().size(), 1u) << "an outline below 1 pixel draws the image alone";
+  rec.clear_records();
+  draw_outline_t(box, 0, 50, 50, 1, 1, 0, gfx::c_white, 1, 2, gfx::c_black, 0.5);
+  ASSERT_EQ(rec.records().size(), 9u);
+  EXPECT_EQ(rec.records()[0].x, 48);
+  EXPECT_EQ(rec.records()[0].y, 48);
+  EXPECT_EQ(rec.records()[0].alpha, 0.5);
+  EXPECT_EQ(rec.records()[8].x, 50);
+  EXPECT_EQ(rec.records()[8].colour, gfx::c_white);
 }
 
 TEST_F(DrawFunctions, LostTargetsAreDeletedSafely) {
