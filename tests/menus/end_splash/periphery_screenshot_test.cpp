@@ -9,6 +9,7 @@
 #include "runtime/runtime_state.h"
 #include "support/screenshot_session.h"
 #include "ui/dialogs/generic_dialog.h"
+#include "ui/older/helper_hand.h"
 
 namespace br::menus {
 namespace {
@@ -27,6 +28,16 @@ TEST_P(PeripheryScreenshots, GenericDialogOverTheRace) {
   ui::generic_dialog& d = *rt.create<ui::generic_dialog>(512, 287.5, -100).get();
   ASSERT_TRUE(ui::get_dialog(d, GetParam()));
   EXPECT_TRUE(shots_.shoot(std::string("dialog_") + GetParam() + ".png", 3));
+}
+
+TEST_F(PeripheryScreenshots, TutorialHandPressingADialogButton) {
+  engine::Runtime& rt = shots_.runtime();
+  rt.create<br::test::race_backdrop>(0, 0, 1000);
+  ui::generic_dialog& d = *rt.create<ui::generic_dialog>(512, 287.5, -100).get();
+  ASSERT_TRUE(ui::get_dialog(d, "exit"));
+  rt.create<ui::helper_hand>(520, 440, -200);
+  // Faded in and pressing: 10 frames of fade, then the press.
+  EXPECT_TRUE(shots_.shoot("tutorial_hand_pressing.png", 13));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, PeripheryScreenshots, ::testing::Values("no_inet", "exit", "rate_us", "start_lang"));
