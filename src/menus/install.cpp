@@ -6,6 +6,10 @@
 #include "menus/screens/screen_builder.h"
 #include "menus/widgets/money_counter.h"
 #include "menus/widgets/track_choice.h"
+#include "menus/windows/chest/chest_window.h"
+#include "menus/windows/profile/profile_window.h"
+#include "menus/windows/settings/settings_window.h"
+#include "menus/windows/settings/volume_window.h"
 #include "race/scene/race_state.h"
 #include "runtime/runtime_state.h"
 #include "ui/ui_state.h"
@@ -21,6 +25,10 @@ void install() {
   menus_state().hooks.screen_events[kLanguageGridEvent] = [](race_menu_button_factory&) { build_language_grid(); };
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
   install_results_window();
+  menus_state().hooks.open_settings = create_settings_window;
+  menus_state().hooks.open_profile = create_profile_window;
+  menus_state().hooks.open_chest_window = create_chest_window;
+  race::race_state().hooks.open_volume_settings = create_volume_window;
 }
 
 }  // namespace br::menus

@@ -1,0 +1,95 @@
+// Pictures of the menu windows over the main menu (the prize chest with its contents and
+// CLAIM, the profile, the settings, and the volume window over the settings) in English,
+// Russian and Persian, drawn by the real GL renderer on an offscreen context and written to
+// <build>/screenshots/ for a look.
+#include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "menus/menus_start.h"
+#include "menus/menus_state.h"
+#include "menus/windows/settings/settings_window.h"
+#include "runtime/locale_install.h"
+#include "runtime/runtime_state.h"
+#include "runtime/start_tables.h"
+#include "support/screenshot_session.h"
+
+namespace br::menus {
+namespace {
+
+constexpr int kW = 1024, kH = 575;
+
+class WindowsScreenshots : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(shots_.ready()) << shots_.error(); }
+
+  void start(const char* locale) {
+    auto& st = runtime::runtime_state();
+    st.coef_framerate = 0.5;
+    st.locale = locale;
+    st.network_exists = true;
+    st.gameProgress = {{"coins", 12345},
+                       {"diamonds", 67},
+                       {"locale", locale},
+                       {"new_distance_race_track", -1},
+                       {"chest_timer_set_in", 19999.0},
+                       {"user_nickname", "Sam "},
+                       {"user_skin", 1},
+                       {"cup_score", 900},
+                       {"current_tournament_level", 4},
+                       {"championship_levels_progress", {1, 2, 2, 3}},
+                       {"endless_race_progress", {2500, 845, 0}},
+                       {"total_distance", 18400},
+                       {"championship_races_won", 1},
+                       {"car_upgrade_map", {{"0", {{"is_unlocked", true}}}, {"1", {{"is_unlocked", true}}}}},
+                       {"effect_gain", 0.8},
+                       {"music_gain", 0},
+                       {"effect_on", true},
+                       {"music_on", false}};
+    st.hooks.now_days = [] { return 20000.0; };
+    runtime::install_locale();
+    runtime::build_drivers();
+    st.cars_count = 8;
+    menus_state().hooks.cloud_account = [] { return CloudAccount{true, true, "29.12.2026 21:40"}; };
+    testing::start_menus(shots_.runtime());
+    shots_.runtime().start_scene("rm_main_menu");
+    shots_.shoot("windows_warm_up.png", 2);
+  }
+
+  br::test::ScreenshotSession shots_{kW, kH, "menu windows"};
+};
+
+TEST_P(WindowsScreenshots, WindowOverTheMainMenu) {
+  const auto& [window, locale] = GetParam();
+  start(locale);
+  const auto& st = runtime::runtime_state();
+  const double cx = st.view_delta_w + st.view_width / 2, cy = st.view_delta_h + st.view_height / 2;
+  const std::string which = window;
+  MenusHooks& hooks = menus_state().hooks;
+  int frames = 10;
+  if (which == "chest") {
+    hooks.open_chest_window(cx, cy, -1000);
+    frames = 240;  // the opening, the fields and CLAIM's fade
+  } else if (which == "profile") {
+    hooks.open_profile(cx, cy, -150);
+  } else {
+    hooks.open_settings(cx, cy, -150);
+    if (which == "volume") {
+      shots_.shoot("windows_warm_up.png", 1);
+      shots_.runtime().first_of<main_menu_settings>()->open_volume();
+    }
+  }
+  EXPECT_TRUE(shots_.shoot("window_" + which + "_" + locale + ".png", frames));
+  menus_state().hooks.cloud_account = {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsScreenshots,
+                         ::testing::Combine(::testing::Values("chest", "profile", "settings", "volume"),
+                                            ::testing::Values("en", "ru", "fa")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                         });
+
+}  // namespace
+}  // namespace br::menus
