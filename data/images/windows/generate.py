@@ -134,9 +134,13 @@ put("spr_profile_window", svg(PROFILE_W, PROFILE_H, window_frame(PROFILE_W, PROF
                               + f'<ellipse cx="{f(PROFILE_W / 2 - 225)}" cy="{f(PROFILE_H / 2 + 196)}" rx="80" '
                                 f'ry="14" fill="#C8DDF0"/>'))
 SETTINGS_W, SETTINGS_H = 380, 470
-put("spr_settings_window", svg(SETTINGS_W, SETTINGS_H, window_frame(SETTINGS_W, SETTINGS_H, 30)))
-VOLUME_W, VOLUME_H = 420, 380
-put("spr_volume_panel", svg(VOLUME_W, VOLUME_H, window_frame(VOLUME_W, VOLUME_H, 30)))
+# The two links (white, outlined) sit on a blue band at the panel's foot, where they read.
+put("spr_settings_window", svg(SETTINGS_W, SETTINGS_H, window_frame(SETTINGS_W, SETTINGS_H, 30)
+                               + rect(34, SETTINGS_H - 122, SETTINGS_W - 68, 96, 18, BLUE[0], INK, 3)
+                               + rect(48, SETTINGS_H - 116, SETTINGS_W - 96, 10, 5, BLUE[2], extra=' opacity="0.7"')))
+# The title stands in the wide upper band, above the white panel.
+VOLUME_W, VOLUME_H = 420, 400
+put("spr_volume_panel", svg(VOLUME_W, VOLUME_H, window_frame(VOLUME_W, VOLUME_H, 64)))
 
 
 # ---- prize chest ----------------------------------------------------------------------------
@@ -173,13 +177,15 @@ def stat_field(w, h):
 
 
 def medal(colours, number):
+    """A place medal on its ribbon, 64 x 66; the tile sets its foot just above the value text."""
     face, dark, light = colours
-    out = (path("M30 6 L40 34 L50 34 L40 6 Z", RED[0], INK, 3) + path("M70 6 L60 34 L50 34 L60 6 Z", BLUE[0], INK, 3)
-           + circle(50, 60, 30, dark, INK, 4) + circle(50, 58, 23, face)
-           + f'<ellipse cx="42" cy="46" rx="9" ry="4" fill="{light}" transform="rotate(-25 42 46)"/>')
+    out = (path("M18 4 L26 24 L32 24 L26 4 Z", RED[0], INK, 2.5) + path("M46 4 L38 24 L32 24 L38 4 Z", BLUE[0], INK, 2.5)
+           + circle(32, 42, 20, dark, INK, 3.5) + circle(32, 41, 15, face)
+           + f'<ellipse cx="27" cy="33" rx="6" ry="3" fill="{light}" transform="rotate(-25 27 33)"/>')
     if number:
-        out += f'<text x="50" y="70" font-family="sans-serif" font-weight="bold" font-size="30" text-anchor="middle" fill="{WHITE}" stroke="{INK}" stroke-width="2">{number}</text>'
-    return svg(100, 96, out)
+        out += (f'<text x="32" y="49" font-family="sans-serif" font-weight="bold" font-size="20" text-anchor="middle" '
+                f'fill="{WHITE}" stroke="{INK}" stroke-width="1.5">{number}</text>')
+    return svg(64, 66, out)
 
 
 def award(kind):
@@ -216,7 +222,8 @@ def portrait(name):
 put("spr_profile_name_field", name_field(360, 66))
 put("spr_profile_tile", tile(146, 116, False), tile(146, 116, True))
 put("spr_profile_stat_field", stat_field(214, 44))
-put("spr_profile_place_icon", medal(GOLD, "1"), medal(SILVER, "2"), medal(BRONZE, "3"), medal(GREY, "4"))
+put("spr_profile_place_icon", medal(GOLD, "1"), medal(SILVER, "2"), medal(BRONZE, "3"), medal(GREY, "4"),
+    origin=(32, 66))
 put("spr_profile_award", award(0), award(1), award(2), award(3))
 put("spr_profile_driver_logo", *[portrait(n) for n in DRIVER_ORDER])
 
