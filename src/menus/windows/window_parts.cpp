@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "menus/widgets/menu_button.h"
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
 #include "race/hud/pickup_support.h"
@@ -40,14 +41,10 @@ engine::Handle<ui::text_drawer> make_text(const std::string& text, double x, dou
 engine::Handle<ui::castomize_button> make_labelled_button(double x, double y, double depth, const char* image,
                                                           const std::string& label, double label_dx,
                                                           const TextLook& look) {
-  engine::Runtime* rt = engine::Runtime::current();
-  if (!rt) return {};
-  auto handle = rt->create<ui::castomize_button>(x, y, depth);
+  auto handle = create_menu_button(x, y, depth, image, {});
   ui::castomize_button* b = handle.get();
   if (!b) return handle;
-  if (gfx::Renderer* r = app::renderer()) b->sprite_index = r->image(image);
   b->draw_in_gui = b->mt_gui = look.screen_layer;
-  ui::mt_one_touch_init(*b);
   b->text_id = make_text(label, x + label_dx, y, depth - 1, look);
   if (ui::text_drawer* t = b->text_id.get()) t->visible = false;
   b->step_handler = [label_dx](ui::castomize_button& self) {
@@ -66,6 +63,13 @@ engine::Handle<ui::castomize_button> make_labelled_button(double x, double y, do
   b->destroy_handler = [](ui::castomize_button& self) {
     if (ui::text_drawer* t = self.text_id.get()) t->destroy();
   };
+  return handle;
+}
+
+engine::Handle<ui::castomize_button> make_close_button(double x, double y, double depth, std::function<void()> close) {
+  auto handle = create_menu_button(x, y, depth, "spr_close_btn", close);
+  if (ui::castomize_button* b = handle.get())
+    b->back_key_handler = [close = std::move(close)](ui::castomize_button&) { close(); };
   return handle;
 }
 

@@ -2,6 +2,7 @@
 // Pieces the menu windows (prize chest, profile, settings, volume) are built from: their texts,
 // buttons whose label they draw themselves, the look of a button that waits for the network,
 // and the ink colour of their titles.
+#include <functional>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -47,6 +48,9 @@ engine::Handle<ui::castomize_button> make_labelled_button(double x, double y, do
 /// over (icon_x, icon_y) while offline, or the turning loading dots while `loading`.
 void draw_waiting_button(ui::castomize_button& b, bool offline, double icon_x, double icon_y, double icon_scale,
                          double dots_scale, double pulse_amplitude);
+
+/// The close button of a scene-layer window at (x, y): its release and the back key run `close`.
+engine::Handle<ui::castomize_button> make_close_button(double x, double y, double depth, std::function<void()> close);
 
 /// Time in milliseconds since the run started (the pulses and turning dots follow it).
 double now_ms();

@@ -15,6 +15,7 @@
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
 #include "platform/sdk/services.h"
+#include "race/scene/race_state.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/sound_manager.h"
@@ -275,6 +276,27 @@ TEST_F(SettingsWindowTest, CancelLeavesTheProgressAlone) {
   EXPECT_EQ(progress("effect_on"), 1);
   EXPECT_EQ(progress("music_gain"), 0.5);
   EXPECT_EQ(progress("music_on"), 1);
+}
+
+TEST_F(SettingsWindowTest, ThePauseWindowOpensTheSameVolumeWindowInTheScreenLayer) {
+  open("rm_main_menu");
+  const auto& open_volume_settings = race::race_state().hooks.open_volume_settings;
+  ASSERT_TRUE(open_volume_settings);
+  open_volume_settings(512, 287.5, -300);
+  volume_settings* w = find<volume_settings>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->depth, -300);
+  ui::block_touch* blocker = find<ui::block_touch>();
+  ASSERT_NE(blocker, nullptr);
+  EXPECT_TRUE(blocker->mt_gui);
+  EXPECT_EQ(blocker->depth, -295);
+  open_volume_settings(512, 287.5, -300);  // a second tap while it is open makes no second window
+  EXPECT_EQ(count<volume_settings>(), 1);
+  drag(*w->sliders[1].get(), w->sliders[1].get()->track_left() + w->sliders[1].get()->track_width() * 0.25);
+  tap_on(*dialog_button(1));
+  step(2);
+  EXPECT_EQ(count<volume_settings>(), 0);
+  EXPECT_NEAR(progress("music_gain"), 0.25, 1e-9);
 }
 
 TEST_F(SettingsWindowTest, OkSetsThePlayingSoundsOfBothChannels) {

@@ -117,17 +117,10 @@ void main_menu_account::on_create() {
   sprite_index = image("spr_profile_window");
   elements.add_element(ui::create_block_touchscreen(depth + 5, false, handle()));
 
-  auto close = runtime().create<ui::castomize_button>(x + kCloseDx, y + kCloseDy, depth - 5);
-  if (ui::castomize_button* b = close.get()) {
-    b->sprite_index = image("spr_close_btn");
-    ui::mt_one_touch_init(*b);
-    const auto self = handle_as<main_menu_account>();
-    const ui::castomize_button::Hook shut = [self](ui::castomize_button&) {
-      if (main_menu_account* w = self.get()) w->destroy();
-    };
-    b->left_released_handler = shut;
-    b->back_key_handler = shut;
-  }
+  const auto self = handle_as<main_menu_account>();
+  auto close = windows::make_close_button(x + kCloseDx, y + kCloseDy, depth - 5, [self] {
+    if (main_menu_account* w = self.get()) w->destroy();
+  });
   elements.add_element(close);
 
   if (!rs().drivers_profile_arr.empty()) {

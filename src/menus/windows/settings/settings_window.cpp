@@ -87,16 +87,9 @@ void main_menu_settings::on_create() {
   elements.add_element(ui::create_block_touchscreen(depth + 5, false, handle()));
   const auto self = handle_as<main_menu_settings>();
 
-  auto close = runtime().create<ui::castomize_button>(x + kCloseDx, y + kCloseDy, depth - 5);
-  if (ui::castomize_button* b = close.get()) {
-    b->sprite_index = image("spr_close_btn");
-    ui::mt_one_touch_init(*b);
-    const ui::castomize_button::Hook shut = [self](ui::castomize_button&) {
-      if (main_menu_settings* w = self.get()) w->close_action();
-    };
-    b->left_released_handler = shut;
-    b->back_key_handler = shut;
-  }
+  auto close = windows::make_close_button(x + kCloseDx, y + kCloseDy, depth - 5, [self] {
+    if (main_menu_settings* w = self.get()) w->close_action();
+  });
   elements.add_element(close);
 
   auto volume = windows::make_labelled_button(x, y + kVolumeDy, depth - 2, "spr_settings_volume_btn",
