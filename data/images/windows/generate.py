@@ -264,7 +264,8 @@ put("spr_volume_slider_track", svg(TRACK_W, TRACK_H, rect(2, 2, TRACK_W - 4, TRA
 put("spr_volume_slider_fill", svg(TRACK_W, 16, rect(0, 0, TRACK_W, 16, 8, GREEN[0])
                                   + rect(6, 2, TRACK_W - 12, 5, 2.5, GREEN[2], extra=' opacity="0.9"')),
     origin=(0, 8))
-put("spr_volume_slider_knob", svg(44, 44, round_button(22, 22, 18, YELLOW, edge=4, sw=3.5)))
+# small enough to pass under the channel's name, which stands just above the track
+put("spr_volume_slider_knob", svg(34, 34, round_button(17, 17, 14, YELLOW, edge=3.5, sw=3)))
 
 
 if __name__ == "__main__":

@@ -121,7 +121,7 @@ void volume_change_slider::on_draw_gui() {
   const gfx::ImageInfo* track = info(sprite_index);
   const double left = track_left(), width = track_width();
   const double top = track ? y - track->yorigin : y, height = track ? track->height : 0;
-  if (!on) r->set_shader(r->shader("shd_desaturateB"));
+  if (!on) r->set_shader(r->shader("shd_desaturateL"));
   const gfx::ImageId fill = image("spr_volume_slider_fill");
   if (const gfx::ImageInfo* f = info(fill)) {
     r->draw_image_part(fill, 0, 0, 0, volume_progress * f->width, f->height, left, top + (height - f->height) / 2, 1, 1,
