@@ -1,9 +1,10 @@
 // Pictures of the menu windows over the main menu (the prize chest with its contents and
 // CLAIM, the profile, the settings, and the volume window over the settings) in English,
 // Russian and Persian, drawn by the real GL renderer on an offscreen context and written to
-// <build>/screenshots/ for a look.
+// <build>/screenshots/ for a look; two of them also on a wide phone, where the windows stand in
+// the middle of the wider view.
+#include <memory>
 #include <string>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,19 @@
 namespace br::menus {
 namespace {
 
-constexpr int kW = 1024, kH = 575;
+struct Shot {
+  const char* window;
+  const char* locale;
+  int width = 1024, height = 575;
+};
 
-class WindowsScreenshots : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {
+class WindowsScreenshots : public ::testing::TestWithParam<Shot> {
  protected:
-  void SetUp() override { ASSERT_TRUE(shots_.ready()) << shots_.error(); }
+  void SetUp() override {
+    shots_ = std::make_unique<br::test::ScreenshotSession>(GetParam().width, GetParam().height, "menu windows");
+    ASSERT_TRUE(shots_->ready()) << shots_->error();
+  }
+  void TearDown() override { shots_.reset(); }
 
   void start(const char* locale) {
     auto& st = runtime::runtime_state();
@@ -52,20 +61,20 @@ class WindowsScreenshots : public ::testing::TestWithParam<std::tuple<const char
     runtime::build_drivers();
     st.cars_count = 8;
     menus_state().hooks.cloud_account = [] { return CloudAccount{true, true, "29.12.2026 21:40"}; };
-    testing::start_menus(shots_.runtime());
-    shots_.runtime().start_scene("rm_main_menu");
-    shots_.shoot("windows_warm_up.png", 2);
+    testing::start_menus(shots_->runtime());
+    shots_->runtime().start_scene("rm_main_menu");
+    shots_->shoot("windows_warm_up.png", 2);
   }
 
-  br::test::ScreenshotSession shots_{kW, kH, "menu windows"};
+  std::unique_ptr<br::test::ScreenshotSession> shots_;
 };
 
 TEST_P(WindowsScreenshots, WindowOverTheMainMenu) {
-  const auto& [window, locale] = GetParam();
-  start(locale);
+  const Shot shot = GetParam();
+  start(shot.locale);
   const auto& st = runtime::runtime_state();
   const double cx = st.view_delta_w + st.view_width / 2, cy = st.view_delta_h + st.view_height / 2;
-  const std::string which = window;
+  const std::string which = shot.window;
   MenusHooks& hooks = menus_state().hooks;
   int frames = 10;
   if (which == "chest") {
@@ -76,20 +85,35 @@ TEST_P(WindowsScreenshots, WindowOverTheMainMenu) {
   } else {
     hooks.open_settings(cx, cy, -150);
     if (which == "volume") {
-      shots_.shoot("windows_warm_up.png", 1);
-      shots_.runtime().first_of<main_menu_settings>()->open_volume();
+      shots_->shoot("windows_warm_up.png", 1);
+      shots_->runtime().first_of<main_menu_settings>()->open_volume();
     }
   }
-  EXPECT_TRUE(shots_.shoot("window_" + which + "_" + locale + ".png", frames));
+  const std::string size = shot.width == 1024 ? "" : "_" + std::to_string(shot.width);
+  EXPECT_TRUE(shots_->shoot("window_" + which + "_" + shot.locale + size + ".png", frames));
   menus_state().hooks.cloud_account = {};
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowsScreenshots,
-                         ::testing::Combine(::testing::Values("chest", "profile", "settings", "volume"),
-                                            ::testing::Values("en", "ru", "fa")),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
-                         });
+const Shot kShots[] = {
+    {"chest", "en"},
+    {"chest", "ru"},
+    {"chest", "fa"},
+    {"profile", "en"},
+    {"profile", "ru"},
+    {"profile", "fa"},
+    {"settings", "en"},
+    {"settings", "ru"},
+    {"settings", "fa"},
+    {"volume", "en"},
+    {"volume", "ru"},
+    {"volume", "fa"},
+    {"profile", "fa", 2340, 1080},
+    {"volume", "en", 2340, 1080},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsScreenshots, ::testing::ValuesIn(kShots), [](const auto& info) {
+  return std::string(info.param.window) + "_" + info.param.locale + "_" + std::to_string(info.param.width);
+});
 
 }  // namespace
 }  // namespace br::menus

@@ -305,24 +305,27 @@ void main_menu_account::on_draw() {
     place.alpha = image_alpha;
     anim::draw_skeleton(*r, figure, place);
   }
-  // The statistics, clipped to their band: a field partly outside it fades by what is outside.
+  // The statistics, clipped to their band: a field shows only its part inside it, a text fades
+  // by how much of it lies outside.
   const double top = y + kBandTop, bottom = y + kBandBottom;
   const gfx::ImageId field = image("spr_profile_stat_field");
-  const double field_h = std::max(1.0, image_height(field));
-  const auto inside = [&](double cy, double h) {
-    const double seen = std::min(bottom, cy + h / 2) - std::max(top, cy - h / 2);
-    return std::clamp(seen / h, 0.0, 1.0);
-  };
-  for (const stat_field& f : background_fields_list) {
-    const double fy = f.y + shift_draw_statistic;
-    if (const double a = inside(fy, field_h); a > 0)
-      r->draw_image_ext(field, 0, f.x, fy, 1, 1, 0, gfx::c_white, image_alpha * a);
+  if (field) {
+    const gfx::ImageInfo& info = r->images().info(field);
+    for (const stat_field& f : background_fields_list) {
+      const double field_top = f.y + shift_draw_statistic - info.yorigin;
+      const double from = std::max(top, field_top), to = std::min(bottom, field_top + info.height);
+      if (to > from)
+        r->draw_image_part(field, 0, 0, from - field_top, info.width, to - from, f.x - info.xorigin, from, 1, 1, 0,
+                           gfx::c_white, image_alpha);
+    }
   }
   for (std::size_t i = 0; i < text_fields_list.size(); ++i) {
     ui::text_drawer* t = text_fields_list[i].get();
     if (!t) continue;
     t->y = text_rest_y[i] + shift_draw_statistic;
-    t->alpha = image_alpha * inside(t->y, t->symbol_height);
+    const double half = t->symbol_height / 2;
+    const double seen = std::min(bottom, t->y + half) - std::max(top, t->y - half);
+    t->alpha = image_alpha * std::clamp(seen / (2 * half), 0.0, 1.0);
     if (t->alpha > 0) t->draw_generated_text();
   }
   // The scroll indicator: a rounded track and its thumb.
