@@ -81,8 +81,14 @@ void draw_waiting_button(ui::castomize_button& b, bool offline, double icon_x, d
   const double t = now_ms();
   r->set_shader(r->shader("shd_desaturateB"));
   b.standard_draw();
-  if (ui::text_drawer* label = b.text_id.get()) label->draw_generated_text();
   r->set_shader(gfx::plain_shader);
+  // The label greys by its tint: its atlas cell does not go through the grey shader cleanly.
+  if (ui::text_drawer* label = b.text_id.get()) {
+    const gfx::Colour tint = label->image_blend;
+    label->image_blend = gfx::Colour{150, 150, 150, 255};
+    label->draw_generated_text();
+    label->image_blend = tint;
+  }
   if (offline) {
     r->draw_image_ext(r->image("spr_network_not_exists"), 0, icon_x, icon_y, icon_scale * s, icon_scale * s, 0,
                       gfx::c_white, 0.3 + pulse_amplitude * std::abs(std::sin(t / 400)));

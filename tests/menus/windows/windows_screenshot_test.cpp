@@ -74,7 +74,8 @@ TEST_P(WindowsScreenshots, WindowOverTheMainMenu) {
   start(shot.locale);
   const auto& st = runtime::runtime_state();
   const double cx = st.view_delta_w + st.view_width / 2, cy = st.view_delta_h + st.view_height / 2;
-  const std::string which = shot.window;
+  std::string which = shot.window;
+  if (which == "settings_offline") runtime::runtime_state().network_exists = false;
   MenusHooks& hooks = menus_state().hooks;
   int frames = 10;
   if (which == "chest") {
@@ -109,6 +110,7 @@ const Shot kShots[] = {
     {"volume", "fa"},
     {"profile", "fa", 2340, 1080},
     {"volume", "en", 2340, 1080},
+    {"settings_offline", "en"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsScreenshots, ::testing::ValuesIn(kShots), [](const auto& info) {
