@@ -1,5 +1,6 @@
 #include "menus/install.h"
 
+#include "menus/championship_map/chempionship_level_selector.h"
 #include "menus/language/language_grid.h"
 #include "menus/menus_state.h"
 #include "menus/results/install_results.h"
@@ -21,6 +22,7 @@ void install() {
   menus_state().hooks.screen_events[kLanguageGridEvent] = [](race_menu_button_factory&) { build_language_grid(); };
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
   install_results_window();
+  menus_state().hooks.create_championship_map = [](double x, double y) { create_chempionship_level_selector(x, y); };
 }
 
 }  // namespace br::menus
