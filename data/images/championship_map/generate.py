@@ -19,6 +19,11 @@ _spec.loader.exec_module(ui)
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD, RED = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD, ui.RED
 f, svg, rect, circle, path, star = ui.f, ui.svg, ui.rect, ui.circle, ui.path, ui.star
 ORANGE = ("#F7931E", "#C96A08", "#FFC27A")
+# The rounded hole of the main menu's frame, which this frame shares.
+_menus_spec = importlib.util.spec_from_file_location("menus_pictures", os.path.join(os.path.dirname(HERE), "menus", "generate.py"))
+menus = importlib.util.module_from_spec(_menus_spec)
+_menus_spec.loader.exec_module(menus)
+hole_path = menus.hole_path
 
 # The design view, the hole of the frame through which the map shows, and the rim round it.
 VIEW_W, VIEW_H = 1024, 575
@@ -55,12 +60,6 @@ def put(name, *frames, origin=None, scale=None):
         entry["scale"] = scale
     if entry:
         settings[name] = entry
-
-
-def hole_path(x0, y0, x1, y1, r):
-    return (f"M{f(x0 + r)} {f(y0)} H{f(x1 - r)} Q{f(x1)} {f(y0)} {f(x1)} {f(y0 + r)} V{f(y1 - r)} "
-            f"Q{f(x1)} {f(y1)} {f(x1 - r)} {f(y1)} H{f(x0 + r)} Q{f(x0)} {f(y1)} {f(x0)} {f(y1 - r)} "
-            f"V{f(y0 + r)} Q{f(x0)} {f(y0)} {f(x0 + r)} {f(y0)} Z")
 
 
 def cloud(cx, cy, s, fill=WHITE, outline=True):

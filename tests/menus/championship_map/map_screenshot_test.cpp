@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,18 +14,12 @@
 #include "menus/championship_map/chempionship_level_selector.h"
 #include "menus/menus_start.h"
 #include "menus/menus_state.h"
-#include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
-#include "platform/gfx/screenshot.h"
-#include "platform/input/input.h"
 #include "runtime/runtime_state.h"
-#include "support/offscreen_gl.h"
-#include "support/temp_dir.h"
+#include "support/screenshot_session.h"
 
 namespace br::menus {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Shot {
   int width, height, level;
@@ -38,50 +31,32 @@ struct Shot {
 class ChampionshipMapScreenshotTest : public ::testing::TestWithParam<Shot> {
  protected:
   void SetUp() override {
-    const Shot& shot = GetParam();
-    gl_ = std::make_unique<br::test::OffscreenGl>(shot.width, shot.height, "championship map");
-    ASSERT_TRUE(gl_->ready()) << gl_->error();
-    app::SessionOptions options;
-    options.gl = true;
-    options.data_root = fs::path(BR_BINARY_DIR) / "data";
-    options.save_root = folder_.path();
-    options.display = options.window = {shot.width, shot.height};
-    session_ = std::make_unique<app::Session>(options);
-    ASSERT_TRUE(session_->ready());
+    shots_ = std::make_unique<br::test::ScreenshotSession>(GetParam().width, GetParam().height, "championship map");
+    ASSERT_TRUE(shots_->ready()) << shots_->error();
     runtime::RuntimeState& st = runtime::runtime_state();
     st.coef_framerate = 0.5;
     st.gameProgress = {{"coins", 12345},
                        {"diamonds", 67},
-                       {"current_tournament_level", shot.level},
+                       {"current_tournament_level", GetParam().level},
                        {"championship_levels_progress", {1, 2, 3, 4, 1, 2, 1, 3, 2, 1, 1, 2, 3, 1}}};
-    testing::start_menus(session_->runtime());
-  }
-  void TearDown() override {
-    session_.reset();
-    gl_.reset();
+    testing::start_menus(shots_->runtime());
   }
   std::vector<std::uint8_t> shoot(const std::string& name, int& w, int& h) {
-    session_->runtime().start_scene("rm_championship_race_menu");
-    const Shot& shot = GetParam();
-    session_->frame(input::Frame{}, true, {shot.width, shot.height});
+    shots_->runtime().start_scene("rm_championship_race_menu");
+    shots_->shoot(name, 1);
     // Until the race menu's screen makes the map itself, the map stands alone in its scene.
-    if (session_->runtime().count_of<chempionship_level_selector>() == 0) {
+    if (shots_->runtime().count_of<chempionship_level_selector>() == 0) {
       const runtime::RuntimeState& st = runtime::runtime_state();
       menus_state().hooks.create_championship_map(st.view_delta_w, st.view_delta_h);
     }
-    for (int i = 0; i < 20; ++i) session_->frame(input::Frame{}, true, {shot.width, shot.height});
-    const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
-    EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / name).string()));
-    std::vector<std::uint8_t> px = session_->renderer().read_pixels(w, h);
-    EXPECT_EQ(w, shot.width);
-    EXPECT_EQ(h, shot.height);
+    EXPECT_TRUE(shots_->shoot(name, 20));
+    std::vector<std::uint8_t> px = shots_->session().renderer().read_pixels(w, h);
+    EXPECT_EQ(w, GetParam().width);
+    EXPECT_EQ(h, GetParam().height);
     return px;
   }
 
-  std::unique_ptr<br::test::OffscreenGl> gl_;
-  br::test::TempDir folder_{"br_map_shots"};
-  std::unique_ptr<app::Session> session_;
+  std::unique_ptr<br::test::ScreenshotSession> shots_;
 };
 
 // Pixels inside the given share of the screen ([left, right) × [top, bottom), 0..1) that match.
