@@ -245,6 +245,55 @@ TEST_F(ChampionshipMapTest, PlayStartsTheCurrentTournamentsFirstRaceInTheGarage)
   EXPECT_EQ(st.load_map_path, runtime::championship_track_file(2, 0).value_or("none"));
   EXPECT_FALSE(st.load_map_path.empty());
   EXPECT_EQ(st.room_next_, "rm_garage");
+  EXPECT_TRUE(step_until([&] { return runtime().scene_name() == "rm_garage"; }, 60));
+}
+
+TEST_F(ChampionshipMapTest, HoldingThePlayButtonShrinksItAndSlidingOffBeforeTheLiftStartsNothing) {
+  make_map(0);
+  chempionship_level_play_button* p = play();
+  ASSERT_NE(p, nullptr);
+  press(0, p->x, p->y);
+  step();
+  EXPECT_NEAR(p->draw_scale, 1 + (0.9 - 1) * 0.2, 1e-9);  // one frame of easing at 60 frames per second
+  step(60);
+  EXPECT_NEAR(p->draw_scale, 0.9, 1e-3);
+  move(0, p->x, p->y + 150);
+  step(60);
+  EXPECT_NEAR(p->draw_scale, 1, 1e-3);
+  release(0, p->x, p->y + 150);
+  step(2);
+  EXPECT_EQ(runtime::runtime_state().room_next_, "");
+}
+
+TEST_F(ChampionshipMapTest, ATapOnAnIconWithASecondFingerEndsTheDragOfTheFirst) {
+  chempionship_level_selector& m = make_map(4);
+  press(0, 100, 90);  // the first finger holds the sky
+  step();
+  move(0, 60, 90);
+  step();
+  ASSERT_TRUE(m.scroll.left_pressed);
+  chempionship_level_icon* icon = icons()[2];
+  ASSERT_TRUE(icon->visible);
+  tap(1, icon->x, icon->y);
+  step(2);
+  EXPECT_FALSE(m.scroll.left_pressed);
+  EXPECT_EQ(m.mt_devId_p, -1);
+  // The glide takes over from the drag: moving the first finger no longer moves the road.
+  const double velocity = m.scroll.velocity;
+  move(0, 10, 90);
+  step();
+  EXPECT_NEAR(m.scroll.velocity, velocity * kMapInertia, 1e-9);
+  release(0, 10, 90);
+  step();
+}
+
+TEST_F(ChampionshipMapTest, ALostRenderTargetIsMadeAgainAtTheNextDraw) {
+  chempionship_level_selector& m = make_map(3);
+  ASSERT_NE(m.surface, 0u);
+  session().renderer().lose_all_targets();
+  EXPECT_FALSE(session().renderer().target_exists(m.surface));
+  step();
+  EXPECT_TRUE(session().renderer().target_exists(m.surface));
 }
 
 TEST_F(ChampionshipMapTest, TheRaceMenusHookMakesTheMapAndTheSceneEndTakesItAway) {
