@@ -147,6 +147,23 @@ TEST_F(ChampionshipMapTest, AnOutOfRangeLevelFromTheSaveShowsTheLastTournamentAt
   EXPECT_TRUE(log.contains("out of range"));
 }
 
+TEST_F(ChampionshipMapTest, OnADisplayWiderThanTheWholeRoadTheRoadStaysAtItsStart) {
+  runtime::RuntimeState& st = runtime::runtime_state();
+  st.view_width = 3400;  // wider than the reachable road: the range would be negative
+  st.view_right = st.view_delta_w + st.view_width;
+  chempionship_level_selector& m = make_map(9);
+  EXPECT_EQ(m.scroll.max_shift_x, 0);
+  EXPECT_EQ(m.scroll.shift_x, 0);
+  EXPECT_DOUBLE_EQ(m.frame_width, 3400);
+  press(0, 600, 90);
+  step();
+  move(0, 100, 90);
+  step();
+  release(0, 100, 90);
+  step(30);
+  EXPECT_EQ(m.scroll.shift_x, 0);
+}
+
 TEST_F(ChampionshipMapTest, IconsBobButFinishedOnesStandStill) {
   make_map(2, {1, 1});
   const auto all = icons();
