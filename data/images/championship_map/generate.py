@@ -17,7 +17,7 @@ _spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(os.pa
 ui = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(ui)
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD, RED = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD, ui.RED
-f, svg, rect, circle, path, star = ui.f, ui.svg, ui.rect, ui.circle, ui.path, ui.star
+f, svg, rect, circle, path = ui.f, ui.svg, ui.rect, ui.circle, ui.path
 ORANGE = ("#F7931E", "#C96A08", "#FFC27A")
 # The rounded hole of the main menu's frame, which this frame shares.
 _menus_spec = importlib.util.spec_from_file_location("menus_pictures", os.path.join(os.path.dirname(HERE), "menus", "generate.py"))
@@ -329,10 +329,7 @@ MEDALS = {1: GOLD, 2: ("#D8DEE8", "#9AA6B8", "#F4F7FB"), 3: ("#E39A5B", "#B0662C
 def place_badge(n):
     def inner(cx, cy, r):
         ring = circle(cx, cy, r * 0.68, "none", WHITE, 3, extra=' opacity="0.7"')
-        stars = ""
-        if n == 1:
-            stars = path(star(cx, cy - r * 0.98, 9, 4), GOLD[2], INK, 2.5)
-        return ring + digit(cx, cy + 1, n, r * 0.95) + stars
+        return ring + digit(cx, cy + 1, n, r * 0.95)
     return badge(MEDALS[n], inner)
 
 
