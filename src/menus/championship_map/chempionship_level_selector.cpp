@@ -61,7 +61,6 @@ void chempionship_level_selector::on_create() {
     spr_place = r->image("spr_place_chempionat_icon");
     spr_play = r->image("spr_play_btn_chempionat");
     road_width = image_width(*r, spr_road, kFallbackRoadWidth);
-    frame_image_width = image_width(*r, spr_frame, kDesignWidth);
     // The frame's box is the map's hit area: the frame image stretched like the frame.
     sprite_index = spr_frame;
     if (r->images().exists(spr_frame)) {

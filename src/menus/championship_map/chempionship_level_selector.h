@@ -66,8 +66,6 @@ class chempionship_level_selector : public ui::mtObj {
   /// The stretched frame's size: the design frame plus the view's extra width and height.
   double frame_width = 1024;
   double frame_height = 575;
-  /// The frame image's own width (the stretch aside).
-  double frame_image_width = 1024;
   /// The road's base line below the map's top.
   double base_line = kMapBaseLinePx;
   map_scroll scroll;
@@ -91,7 +89,8 @@ class chempionship_level_selector : public ui::mtObj {
 
   /// Ends a drag: drops the holding finger and clears left_pressed.
   void end_drag();
-  /// Glides the road so that the play button comes to the middle of the frame.
+  /// Glides the road so that the play button comes to the middle of the (stretched) frame, where
+  /// the building also centres the current icon.
   void glide_to_play_button();
   /// Whether a scene point lies in the frame's box.
   bool in_frame(double px, double py) const { return hit_test(px, py); }
