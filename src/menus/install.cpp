@@ -1,5 +1,6 @@
 #include "menus/install.h"
 
+#include "menus/championship_map/chempionship_level_selector.h"
 #include "menus/distance_locations/distance_race_map_selector.h"
 #include "menus/drivers/driver_grid.h"
 #include "menus/language/language_grid.h"
@@ -29,6 +30,7 @@ void install() {
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
   menus_state().hooks.create_location_carousel = [](double x, double y) { create_location_carousel(x, y); };
   install_results_window();
+  menus_state().hooks.create_championship_map = [](double x, double y) { create_chempionship_level_selector(x, y); };
   menus_state().hooks.create_driver_grid = [](double x, double y) { create_driver_grid(x, y); };
   menus_state().hooks.create_shop_controller = [](double x, double y) { create_shop_controller(x, y); };
   menus_state().hooks.open_settings = create_settings_window;

@@ -108,6 +108,18 @@ void cloud_storage_btn::tapped() {
   refresh_text_id();
 }
 
+bool cloud_buttons_written() {
+  bool asked = false;
+  if (engine::Runtime* rt = engine::Runtime::current()) {
+    rt->for_each_of<cloud_storage_btn>([&asked](cloud_storage_btn& button) {
+      button.on_user_event(0);
+      asked = asked || button.pressed_save != 0;
+      button.pressed_save = 0;
+    });
+  }
+  return asked;
+}
+
 void cloud_storage_btn::on_create() {
   castomize_button::on_create();
   rest_x = x;

@@ -45,6 +45,10 @@ class cloud_storage_btn : public ui::castomize_button {
   void on_user_event(int n) override;
 };
 
+/// A cloud write succeeded: every cloud button on screen refreshes; true when the player had
+/// asked for that save (the saved plaque is due), and the request is cleared.
+bool cloud_buttons_written();
+
 /// The cloud button at (x, y) of the scene, label "cloud".
 engine::Handle<cloud_storage_btn> create_cloud_button(double x, double y, double depth);
 
