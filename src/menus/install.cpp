@@ -1,5 +1,6 @@
 #include "menus/install.h"
 
+#include "menus/garage/install_garage.h"
 #include "menus/language/language_grid.h"
 #include "menus/menus_state.h"
 #include "menus/results/install_results.h"
@@ -21,6 +22,7 @@ void install() {
   menus_state().hooks.screen_events[kLanguageGridEvent] = [](race_menu_button_factory&) { build_language_grid(); };
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
   install_results_window();
+  install_garage();
 }
 
 }  // namespace br::menus
