@@ -129,9 +129,13 @@ def small_coin(lit):
 put("spr_upgrade_coin", small_coin(False), small_coin(True))
 
 
+RIBBON_W, RIBBON_H = 112, 34
+RIBBON_ORIGIN = (48, RIBBON_H / 2)  # the card's "free" text stands right of the card's middle
+
+
 def free_ribbon():
     """An orange ribbon across the plate, with a notch at each end; the game writes on it."""
-    w, h = 104, 34
+    w, h = RIBBON_W, RIBBON_H
     d = (f"M2 4 L{w - 2} 4 L{w - 12} {h / 2} L{w - 2} {h - 4} L2 {h - 4} L12 {h / 2} Z")
     out = path(d, ORANGE[1])
     out += path(f"M2 4 L{w - 2} 4 L{w - 12} {h / 2 - 2} L12 {h / 2 - 2} Z", ORANGE[0])
@@ -140,7 +144,15 @@ def free_ribbon():
     return svg(w, h, out)
 
 
-put("spr_for_free_icon", free_ribbon())
+def small_ads_icon():
+    """The video mark at the ribbon's left end: a little screen with a play mark."""
+    out = rect(2, 2, 26, 20, 5, NAVY, INK, 2.5)
+    out += path("M11 7 L20 12 L11 17 Z", WHITE, INK, 1.8)
+    return svg(30, 24, out)
+
+
+put("spr_for_free_icon", free_ribbon(), origin=RIBBON_ORIGIN)
+put("spr_ads_icon_card", small_ads_icon())
 
 # --- the free-upgrade dialog ------------------------------------------------------------------
 put("spr_for_free_window", svg(380, 290, ui.window_frame(380, 290, top_band=24)))

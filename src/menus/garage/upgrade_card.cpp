@@ -249,7 +249,7 @@ void frame_upgrade::draw_card() {
   if (for_free) {
     r->draw_image_ext(image("spr_for_free_icon"), 0, x, y + kPlateDy * s, s, s, kFreeSlantDegrees, gfx::c_white, a);
     const double slant = kFreeSlantDegrees * std::numbers::pi / 180;
-    r->draw_image_ext(image("spr_ads_icon_L"), 0, x - kAdvertBack * s * std::cos(slant),
+    r->draw_image_ext(image("spr_ads_icon_card"), 0, x - kAdvertBack * s * std::cos(slant),
                       y + kPlateDy * s + kAdvertBack * s * std::sin(slant), kAdvertScale * s, kAdvertScale * s,
                       kFreeSlantDegrees, gfx::c_white, a);
   }

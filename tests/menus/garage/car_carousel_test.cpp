@@ -155,6 +155,9 @@ TEST_F(CarCarouselTest, ReachingTheCupScoreUnlocksTheCarWithItsTimedShow) {
   until_seconds_after_opening(kShowTurnSeconds);
   EXPECT_EQ(carousel()->current_selected_car_n, 2) << "turned at 0.5 s";
   EXPECT_EQ(selected(), "2");
+  EXPECT_TRUE(effects().empty());
+  until_seconds_after_opening(kShowFanfareSeconds);
+  EXPECT_EQ(effects(), std::vector<std::string>({"snd_open_car_fanfare"}));
   until_seconds_after_opening(kShowFadeSeconds);
   EXPECT_DOUBLE_EQ(p->tent_alpha, 1) << "the fade starts at 0.8 s";
   EXPECT_EQ(p->particles.count(), 0u);

@@ -64,6 +64,7 @@ TEST_F(UpgradeCardsTest, OneCoinShortPlaysTheNoMoneySoundAndChangesNothing) {
   tap_card(*c);
   EXPECT_EQ(car("0")["0"], 1);
   EXPECT_EQ(coins(), price - 1);
+  EXPECT_EQ(effects(), std::vector<std::string>({"snd_click", "snd_no_money"}));
   EXPECT_EQ(count<for_free_window>(), 0);
 }
 
@@ -246,6 +247,25 @@ TEST_F(UpgradeCardsTest, TheDialogsVideoPaysOnceAndOnlyForItsOwnVideo) {
   report("close");
   EXPECT_EQ(car("0")[std::to_string(part)], 2) << "paid once";
   EXPECT_EQ(count<for_free_window>(), 0);
+}
+
+class DesktopUpgradeCardsTest : public GarageTest {
+ protected:
+  DesktopUpgradeCardsTest() { app::platform().os = sdk::Os::desktop; }
+};
+
+TEST_F(DesktopUpgradeCardsTest, TheDialogsVideoButtonGrantsAtOnceAndTheVideosLaterCongratPaysNothing) {
+  open_garage();
+  const int part = garage_state().free_reward.cars[0];
+  tap_card(*card(part));
+  ui::castomize_button* video = find<for_free_window>()->video_button.get();
+  ASSERT_NE(video, nullptr);
+  tap(0, video->x, video->y);
+  step(3);
+  EXPECT_EQ(car("0")[std::to_string(part)], 2);
+  EXPECT_EQ(count<for_free_window>(), 0);
+  report("congrat");
+  EXPECT_EQ(car("0")[std::to_string(part)], 2);
 }
 
 }  // namespace
