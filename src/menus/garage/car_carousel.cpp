@@ -194,6 +194,8 @@ void garage_car::on_scene_end() { destroy(); }
 
 void garage_select_cars::on_create() {
   mt_global = true;
+  // A car still waiting from an earlier visit waits for a video nobody can pay any more.
+  rs().car_reward_view = nullptr;
   const auto& queue = garage_cars_queue();
   garage_state().cars_queue = queue;
   scroll_threshold = kSwipeShare * rs().view_width;

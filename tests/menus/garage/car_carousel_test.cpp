@@ -229,6 +229,17 @@ TEST_F(CarCarouselTest, AVideoClosedBeforeItsRewardCreditsNothingLater) {
   EXPECT_EQ(car("6")["viewed_rewards_num"], 0);
 }
 
+TEST_F(CarCarouselTest, AVideoLeftRunningWhenTheGarageClosedPaysNoCarOnTheNextVisit) {
+  runtime::runtime_state().reward_is_loaded = true;
+  tap_car_6s_first_lock();
+  open("rm_main_menu");
+  report("congrat");
+  open_garage();
+  EXPECT_TRUE(runtime::runtime_state().car_reward_view.is_null());
+  report("congrat");
+  EXPECT_EQ(car("6")["viewed_rewards_num"], 0);
+}
+
 TEST_F(CarCarouselTest, OneVideoCreditsOneLockEvenWithTwoCongrats) {
   runtime::runtime_state().reward_is_loaded = true;
   tap_car_6s_first_lock();
