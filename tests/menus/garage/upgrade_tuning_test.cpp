@@ -7,7 +7,7 @@
 // Figures chosen for price_details.csv: car 0 costs 150, 180, 210, 250 and 290 coins for
 // levels 1 to 5 and 1200 for the last level (all four parts to the top: 44 760 coins), and each
 // later car's column is car 0's times its row-1 ratio (1.25 for car 1 up to 3.25 for car 7),
-// rounded to tens. Measured with these: the computer driver picks up 84 to 185 coins a race
+// rounded to tens. Measured when chosen: the computer driver picks up 84 to 185 coins a race
 // (about 130) and finishes mostly second; the child buys 7 upgrades in the 9 races of the first
 // three tournaments, the first after race 2, never more than two races apart; the cup score
 // reaches car 1's 240 points at the end of the second tournament. The test holds the goals
