@@ -10,6 +10,10 @@
 #include "menus/shop/shop_controller.h"
 #include "menus/widgets/money_counter.h"
 #include "menus/widgets/track_choice.h"
+#include "menus/windows/chest/chest_window.h"
+#include "menus/windows/profile/profile_window.h"
+#include "menus/windows/settings/settings_window.h"
+#include "menus/windows/settings/volume_window.h"
 #include "race/scene/race_state.h"
 #include "runtime/runtime_state.h"
 #include "ui/ui_state.h"
@@ -28,6 +32,10 @@ void install() {
   install_results_window();
   menus_state().hooks.create_driver_grid = [](double x, double y) { create_driver_grid(x, y); };
   menus_state().hooks.create_shop_controller = [](double x, double y) { create_shop_controller(x, y); };
+  menus_state().hooks.open_settings = create_settings_window;
+  menus_state().hooks.open_profile = create_profile_window;
+  menus_state().hooks.open_chest_window = create_chest_window;
+  race::race_state().hooks.open_volume_settings = create_volume_window;
   install_garage();
 }
 
