@@ -3,6 +3,7 @@
 #include "menus/championship_map/chempionship_level_selector.h"
 #include "menus/distance_locations/distance_race_map_selector.h"
 #include "menus/drivers/driver_grid.h"
+#include "menus/garage/install_garage.h"
 #include "menus/language/language_grid.h"
 #include "menus/menus_state.h"
 #include "menus/results/install_results.h"
@@ -37,6 +38,7 @@ void install() {
   menus_state().hooks.open_profile = create_profile_window;
   menus_state().hooks.open_chest_window = create_chest_window;
   race::race_state().hooks.open_volume_settings = create_volume_window;
+  install_garage();
 }
 
 }  // namespace br::menus

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "platform/engine/engine.h"
+
 namespace br::menus {
 
 class race_menu_button_factory;
@@ -69,6 +71,9 @@ struct MenusState {
   bool coins_enable = true;
   /// The driver the driver screen shows, from its opening to APPLY (the grid changes it).
   int temp_selected_skin = 0;
+  /// The garage's change-driver button, set by the garage screen when it makes it: the upgrade
+  /// cards hide it while the shown car is locked (none: nothing to hide).
+  engine::Handle<engine::Entity> change_driver_button;
   /// What the open prize chest holds, drawn when its window opens and paid by CLAIM.
   int reward_chest_coins = 0;
   int reward_chest_diamonds = 0;
