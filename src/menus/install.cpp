@@ -2,6 +2,7 @@
 
 #include "menus/language/language_grid.h"
 #include "menus/menus_state.h"
+#include "menus/race_menus/install_race_menus.h"
 #include "menus/results/install_results.h"
 #include "menus/screens/screen_builder.h"
 #include "menus/widgets/money_counter.h"
@@ -21,6 +22,7 @@ void install() {
   menus_state().hooks.screen_events[kLanguageGridEvent] = [](race_menu_button_factory&) { build_language_grid(); };
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
   install_results_window();
+  install_race_menus();
 }
 
 }  // namespace br::menus
