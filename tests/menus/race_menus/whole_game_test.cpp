@@ -38,8 +38,9 @@ class WholeGame : public test::HeadlessTest {
   }
 
   bool reaches(const std::string& scene, int frames = 120) {
-    const bool there = step_until([&] { return runtime().scene_name() == scene; }, frames, false);
-    step(12, false);  // the cross-fade keeps touch off
+    // Drawn frames: the cross-fade advances as it draws, and keeps touch off until it ends.
+    const bool there = step_until([&] { return runtime().scene_name() == scene; }, frames);
+    step(12);
     return there;
   }
 
@@ -104,39 +105,39 @@ class WholeGame : public test::HeadlessTest {
 TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsKept) {
   const double coins_at_start = runtime::progress_number("coins");
 
-  // Championship: the first tournament's first race, the gas held to the finish.
+  // Championship: the first tournament, each race with the gas held to the finish.
   tap_button("spr_championship_btn");
   ASSERT_TRUE(reaches("rm_championship_race_menu"));
   race_menu_to_garage();
   garage_to_race();
-  EXPECT_EQ(runtime::runtime_state().cur_lap_championship, 0);
-  ASSERT_TRUE(drive_until([&] { return results_open(); }, 3)) << "the first race never ended";
-  step(30, false);
+  double distance = 0;
+  for (int lap = 0; lap < 3; ++lap) {
+    SCOPED_TRACE("race " + std::to_string(lap + 1));
+    EXPECT_EQ(runtime::runtime_state().cur_lap_championship, lap);
+    ASSERT_TRUE(drive_until([&] { return results_open(); }, 3)) << "the race never ended";
+    step(30, false);
+    const nlohmann::json disk = saved();
+    EXPECT_GT(disk["total_distance"].get<double>(), distance + 100) << "the race's metres are not saved";
+    EXPECT_GE(disk["coins"].get<double>(), coins_at_start);
+    EXPECT_EQ(disk["show_char_change_help_circle"], false);
+    distance = disk["total_distance"].get<double>();
+    tap_button("spr_next_race_btn");  // NEXT RACE, after the third RESULTS
+    if (lap < 2) {
+      ASSERT_TRUE(step_until([&] { return !results_open(); }, 60, false));
+      step(5, false);
+    }
+  }
+  // The tournament's result: its place, the next tournament and the cup score are kept.
+  step(30);
   nlohmann::json disk = saved();
-  EXPECT_GT(disk["total_distance"].get<double>(), 100) << "the race's metres are not saved";
-  EXPECT_GE(disk["coins"].get<double>(), coins_at_start);
-  EXPECT_EQ(disk["show_char_change_help_circle"], false);
-  const double after_first = disk["total_distance"].get<double>();
-
-  // The next race of the tournament.
-  tap_button("spr_next_race_btn");
-  step_until([&] { return !results_open(); }, 60, false);
-  step(5, false);
-  EXPECT_EQ(runtime::runtime_state().cur_lap_championship, 1);
-  ASSERT_TRUE(drive_until([&] { return results_open(); }, 3)) << "the second race never ended";
-  step(30, false);
-  EXPECT_GT(saved()["total_distance"].get<double>(), after_first);
-
-  // Back to the main menu: the pause window's exit, then the race menu's back button.
-  tap_button("spr_pause_btn");
-  if (button("spr_exit_btn")) {
-    tap_button("spr_exit_btn");
-  } else {
-    back();  // the results window over the race: leave through its own way
-  }
-  if (!reaches("rm_championship_race_menu")) {
-    GTEST_SKIP() << "no way from the results back to the menus by touch";
-  }
+  EXPECT_EQ(disk["current_tournament_level"], 1);
+  ASSERT_TRUE(disk["championship_levels_progress"].is_array());
+  ASSERT_GE(disk["championship_levels_progress"].size(), 1u);
+  const double place = disk["championship_levels_progress"][0].get<double>();
+  EXPECT_TRUE(place >= 1 && place <= 4) << place;
+  const double cup_score = disk["cup_score"].get<double>();
+  tap_button("spr_close_volume_settings", 1);  // NEXT
+  ASSERT_TRUE(reaches("rm_championship_race_menu"));
   tap_button("spr_back_btn");
   ASSERT_TRUE(reaches("rm_main_menu"));
 
@@ -150,12 +151,15 @@ TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsK
   const bool ended = drive_until([&] { return !find_named("no_fuel_window").empty() || results_open(); }, 6);
   ASSERT_TRUE(ended) << "the tank never ran dry";
   // The out-of-fuel window's count runs out without a touch; then the results.
-  ASSERT_TRUE(step_until([&] { return results_open(); }, 20 * 60, false));
+  ASSERT_TRUE(step_until([&] { return results_open(); }, 20 * 60));  // the count runs as it is drawn
   step(30, false);
   disk = saved();
+  EXPECT_GT(disk["total_distance"].get<double>(), distance);
   ASSERT_TRUE(disk["endless_race_progress"].is_array());
   const double village_best = disk["endless_race_progress"][0].get<double>();
   EXPECT_GT(village_best, 50) << "the village's best distance is not saved";
+  tap_button("spr_close_volume_settings", 1);  // NEXT
+  ASSERT_TRUE(reaches("rm_distance_race_menu"));
 
   // The game starts again over the same save folder: the progress is still there.
   app::SessionOptions options;
@@ -175,6 +179,8 @@ TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsK
     EXPECT_EQ(progress["endless_race_progress"][0], village_best);
     EXPECT_EQ(progress["coins"], disk["coins"]);
     EXPECT_EQ(progress["show_char_change_help_circle"], false);
+    EXPECT_EQ(progress["cup_score"], cup_score);
+    EXPECT_EQ(progress["current_tournament_level"], 1);
     EXPECT_EQ(progress["run_count"], disk["run_count"].get<double>() + 1);
   }
 }
