@@ -19,9 +19,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 IMAGES = os.path.dirname(HERE)
 DRIVERS = os.path.join(IMAGES, "drivers")
 
-_spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(IMAGES, "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+
+
+def _load(name, folder):
+    spec = importlib.util.spec_from_file_location(name, os.path.join(IMAGES, folder, "generate.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+# The shared UI's palette and helpers, and the main menu's rounded outlines and skies.
+ui = _load("ui_pictures", "ui")
+menus = _load("menu_pictures", "menus")
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD
 f, svg, rect, circle, path = ui.f, ui.svg, ui.rect, ui.circle, ui.path
 button_body, round_button = ui.button_body, ui.round_button
@@ -55,20 +64,14 @@ def put(name, *frames, origin=None, scale=None, file=None):
         settings[name] = entry
 
 
-def rounded(x0, y0, x1, y1, r):
-    return (f"M{f(x0 + r)} {f(y0)} H{f(x1 - r)} Q{f(x1)} {f(y0)} {f(x1)} {f(y0 + r)} V{f(y1 - r)} "
-            f"Q{f(x1)} {f(y1)} {f(x1 - r)} {f(y1)} H{f(x0 + r)} Q{f(x0)} {f(y1)} {f(x0)} {f(y1 - r)} "
-            f"V{f(y0 + r)} Q{f(x0)} {f(y0)} {f(x0 + r)} {f(y0)} Z")
-
-
 # ---- window frame ------------------------------------------------------------------------
 def frame_garage_rim():
     x0, y0, x1, y1 = OPEN
-    outer = rounded(x0 - RIM, y0 - RIM, x1 + RIM, y1 + RIM, OPEN_R + RIM)
-    inner = rounded(x0, y0, x1, y1, OPEN_R)
+    outer = menus.hole_path(x0 - RIM, y0 - RIM, x1 + RIM, y1 + RIM, OPEN_R + RIM)
+    inner = menus.hole_path(x0, y0, x1, y1, OPEN_R)
     face, dark, light = ORANGE
     out = f'<path d="{outer} {inner}" fill="{dark}" fill-rule="evenodd"/>'
-    out += (f'<path d="{rounded(x0 - RIM, y0 - RIM, x1 + RIM, y1 + RIM - 4, OPEN_R + RIM)} {inner}" '
+    out += (f'<path d="{menus.hole_path(x0 - RIM, y0 - RIM, x1 + RIM, y1 + RIM - 4, OPEN_R + RIM)} {inner}" '
             f'fill="{face}" fill-rule="evenodd"/>')
     # a light band along the top rim, even from end to end (it is stretched with the view)
     out += path(f"M{f(x0 + 4)} {f(y0 - RIM / 2 - 1)} H{f(x1 - 4)}", "none", light, 4, extra=' opacity="0.8"')
@@ -83,7 +86,7 @@ def frame_garage_rim():
 def frame_garage_opening():
     x0, y0, x1, y1 = OPEN
     # a little under the rim all round, so no seam shows at its inner edge
-    return svg(1024, 575, path(rounded(x0 - 5, y0 - 5, x1 + 5, y1 + 5, OPEN_R + 5), WHITE))
+    return svg(1024, 575, path(menus.hole_path(x0 - 5, y0 - 5, x1 + 5, y1 + 5, OPEN_R + 5), WHITE))
 
 
 def frame_distance_race():
@@ -151,12 +154,6 @@ def driver_head(name):
 
 
 # ---- pictures behind the window frame ----------------------------------------------------
-def sky(w, h, top, bottom, name):
-    return (f'<defs><linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
-            + rect(0, 0, w, h, 0, f"url(#{name})"))
-
-
 def sparkle(cx, cy, r_out, r_in, points, fill, stroke=None, sw=0):
     corners = [ui.polar(cx, cy, r_out if k % 2 == 0 else r_in, 90 + 180 / points * k) for k in range(2 * points)]
     d = " ".join(f"{'M' if k == 0 else 'L'}{f(x)} {f(y)}" for k, (x, y) in enumerate(corners)) + " Z"
@@ -176,7 +173,7 @@ def garage_background():
     striped roller door far back and a shiny floor where the cars stand (scene y about 420)."""
     w, h = 1440, 800
     floor = 532
-    out = sky(w, h, "#9FD3F2", "#D8EEF9", "wall")
+    out = menus.sky_gradient(w, h, "#9FD3F2", "#D8EEF9")
     for y in range(40, floor, 46):
         out += path(f"M0 {y} H{w}", "none", "#8CC2E4", 3, extra=' opacity="0.6"')
     # the roller door behind the cars
@@ -223,7 +220,7 @@ def change_skin_background():
     spot of light on the stage floor."""
     w, h = 1440, 800
     floor = 560
-    out = sky(w, h, "#6A4BC4", "#B28CF0", "stage")
+    out = menus.sky_gradient(w, h, "#6A4BC4", "#B28CF0")
     for i in range(12):
         x = 60 + i * 120
         out += path(f"M{x} 0 Q{x + 30} {floor / 2} {x} {floor}", "none", "#5A3BB0", 10, extra=' opacity="0.45"')

@@ -24,7 +24,7 @@ namespace {
 constexpr double kBottomButtonFromSide = 118, kBottomButtonFromBottom = 58;
 constexpr double kGridX = 120, kGridY = 160;
 constexpr double kTitleX = 96, kTitleY = 118, kTitleWidth = 470;
-constexpr double kFigureFromRight = 250, kFigureFromBottom = 108;
+constexpr double kFigureFromRight = 250, kFigureFromBottom = 122;
 constexpr double kFrameDepth = -5;
 constexpr double kBottomButtonDepth = -30;
 constexpr double kTitleDepth = -30;

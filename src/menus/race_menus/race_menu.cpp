@@ -5,6 +5,7 @@
 #include "menus/menus_state.h"
 #include "menus/race_menus/screen_parts.h"
 #include "menus/widgets/back_button.h"
+#include "menus/widgets/menu_button.h"
 #include "menus/widgets/money_counter.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scene_change.h"
@@ -30,8 +31,9 @@ void build_race_menu(int race_kind) {
   st.player_entered_type_race = championship ? kChampionshipRace : kDistanceRace;
   create_gold_and_diamond_field();
   create_back_button();
-  create_image_button(st.view_right - kGarageFromRight, st.view_delta_h + kGarageFromTop, kGarageButtonDepth,
-                      "spr_garage_btn", [] { runtime::room_goto_ext("rm_garage"); });
+  create_menu_button(
+      st.view_right - kGarageFromRight, st.view_delta_h + kGarageFromTop, kGarageButtonDepth, "spr_garage_btn",
+      [] { runtime::room_goto_ext("rm_garage"); }, press_rule::every_press);
   if (championship) {
     make_controller(menus_state().hooks.create_championship_map, "the championship map", st.view_delta_w,
                     st.view_delta_h);

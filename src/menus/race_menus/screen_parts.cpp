@@ -51,18 +51,6 @@ engine::Handle<ui::castomize_button> create_text_button(double x, double y, doub
                                     });
 }
 
-engine::Handle<ui::castomize_button> create_image_button(double x, double y, double depth, std::string_view image,
-                                                         std::function<void()> action) {
-  engine::Runtime* rt = engine::Runtime::current();
-  if (!rt) return {};
-  auto handle = rt->create<ui::castomize_button>(x, y, depth);
-  ui::castomize_button* b = handle.get();
-  if (!b) return handle;
-  if (gfx::Renderer* r = app::renderer()) b->sprite_index = r->image(image);
-  if (action) b->left_released_handler = [action = std::move(action)](ui::castomize_button&) { action(); };
-  return handle;
-}
-
 engine::Handle<ui::castomize_decoration> create_stretched_frame(std::string_view image, double depth) {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return {};

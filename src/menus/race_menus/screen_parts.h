@@ -25,11 +25,6 @@ engine::Handle<ui::text_drawer> create_screen_title(std::string_view key, double
 engine::Handle<ui::castomize_button> create_text_button(double x, double y, double depth, std::string_view image,
                                                         std::string_view key);
 
-/// A plain button of the scene with the named image; `action` runs on release. The default
-/// press hook (the click on every press).
-engine::Handle<ui::castomize_button> create_image_button(double x, double y, double depth, std::string_view image,
-                                                         std::function<void()> action);
-
 /// A frame at the view's top-left corner whose design-view picture is widened and heightened
 /// by the view's extra size.
 engine::Handle<ui::castomize_decoration> create_stretched_frame(std::string_view image, double depth);
