@@ -23,6 +23,7 @@ void menu_window_frame::on_create() {
   if (!r) return;
   sprite_index = r->image("spr_frame_garage");
   background = r->image("spr_background_menu");
+  build_surface();
 }
 
 void menu_window_frame::build_surface() {

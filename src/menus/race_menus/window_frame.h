@@ -2,7 +2,8 @@
 // The window frame of the garage and the driver screen: the menu background over the whole
 // view with the frame's opening cut out of it, so the scene's own background picture shows
 // through the opening, and the frame drawn over the cut. All of it is drawn once into a
-// render target of the view's size, rebuilt whenever the target has been lost.
+// render target of the view's size when the frame is made, and again at the first draw after
+// the target has been lost (that frame shows nothing of it).
 #include "platform/engine/engine.h"
 #include "platform/gfx/types.h"
 #include "ui/ui_elements.h"

@@ -41,6 +41,22 @@ TEST_F(Garage, IsBuiltInItsOrderWithTheCardsInARowAndTheChangeDriverButtonBeyond
   EXPECT_EQ(cup_score_text(1234567.8), "1 234 567");
 }
 
+TEST_F(Garage, TheWindowFrameRebuildsALostPictureAndFreesItWhenTheGarageCloses) {
+  open_garage(false);
+  menu_window_frame* frame = find<menu_window_frame>();
+  ASSERT_NE(frame, nullptr);
+  gfx::Renderer& r = session().renderer();
+  ASSERT_TRUE(r.target_exists(frame->surface));
+  EXPECT_EQ(r.target_width(frame->surface), 1024);
+  EXPECT_EQ(r.target_height(frame->surface), 575);
+  r.lose_all_targets();
+  step();
+  ASSERT_TRUE(r.target_exists(frame->surface)) << "the lost picture is not made again";
+  const gfx::TargetId surface = frame->surface;
+  open("rm_main_menu");
+  EXPECT_FALSE(r.target_exists(surface));
+}
+
 TEST_F(Garage, FirstVisitLeavesOnlyTheChangeDriverButtonTouchableUnderAHelpCircle) {
   open_garage(true);
   ui::castomize_button* change = change_button();
