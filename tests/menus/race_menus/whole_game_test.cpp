@@ -97,9 +97,21 @@ class WholeGame : public test::HeadlessTest {
     step(3, false);  // the cars come two frames after the scene
   }
 
-  /// The race menu's way to the garage: the map's or the locations' own control when they
-  /// are there, else the menu's garage button.
-  void race_menu_to_garage() { tap_button("spr_garage_btn"); }
+  /// The race menu's way to the garage: the championship map's play button or the shown
+  /// location (the village at first), when the menu has them, else its garage button.
+  void race_menu_to_garage(const char* own_control) {
+    ui::mtObj* control = nullptr;
+    const gfx::ImageId id = session().renderer().image(own_control);
+    runtime().for_each_of<ui::mtObj>([&](ui::mtObj& e) {
+      if (!control && e.sprite_index == id && e.visible && e.mt_enable && !e.mt_gui) control = &e;
+    });
+    if (!control) {
+      tap_button("spr_garage_btn");
+      return;
+    }
+    tap(0, control->x, control->y);
+    step(3, false);
+  }
 };
 
 TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsKept) {
@@ -108,7 +120,7 @@ TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsK
   // Championship: the first tournament, each race with the gas held to the finish.
   tap_button("spr_championship_btn");
   ASSERT_TRUE(reaches("rm_championship_race_menu"));
-  race_menu_to_garage();
+  race_menu_to_garage("spr_play_btn_chempionat");
   garage_to_race();
   double distance = 0;
   for (int lap = 0; lap < 3; ++lap) {
@@ -144,7 +156,7 @@ TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsK
   // A distance race in the village until the tank is empty.
   tap_button("spr_distance_race_btn");
   ASSERT_TRUE(reaches("rm_distance_race_menu"));
-  race_menu_to_garage();
+  race_menu_to_garage("spr_play_btn_disrance_race");
   garage_to_race();
   EXPECT_EQ(runtime::runtime_state().player_entered_type_race, 1);
   EXPECT_EQ(runtime::runtime_state().paralax_style, 0);
