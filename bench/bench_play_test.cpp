@@ -4,11 +4,13 @@
 // decoration). Prints one line a run and a table per location: the median metres reached,
 // stalls (no progress for 5 s with fuel left), wrecks, and cars that left the world.
 //
-//   bench_play_test [location 0..2 or -1 for all] [first seed] [seeds]
+//   bench_play_test [location 0..2 or -1 for all] [first seed] [seeds] [models, e.g. 0,3,7]
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,10 +39,11 @@ namespace {
 
 using namespace br;
 
-const std::filesystem::path kData = BR_DATA_DIR;
+// BR_BENCH_DATA names another built data folder (a copy with tuning variants to compare).
+const std::filesystem::path kData = std::getenv("BR_BENCH_DATA") ? std::getenv("BR_BENCH_DATA") : BR_DATA_DIR;
 using bench::kLocations;
 using bench::road_y_at;
-constexpr int kCars[] = {0, 3, 7};
+const std::vector<int> kDefaultModels = {0, 3, 7};
 constexpr int kLevels[] = {1, 10, 20};
 constexpr double kFramesPerSecond = 60;
 constexpr double kRaceSeconds = 240;
@@ -72,6 +75,7 @@ Run drive(int location, int model, int level, std::uint64_t seed, gfx::NullRende
   const double start_x = car->x;
   double progress_x = car->x;
   int still_frames = 0;
+  std::vector<std::array<double, 5>> history;
   const int frames = static_cast<int>(kRaceSeconds * kFramesPerSecond);
   for (int f = 0; f < frames; ++f) {
     car = engine::handle_cast<race::car_universal>(runtime::runtime_state().player_car_id).get();
@@ -79,7 +83,18 @@ Run drive(int location, int model, int level, std::uint64_t seed, gfx::NullRende
     car->gas_pedal_press = true;
     rt.step_frame(false);
     run.metres = std::max(run.metres, (car->x - start_x) / kPxPerMetre);
+    if (std::getenv("BENCH_DEBUG")) {
+      history.push_back({car->rotation(), car->x, car->y, static_cast<double>(car->grounded),
+                         static_cast<double>(car->grounded_all)});
+    }
     if (car->player_destroyed) {
+      if (std::getenv("BENCH_DEBUG")) {
+        std::printf("    wreck at x %.0f frame %d:", car->x, f);
+        for (std::size_t i = history.size() > 240 ? history.size() - 240 : 0; i < history.size(); i += 10)
+          std::printf(" [r%.0f x%.0f y%.0f g%.0f%.0f]", history[i][0], history[i][1], history[i][2], history[i][3],
+                      history[i][4]);
+        std::printf("\n");
+      }
       run.wrecked = true;
       break;
     }
@@ -92,6 +107,21 @@ Run drive(int location, int model, int level, std::uint64_t seed, gfx::NullRende
       still_frames = 0;
     } else if (++still_frames >= kStallSeconds * kFramesPerSecond) {
       if (car->fuel > 0) {
+        if (std::getenv("BENCH_DEBUG")) {
+          std::printf("    at x %.0f y %.0f rot %.0f fuel %.1f frame %d road:", car->x, car->y, car->rotation(),
+                      car->fuel, f);
+          for (int dx = -200; dx <= 600; dx += 100)
+            if (const auto r = road_y_at(rt, car->x + dx))
+              std::printf(" %+d:%.0f", dx, *r);
+            else
+              std::printf(" %+d:none", dx);
+          std::printf("\n");
+          const double cx = car->x;
+          rt.for_each([&](engine::Entity& e) {
+            if (std::abs(e.x - cx) < 1500 && e.type_name() != "race_spr")
+              std::printf("      %s at %.0f %.0f\n", e.type_name().c_str(), e.x, e.y);
+          });
+        }
         run.stalled = true;
         run.stall_metres = (car->x - start_x) / kPxPerMetre;
       }
@@ -115,12 +145,21 @@ int main(int argc, char** argv) {
   const int only_location = argc > 1 ? std::atoi(argv[1]) : -1;
   const std::uint64_t first_seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1000;
   const int seeds = argc > 3 ? std::atoi(argv[3]) : 10;
+  std::vector<int> models = kDefaultModels;
+  if (argc > 4) {
+    models.clear();
+    for (const char* p = argv[4]; *p;) {
+      char* end = nullptr;
+      models.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+      p = *end == ',' ? end + 1 : end + std::strlen(end);
+    }
+  }
   gfx::NullRenderer renderer(kData.string());
   for (int location = 0; location < 3; ++location) {
     if (only_location >= 0 && location != only_location) continue;
     std::printf("%s: car, level, median m, min m, stalls, wrecks, left the world (of %d seeds)\n", kLocations[location],
                 seeds);
-    for (const int model : kCars) {
+    for (const int model : models) {
       for (const int level : kLevels) {
         std::vector<double> metres;
         int stalls = 0, wrecks = 0, left = 0;
