@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/engine/engine.h"
+
 namespace br::menus {
 
 class race_menu_button_factory;
@@ -53,6 +55,9 @@ struct MenusState {
   bool coins_enable = true;
   /// The driver the driver screen shows, from its opening to APPLY (the grid changes it).
   int temp_selected_skin = 0;
+  /// The garage's change-driver button, set by the garage screen when it makes it: the upgrade
+  /// cards hide it while the shown car is locked (none: nothing to hide).
+  engine::Handle<engine::Entity> change_driver_button;
 };
 
 /// The menus state of the current session (see core::StateStore).

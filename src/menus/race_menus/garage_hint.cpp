@@ -18,7 +18,7 @@ void show_garage_hint(race_menu_button_factory& builder) {
   engine::Runtime& rt = builder.runtime();
   gfx::Renderer* r = app::renderer();
   const gfx::ImageId change_image = r ? r->image(kChangeDriverImage) : 0;
-  ui::castomize_button* change = change_driver_button(builder);
+  ui::castomize_button* change = change_driver_button();
   rt.for_each_of<ui::mtObj>([&](ui::mtObj& element) {
     if (&element == change) return;
     if (change_image != 0 && element.sprite_index == change_image) return;

@@ -123,7 +123,7 @@ void create_change_driver_button(race_menu_button_factory& builder) {
   if (!b) return;
   if (gfx::Renderer* r = app::renderer()) b->sprite_index = r->image(kChangeDriverImage);
   builder.change_char_coords = {x, y};
-  builder.change_driver_button = handle;
+  menus_state().change_driver_button = handle;
   b->draw_handler = draw_change_driver;
   // While the hint is up this is the only way on: nothing may hide or switch it off.
   b->step_handler = [](ui::castomize_button& self) {
@@ -152,8 +152,8 @@ void create_upgrade_cards() {
 
 std::string cup_score_text(double cup_score) { return money_counter_text(cup_score); }
 
-ui::castomize_button* change_driver_button(const race_menu_button_factory& builder) {
-  return engine::handle_cast<ui::castomize_button>(builder.change_driver_button).get();
+ui::castomize_button* change_driver_button() {
+  return engine::handle_cast<ui::castomize_button>(menus_state().change_driver_button).get();
 }
 
 void garage_back(bool from_back_key) {

@@ -34,7 +34,7 @@ void build_garage(race_menu_button_factory& builder);
 void garage_back(bool from_back_key);
 
 /// The garage's change-driver button, or nullptr.
-ui::castomize_button* change_driver_button(const race_menu_button_factory& builder);
+ui::castomize_button* change_driver_button();
 
 /// The cup score shown beside the counters: rounded down, grouped in threes.
 std::string cup_score_text(double cup_score);

@@ -39,8 +39,6 @@ class race_menu_button_factory : public engine::Entity {
   std::array<double, 2> change_char_coords{0, 0};
   /// The scene the shop's back button goes to (set by the shop screen).
   std::string return_to_room = "rm_main_menu";
-  /// The garage's change-driver button (none in other scenes).
-  engine::Handle<engine::Entity> change_driver_button;
 
   void on_create() override;
   void on_user_event(int n) override;
