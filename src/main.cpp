@@ -1,7 +1,13 @@
 // Bumpy Road: parses the command line, opens the host and runs the game's frames in it.
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +16,50 @@
 #include "platform/app/options.h"
 #include "platform/app/platform.h"
 #include "platform/app/session.h"
+#include "platform/core/state_store.h"
 #include "platform/input/input.h"
+#include "platform/storage/paths.h"
 #include "runtime/boot.h"
+#include "runtime/dev/debug_mode_settings.h"
 #include "subsystems.h"
+
+namespace {
+
+// Stores the hash of the password read from the standard input (never from the command line,
+// which other users of the machine can see) for the hidden debug mode.
+int set_debug_password(const br::app::Options& options) {
+  std::string error;
+  const std::filesystem::path save_root = br::app::Host::save_root_for(options, error);
+  if (save_root.empty() || !error.empty()) {
+    std::fprintf(stderr, "bumpyroad: %s\n", error.c_str());
+    return 1;
+  }
+  // Typed at a terminal, the password is not echoed.
+  const bool terminal = isatty(STDIN_FILENO) != 0;
+  termios saved{};
+  if (terminal && tcgetattr(STDIN_FILENO, &saved) == 0) {
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    std::fputs("Debug mode password (empty: switch the mode off): ", stdout);
+    std::fflush(stdout);
+  }
+  std::string password;
+  std::getline(std::cin, password);
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    std::fputs("\n", stdout);
+  }
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  br::core::StateStore state;
+  br::storage::set_root(br::storage::Root::save, save_root);
+  const bool stored = br::runtime::set_debug_password(password);
+  std::fill(password.begin(), password.end(), '\0');
+  std::fputs(stored ? "stored\n" : "bumpyroad: the password could not be stored\n", stored ? stdout : stderr);
+  return stored ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const br::app::ParsedOptions parsed = br::app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -25,6 +72,8 @@ int main(int argc, char** argv) {
     std::fputs(br::app::usage_text().c_str(), stdout);
     return 0;
   }
+
+  if (options.set_debug_password) return set_debug_password(options);
 
   std::string error;
   std::unique_ptr<br::app::Host> host = br::app::Host::open(options, error);

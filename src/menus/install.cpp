@@ -1,10 +1,13 @@
 #include "menus/install.h"
 
+#include "menus/distance_locations/distance_race_map_selector.h"
+#include "menus/drivers/driver_grid.h"
 #include "menus/language/language_grid.h"
 #include "menus/menus_state.h"
 #include "menus/race_menus/install_race_menus.h"
 #include "menus/results/install_results.h"
 #include "menus/screens/screen_builder.h"
+#include "menus/shop/shop_controller.h"
 #include "menus/widgets/money_counter.h"
 #include "menus/widgets/track_choice.h"
 #include "race/scene/race_state.h"
@@ -21,7 +24,10 @@ void install() {
   ui::ui_state().hooks.screen_builder_back_key = [] { screen_builder_back_key(); };
   menus_state().hooks.screen_events[kLanguageGridEvent] = [](race_menu_button_factory&) { build_language_grid(); };
   race::race_state().hooks.select_load_path_chempionship_map = [] { select_load_path_chempionship_map(); };
+  menus_state().hooks.create_location_carousel = [](double x, double y) { create_location_carousel(x, y); };
   install_results_window();
+  menus_state().hooks.create_driver_grid = [](double x, double y) { create_driver_grid(x, y); };
+  menus_state().hooks.create_shop_controller = [](double x, double y) { create_shop_controller(x, y); };
   install_race_menus();
 }
 

@@ -37,11 +37,6 @@ class surfaces_controller : public persistent_controller {
   BR_ENTITY_TYPE(surfaces_controller, persistent_controller)
 };
 
-/// The hidden gesture that opens the debug mode.
-class debug_gesture_activator : public persistent_controller {
-  BR_ENTITY_TYPE(debug_gesture_activator, persistent_controller)
-};
-
 /// Analytics over the run and the scene flow.
 class analytics : public persistent_controller {
   BR_ENTITY_TYPE(analytics, persistent_controller)

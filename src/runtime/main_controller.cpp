@@ -6,6 +6,7 @@
 #include "platform/sdk/services.h"
 #include "runtime/boot.h"
 #include "runtime/debug_log.h"
+#include "runtime/dev/developer_keys.h"
 #include "runtime/progress_map.h"
 #include "runtime/start_tables.h"
 #include "runtime/startup_splash.h"
@@ -82,6 +83,7 @@ void poll_reward_and_network() {
   const sdk::Services& services = app::platform().services;
   st.reward_is_loaded = services.adverts && services.adverts->reward_ready();
   st.network_exists = services.network && services.network->connected();
+  developer_poll_inversions();
 }
 
 void stop_physics(bool silent) {
@@ -153,5 +155,11 @@ void main_controller::on_user_event(int n) {
 }
 
 void main_controller::on_scene_end() { runtime_state().now_paused = false; }
+
+void main_controller::on_step() { developer_keys_step(); }
+
+void main_controller::on_draw_gui_end() { developer_keys_draw_gui_end(); }
+
+void main_controller::on_async_dialog(const nlohmann::json& report) { developer_prompt_answer(report); }
 
 }  // namespace br::runtime

@@ -16,6 +16,12 @@ class main_controller : public persistent_controller {
   void on_user_event(int n) override;
   /// Every scene end leaves the race unpaused.
   void on_scene_end() override;
+  /// The developer keys of the desktop flavour.
+  void on_step() override;
+  /// The developer keys' touch areas and debug overlay.
+  void on_draw_gui_end() override;
+  /// Answers of the developer keys' prompts.
+  void on_async_dialog(const nlohmann::json& report) override;
 };
 
 /// The first half of the start-up tables: the older record, audio set-up, the race globals,
@@ -23,7 +29,8 @@ class main_controller : public persistent_controller {
 void set_prefs();
 
 /// Reads whether a rewarded video is ready and whether the network is up, into
-/// reward_is_loaded and network_exists (no services: both false).
+/// reward_is_loaded and network_exists (no services: both false); in the desktop flavour,
+/// holding 9 or 0 inverts the answer.
 void poll_reward_and_network();
 
 /// Pauses the race: logs "aaa stop!!!!!" on every call; in terrain_room only, pauses the

@@ -13,6 +13,7 @@
 #include "platform/storage/paths.h"
 #include "runtime/boot.h"
 #include "runtime/controllers.h"
+#include "runtime/dev/debug_gesture.h"
 #include "runtime/main_controller.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scene_change.h"

@@ -45,6 +45,10 @@ std::filesystem::path find_save_root(const Options& options, std::string& error)
 
 }  // namespace
 
+std::filesystem::path Host::save_root_for(const Options& options, std::string& error) {
+  return find_save_root(options, error);
+}
+
 std::unique_ptr<Host> Host::open(const Options& options, std::string& error) {
   // Touches arrive as fingers and the mouse as finger 0: neither may be copied into the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -37,6 +37,9 @@ class Host {
   /// Opens SDL, the window and the GL context. On failure returns null and sets `error` to a
   /// message that names the fix (no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen).
   static std::unique_ptr<Host> open(const Options& options, std::string& error);
+  /// The save folder the options name (--save-dir, else the platform's folder for the game),
+  /// without opening a window; empty, with `error` set, when there is none.
+  static std::filesystem::path save_root_for(const Options& options, std::string& error);
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;

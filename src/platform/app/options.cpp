@@ -28,9 +28,11 @@ bool has_png_extension(const std::string& name) {
 
 std::string usage_text() {
   return "usage: bumpyroad [--os android|ios|desktop] [--save-dir DIR] [--fps 30|60|90|120]\n"
-         "                 [--frames N] [--screenshot FILE.png]\n"
+         "                 [--frames N] [--screenshot FILE.png] [--set-debug-password]\n"
          "  --frames N         run N frames as fast as possible, then quit\n"
          "  --screenshot FILE  with --frames: write the last frame as a PNG\n"
+         "  --set-debug-password  read the hidden debug mode's password from the standard input,\n"
+         "                     store its salted hash in the save folder and quit (empty: mode off)\n"
          "  headless: SDL_VIDEODRIVER=offscreen bumpyroad --frames 30 --screenshot shot.png\n";
 }
 
@@ -46,6 +48,15 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     if (name == "--help" || name == "-h") {
       o.help = true;
+      continue;
+    }
+    if (name == "--set-debug-password") {
+      // A password on the command line would show in the process list and the shell history.
+      if (value) {
+        out.error = "--set-debug-password takes no value: it reads the password from the standard input";
+        return out;
+      }
+      o.set_debug_password = true;
       continue;
     }
     const bool takes_value =

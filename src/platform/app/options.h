@@ -16,6 +16,9 @@ struct Options {
   std::optional<std::string> screenshot;  ///< --screenshot FILE: the last frame as PNG (needs --frames)
   double fps = 60;                        ///< --fps 30|60|90|120: frames per second
   bool help = false;                      ///< --help / -h
+  /// --set-debug-password: read a password from the standard input, store its salted hash in
+  /// the save folder for the hidden debug mode (an empty line removes it), then quit.
+  bool set_debug_password = false;
 };
 
 /// The result of parsing: the options, or an error text naming the bad argument.

@@ -130,6 +130,7 @@ Instance Engine::start(std::uint64_t emitter, Sound sound, int priority, bool lo
   v.sound = sound.value;
   v.emitter = emitter;
   v.priority = priority;
+  v.loop = loop;
   if (emitter != 0) {
     const EmitterEntry& e = emitters_.at(emitter);
     backend_->set_placement(index, e.placement);
@@ -357,8 +358,22 @@ void Engine::update(double seconds) {
   }
   backend_->update(seconds);
   for (std::size_t i = 0; i < voices_.size(); ++i) {
-    if (voices_[i].instance != 0 && backend_->finished(static_cast<int>(i))) release(static_cast<int>(i));
+    Voice& v = voices_[i];
+    if (v.instance == 0) continue;
+    if (backend_->finished(static_cast<int>(i))) {
+      release(static_cast<int>(i));
+      continue;
+    }
+    if (v.paused_by_all) continue;
+    v.position += std::max(0.0, seconds) * backend_->device_pitch(static_cast<int>(i));
+    const double length = length_seconds(Sound{v.sound});
+    if (length > 0 && v.position >= length) v.position = v.loop ? std::fmod(v.position, length) : length;
   }
+}
+
+double Engine::play_position(Instance instance) {
+  const int index = voice_of(instance);
+  return index < 0 ? 0 : voices_[static_cast<std::size_t>(index)].position;
 }
 
 std::unique_ptr<Engine> make_engine(const EngineConfig& config) {

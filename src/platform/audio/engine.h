@@ -87,6 +87,9 @@ class Engine {
   bool is_playing(Instance instance);
   /// True while the instance is held by pause_all().
   bool is_paused(Instance instance);
+  /// Seconds played of the instance (a looping one starts again at 0); stands still while
+  /// paused; 0 for an instance that ended.
+  double play_position(Instance instance);
   /// True while any instance of the sound plays or is paused.
   bool is_playing(Sound sound);
   /// Moves the instance gain to `gain` (at least 0) linearly over `milliseconds` of frames
@@ -154,6 +157,8 @@ class Engine {
     double ramp_target = 1;
     double ramp_rate = 0;  // gain per second towards the target; 0: no ramp
     bool paused_by_all = false;
+    bool loop = false;
+    double position = 0;  // seconds played (kept by update)
   };
 
   Sound add_sound(SoundEntry entry);

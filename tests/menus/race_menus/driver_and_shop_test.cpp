@@ -89,9 +89,9 @@ TEST_F(DriverScreen, ThePreviewShowsTheCandidateLoopingFirstIdleAndThirdPlace) {
   EXPECT_EQ(clips, (std::vector<std::string>{"first_place", "idle", "third_place", "first_place"}));
 }
 
-class Shop : public RaceMenusTest {};
+class ShopScreen : public RaceMenusTest {};
 
-TEST_F(Shop, ReturnsToTheGarageItWasOpenedFromAndLaterToTheMainMenu) {
+TEST_F(ShopScreen, ReturnsToTheGarageItWasOpenedFromAndLaterToTheMainMenu) {
   runtime::RuntimeState& st = runtime::runtime_state();
   open("rm_garage");
   const auto plus = buttons_with("spr_plus_btn");
@@ -111,7 +111,7 @@ TEST_F(Shop, ReturnsToTheGarageItWasOpenedFromAndLaterToTheMainMenu) {
   EXPECT_TRUE(reaches("rm_main_menu"));
 }
 
-TEST_F(Shop, AWayBackToNoMenuSceneGoesToTheMainMenu) {
+TEST_F(ShopScreen, AWayBackToNoMenuSceneGoesToTheMainMenu) {
   for (const char* asked : {"rm_garage", "rm_main_menu", "rm_distance_race_menu"})
     EXPECT_EQ(shop_return_scene(asked), asked);
   for (const char* asked : {"", "terrain_room", "rm_free_res", "rm_shop", "nowhere"})

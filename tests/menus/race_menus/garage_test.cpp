@@ -15,7 +15,7 @@
 namespace br::menus::testing {
 namespace {
 
-class Garage : public RaceMenusTest {
+class GarageScreen : public RaceMenusTest {
  protected:
   void open_garage(bool hint) {
     runtime::runtime_state().gameProgress["show_char_change_help_circle"] = hint;
@@ -25,7 +25,7 @@ class Garage : public RaceMenusTest {
   ui::castomize_button* change_button() { return button_with(kChangeDriverImage); }
 };
 
-TEST_F(Garage, IsBuiltInItsOrderWithTheCardsInARowAndTheChangeDriverButtonBeyondThem) {
+TEST_F(GarageScreen, IsBuiltInItsOrderWithTheCardsInARowAndTheChangeDriverButtonBeyondThem) {
   open_garage(false);
   EXPECT_EQ(made_->controllers, (std::vector<std::string>{"card 0", "card 1", "card 2", "card 3", "carousel 511 519"}));
   EXPECT_EQ(count<menu_window_frame>(), 1);
@@ -41,7 +41,7 @@ TEST_F(Garage, IsBuiltInItsOrderWithTheCardsInARowAndTheChangeDriverButtonBeyond
   EXPECT_EQ(cup_score_text(1234567.8), "1 234 567");
 }
 
-TEST_F(Garage, TheWindowFrameRebuildsALostPictureAndFreesItWhenTheGarageCloses) {
+TEST_F(GarageScreen, TheWindowFrameRebuildsALostPictureAndFreesItWhenTheGarageCloses) {
   open_garage(false);
   menu_window_frame* frame = find<menu_window_frame>();
   ASSERT_NE(frame, nullptr);
@@ -57,7 +57,7 @@ TEST_F(Garage, TheWindowFrameRebuildsALostPictureAndFreesItWhenTheGarageCloses) 
   EXPECT_FALSE(r.target_exists(surface));
 }
 
-TEST_F(Garage, FirstVisitLeavesOnlyTheChangeDriverButtonTouchableUnderAHelpCircle) {
+TEST_F(GarageScreen, FirstVisitLeavesOnlyTheChangeDriverButtonTouchableUnderAHelpCircle) {
   open_garage(true);
   ui::castomize_button* change = change_button();
   ASSERT_NE(change, nullptr);
@@ -82,7 +82,7 @@ TEST_F(Garage, FirstVisitLeavesOnlyTheChangeDriverButtonTouchableUnderAHelpCircl
   EXPECT_TRUE(reaches("rm_skin_change"));
 }
 
-TEST_F(Garage, TheHintNeverLetsTheChangeDriverButtonBeHiddenOrSwitchedOff) {
+TEST_F(GarageScreen, TheHintNeverLetsTheChangeDriverButtonBeHiddenOrSwitchedOff) {
   open_garage(true);
   ui::castomize_button* change = change_button();
   ASSERT_NE(change, nullptr);
@@ -94,13 +94,13 @@ TEST_F(Garage, TheHintNeverLetsTheChangeDriverButtonBeHiddenOrSwitchedOff) {
   EXPECT_TRUE(change->mt_enable);
 }
 
-TEST_F(Garage, TheBackKeyStillLeavesDuringTheHint) {
+TEST_F(GarageScreen, TheBackKeyStillLeavesDuringTheHint) {
   open_garage(true);
   back();
   EXPECT_TRUE(reaches("rm_championship_race_menu"));
 }
 
-TEST_F(Garage, BackReturnsToTheRaceMenuThePlayerCameFrom) {
+TEST_F(GarageScreen, BackReturnsToTheRaceMenuThePlayerCameFrom) {
   struct Case {
     const char* menu;
     bool back_key;
@@ -122,7 +122,7 @@ TEST_F(Garage, BackReturnsToTheRaceMenuThePlayerCameFrom) {
   }
 }
 
-TEST_F(Garage, ABackKeyWithTheFreeUpgradeDialogOpenOnlyClosesTheDialog) {
+TEST_F(GarageScreen, ABackKeyWithTheFreeUpgradeDialogOpenOnlyClosesTheDialog) {
   open_garage(false);
   made_->dialogs_open = 1;
   back();

@@ -27,6 +27,8 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(p.options.fps, 120);
   EXPECT_EQ(parse_options({"--os=ios"}).options.os, sdk::Os::ios);
   EXPECT_TRUE(parse_options({"-h"}).options.help);
+  EXPECT_TRUE(parse_options({"--set-debug-password", "--save-dir", "/tmp/s"}).options.set_debug_password);
+  EXPECT_FALSE(p.options.set_debug_password);
   for (const char* fps : {"30", "60", "90", "120"}) EXPECT_TRUE(parse_options({"--fps", fps}).error.empty()) << fps;
 }
 
@@ -51,6 +53,7 @@ TEST(Options, BadCommandLinesNameTheirFault) {
       {{"--frames", "3", "--screenshot", "png"}, "must end in .png"},
       {{"--frames", "3", "--screenshot", "shot.png.jpg"}, "must end in .png"},
       {{"--fullscreen"}, "unknown argument: --fullscreen"},
+      {{"--set-debug-password=secret"}, "--set-debug-password takes no value"},
       {{"game.map"}, "unknown argument: game.map"},
   };
   for (const Case& c : cases) {

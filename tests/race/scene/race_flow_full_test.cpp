@@ -219,7 +219,10 @@ TEST_P(DistanceRace, RewardedVideoRefuelsAndTheRaceGoesOn) {
   hold_gas();
   step(300, false);
   EXPECT_GT(car->x, x + 300);
-  EXPECT_EQ(car->meters, std::floor((car->x - race_state().player_start_x) / 50));
+  // The metres are counted in the car's update, before the frame's physics step moves it on.
+  const double metres_now = std::floor((car->x - race_state().player_start_x) / 50);
+  EXPECT_GE(car->meters, metres_now - 1);
+  EXPECT_LE(car->meters, metres_now);
   EXPECT_TRUE(final_windows.empty());
   EXPECT_FALSE(race_state().is_player_destroyed);
 }

@@ -1,0 +1,66 @@
+#include "runtime/dev/debug_mode_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/json_read.h"
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/password_hash.h"
+#include "platform/storage/paths.h"
+
+namespace br::runtime {
+
+namespace {
+constexpr std::size_t kCombinationLength = 16;
+
+nlohmann::json read_file() {
+  const std::optional<std::string> text = storage::read_text(storage::Root::save, kDebugModeFile);
+  if (!text) return nlohmann::json::object();
+  nlohmann::json doc = parse_json(*text, kDebugModeFile);
+  return doc.is_object() ? doc : nlohmann::json::object();
+}
+}  // namespace
+
+bool valid_combination(std::string_view combination) {
+  if (combination.size() != kCombinationLength) return false;
+  for (char c : combination) {
+    if (c < '1' || c > '4') return false;
+  }
+  return true;
+}
+
+DebugModeSettings load_debug_mode_settings() {
+  DebugModeSettings settings;
+  const nlohmann::json doc = read_file();
+  const JsonReader reader(doc, kDebugModeFile);
+  const std::string combination = reader.get("combination", kDefaultCombination);
+  if (valid_combination(combination)) {
+    settings.combination = combination;
+  } else {
+    log::line(std::string(kDebugModeFile) + ": \"combination\" must be 16 digits from 1 to 4; the default is used");
+  }
+  settings.password_hash = reader.get("password_hash", "");
+  return settings;
+}
+
+bool set_debug_password(std::string_view password) {
+  nlohmann::json doc = read_file();
+  if (password.empty()) {
+    doc.erase("password_hash");
+  } else {
+    const std::optional<std::string> hash = storage::hash_password(password);
+    if (!hash) {
+      log::line("debug mode: the password could not be hashed");
+      return false;
+    }
+    doc["password_hash"] = *hash;
+  }
+  const std::filesystem::path& root = storage::root_folder(storage::Root::save);
+  if (root.empty()) {
+    log::line("debug mode: no save folder to keep the password in");
+    return false;
+  }
+  return storage::write_atomic(root / kDebugModeFile, doc.dump(2) + "\n");
+}
+
+}  // namespace br::runtime

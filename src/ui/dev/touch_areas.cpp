@@ -1,0 +1,32 @@
+#include "ui/dev/touch_areas.h"
+
+#include "platform/app/platform.h"
+#include "platform/gfx/renderer.h"
+#include "ui/drawing/draw_functions.h"
+#include "ui/touch_pool.h"
+
+namespace br::ui {
+
+namespace {
+constexpr gfx::Colour kTouchAreaColour{255, 255, 255, 255};
+}  // namespace
+
+std::vector<engine::Entity*> touchables_at(double x, double y) {
+  std::vector<engine::Entity*> found;
+  engine::Runtime* rt = engine::Runtime::current();
+  if (!rt) return found;
+  rt->for_each_of<mtObj>([&](mtObj& e) {
+    if (e.hit_test(x, y)) found.push_back(&e);
+  });
+  return found;
+}
+
+void draw_touch_areas() {
+  engine::Runtime* rt = engine::Runtime::current();
+  if (!rt || !app::renderer()) return;
+  rt->for_each_of<mtObj>([&](mtObj& e) {
+    if (e.mt_gui && e.visible) draw_mask(e, kTouchAreaColour);
+  });
+}
+
+}  // namespace br::ui
