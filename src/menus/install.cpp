@@ -6,6 +6,7 @@
 #include "menus/garage/install_garage.h"
 #include "menus/language/language_grid.h"
 #include "menus/menus_state.h"
+#include "menus/race_menus/install_race_menus.h"
 #include "menus/results/install_results.h"
 #include "menus/screens/screen_builder.h"
 #include "menus/shop/shop_controller.h"
@@ -39,6 +40,7 @@ void install() {
   menus_state().hooks.open_chest_window = create_chest_window;
   race::race_state().hooks.open_volume_settings = create_volume_window;
   install_garage();
+  install_race_menus();
 }
 
 }  // namespace br::menus

@@ -7,6 +7,8 @@
 
 #include "platform/engine/engine.h"
 
+#include "platform/engine/engine.h"
+
 namespace br::menus {
 
 class race_menu_button_factory;
