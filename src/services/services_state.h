@@ -32,6 +32,9 @@ struct ServicesState {
   nlohmann::json cloud_loaded_data;
   /// The cloud copy carries another cloud_save_id: the old-save dialog is due in the main menu.
   bool main_menu_show_old_save = false;
+  /// The last cloud_save_data call started a cloud write (it writes nothing while the cloud copy
+  /// belongs to another save).
+  bool cloud_write_started = false;
 
   // --- analytics ---
   /// The visited-scenes record: {"rooms": {scene name: 1}, "file_name": ...}.

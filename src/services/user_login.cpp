@@ -179,11 +179,14 @@ void cloud_save_data(bool force) {
   const ServicesState& st = services_state();
   const bool same_line =
       st.cloud_loaded_data.is_object() && st.cloud_loaded_data.contains(kCloudSaveIdKey) && save_id_is_equal();
+  services_state().cloud_write_started = false;
   if (!force && !same_line) return;
   runtime::RuntimeState& rs = runtime::runtime_state();
   rs.gameProgress["cloud_last_save_date"] = runtime::date_current_datetime();
-  if (sdk::CloudStore* c = cloud_store())
+  if (sdk::CloudStore* c = cloud_store()) {
     c->write(rs.gameProgress.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    services_state().cloud_write_started = true;
+  }
 }
 
 bool save_id_is_equal() {
