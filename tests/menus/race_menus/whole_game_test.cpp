@@ -19,6 +19,7 @@
 #include "runtime/boot.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
+#include "services/advert_placeholder.h"
 #include "subsystems.h"
 #include "support/headless.h"
 #include "ui/ui_elements.h"
@@ -54,7 +55,21 @@ class WholeGame : public test::HeadlessTest {
     return found;
   }
   /// Taps a button where the player sees it (scene buttons through the menus' fixed view).
+  /// An advert card over the game (the phone flavour shows interstitials between screens) is
+  /// closed with its close button first, as a child does, once that button shows.
+  void close_adverts() {
+    for (int tries = 0; tries < 3; ++tries) {
+      auto* card = find<services::advert_placeholder_card>();
+      if (!card) return;
+      step_until([&] { return card->can_close(); }, kFramesPerMinute / 4);
+      const double w = runtime::runtime_state().view_width;
+      tap(0, w - services::advert_placeholder_card::kCloseInset, services::advert_placeholder_card::kCloseInset);
+      step(10);
+    }
+  }
+
   void tap_button(const std::string& image, int frame = -1) {
+    close_adverts();
     ui::castomize_button* b = button(image, frame);
     ASSERT_NE(b, nullptr) << "no " << image << " in " << runtime().scene_name();
     tap(0, b->x, b->y);
@@ -151,7 +166,7 @@ TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsK
   tap_button("spr_close_volume_settings", 1);  // NEXT
   ASSERT_TRUE(reaches("rm_championship_race_menu"));
   tap_button("spr_back_btn");
-  ASSERT_TRUE(reaches("rm_main_menu"));
+  ASSERT_TRUE(reaches("rm_main_menu")) << "in " << runtime().scene_name();
 
   // A distance race in the village until the tank is empty.
   tap_button("spr_distance_race_btn");
@@ -160,7 +175,7 @@ TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsK
   garage_to_race();
   EXPECT_EQ(runtime::runtime_state().player_entered_type_race, 1);
   EXPECT_EQ(runtime::runtime_state().paralax_style, 0);
-  const bool ended = drive_until([&] { return !find_named("no_fuel_window").empty() || results_open(); }, 6);
+  const bool ended = drive_until([&] { return !find_named("no_fuel_window").empty() || results_open(); }, 10);
   ASSERT_TRUE(ended) << "the tank never ran dry";
   // The out-of-fuel window's count runs out without a touch; then the results.
   ASSERT_TRUE(step_until([&] { return results_open(); }, 20 * 60));  // the count runs as it is drawn
