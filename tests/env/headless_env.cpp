@@ -6,9 +6,11 @@
 #include <initializer_list>
 
 extern "C" {
-// Leaks fail a test; the graphics driver's allocations, alive until exit, are suppressed by
-// name in lsan_suppressions.txt beside this file.
-const char* __asan_default_options() { return "detect_leaks=1"; }
+// Leak checks run where ASAN_OPTIONS=detect_leaks=1 asks for them (the soak, by hand); the
+// graphics driver's allocations, alive until exit, are suppressed by name in
+// lsan_suppressions.txt beside this file. They are off by default: LeakSanitizer's tracer
+// crashes at exit in some GL screenshot tests (llvmpipe's threads), failing tests that passed.
+const char* __asan_default_options() { return "detect_leaks=0"; }
 const char* __lsan_default_options() { return "suppressions=" BR_LSAN_SUPPRESSIONS; }
 }
 

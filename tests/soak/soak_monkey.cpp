@@ -14,6 +14,7 @@
 
 #include "platform/app/frame_stats.h"
 #include "platform/app/platform.h"
+#include "platform/gfx/null_renderer.h"
 #include "race/scene/timedemo.h"
 #include "runtime/boot.h"
 #include "subsystems.h"
@@ -111,6 +112,11 @@ int main(int argc, char** argv) {
     test::HeadlessOptions options;
     options.seed = seed;
     test::Headless game(options);
+    // The null renderer keeps every draw for tests to read; a soak reads none of them.
+    auto* recorder = dynamic_cast<gfx::NullRenderer*>(&game.session().renderer());
+    game.on_frame_input([recorder](input::Frame&) {
+      if (recorder) recorder->clear_records();
+    });
     install_subsystems();
     runtime::boot(game.runtime());
     game.step(kStartupFrames);
