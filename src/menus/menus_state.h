@@ -3,10 +3,22 @@
 // calls into the screens that later parts of the menus bring, and the menus' own switches.
 #include <functional>
 #include <map>
+#include <string>
+
+#include "platform/engine/engine.h"
+
+#include "platform/engine/engine.h"
 
 namespace br::menus {
 
 class race_menu_button_factory;
+
+/// The player's account as far as the cloud button shows it.
+struct CloudAccount {
+  bool user_authorized = false;  ///< signed in
+  bool cloud_loaded = false;     ///< the cloud copy has been read (cloud_loaded_data)
+  std::string last_save_date;    ///< the cloud copy's save date, formatted for the player
+};
 
 /// Screens and services the main menu opens that are built elsewhere, installed by their
 /// owner at start-up. An empty hook logs one line and does nothing else.
@@ -27,6 +39,14 @@ struct MenusHooks {
   std::map<int, std::function<void(race_menu_button_factory&)>> screen_events;
   /// Sends the progress to the cloud copy when it is due (not forced).
   std::function<void()> cloud_save_data;
+  /// Whether the last cloud_save_data call started a cloud write (it writes nothing while the
+  /// cloud copy belongs to another save); empty: no write is known to have started.
+  std::function<bool()> cloud_save_data_wrote;
+  /// The account as the settings window's cloud button shows it (the sign-in controller fills
+  /// it in); empty: not signed in.
+  std::function<CloudAccount()> cloud_account;
+  /// The platform's sign-in prompt; empty: the sign-in service's own prompt.
+  std::function<void()> show_sign_in;
   /// Starts a rewarded video; empty: the advert service's own call.
   std::function<void()> show_reward;
 
@@ -53,6 +73,12 @@ struct MenusState {
   bool coins_enable = true;
   /// The driver the driver screen shows, from its opening to APPLY (the grid changes it).
   int temp_selected_skin = 0;
+  /// The garage's change-driver button, set by the garage screen when it makes it: the upgrade
+  /// cards hide it while the shown car is locked (none: nothing to hide).
+  engine::Handle<engine::Entity> change_driver_button;
+  /// What the open prize chest holds, drawn when its window opens and paid by CLAIM.
+  int reward_chest_coins = 0;
+  int reward_chest_diamonds = 0;
 };
 
 /// The menus state of the current session (see core::StateStore).

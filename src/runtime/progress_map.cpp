@@ -186,6 +186,39 @@ int repair_car_entry(const std::string& id, json& entry) {
   return fixed;
 }
 
+// A tournament's stored place must be one of 1..4; anything else reads as the third place
+// that the championship map gives every tournament without a result.
+constexpr int kPlaceWithoutResult = 3;
+
+int repair_places(json& places) {
+  int fixed = 0;
+  for (json& place : places) {
+    if (whole_in_range(place, 1, 4)) continue;
+    place = kPlaceWithoutResult;
+    ++fixed;
+  }
+  if (fixed > 0)
+    br::log::line("progress: " + std::to_string(fixed) + " tournament places were out of 1..4; read as place 3");
+  return fixed;
+}
+
+bool flag_set(const json& v) { return v.is_boolean() ? v.get<bool>() : is_number(v) && v.get<double>() != 0; }
+
+// The chosen car must be one the player has unlocked; the first car always is.
+int repair_selected_car(json& map) {
+  auto it = map.find("select_player_car");
+  if (it == map.end() || *it == "0") return 0;
+  const std::string id = it->get<std::string>();
+  const json* entry = nullptr;
+  if (auto cars = map.find("car_upgrade_map"); cars != map.end() && cars->is_object()) {
+    if (auto e = cars->find(id); e != cars->end() && e->is_object()) entry = &*e;
+  }
+  if (entry && flag_set(entry->value("is_unlocked", json(false)))) return 0;
+  br::log::line("progress: the chosen car \"" + id + "\" is not unlocked; the first car is chosen");
+  *it = "0";
+  return 1;
+}
+
 // The map's locale; "en" when it holds no text there.
 std::string locale_of(const json& map) {
   auto it = map.find("locale");
@@ -314,6 +347,8 @@ int repair_progress(json& map) {
       }
     }
   }
+  if (auto it = map.find("championship_levels_progress"); it != map.end()) fixed += repair_places(*it);
+  fixed += repair_selected_car(map);
   return fixed;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/storage/paths.h"
 #include "runtime/boot.h"
 #include "runtime/csv_tables.h"
+#include "runtime/price_table.h"
 
 namespace br::runtime {
 
@@ -147,6 +148,7 @@ void complete_car_entries() {
 void load_upgrade_tables() {
   RuntimeState& st = runtime_state();
   st.price_csv_array = load_csv_table("price_details.csv");
+  check_price_table();
   st.upgrade_csv_array = load_csv_table("upgrade_details.csv");
 }
 

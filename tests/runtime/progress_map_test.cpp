@@ -157,6 +157,82 @@ TEST_F(ProgressMap, WrongTypesAndRangesGetTheirDefaults) {
   EXPECT_GE(p["cloud_save_id"].get<double>(), 1);
 }
 
+TEST_F(ProgressMap, StoredIndicesAreCheckedOnceAtLoadSoNoScreenIndexesWithARawValue) {
+  // Each stored index the screens use to pick a picture, a list entry or a car, with a value
+  // out of its range: the load gives it a usable value and says so in one log line.
+  const json unlocked_car = {{"is_unlocked", true}, {"viewed_rewards_num", 0}, {"0", 1}, {"1", 1}, {"2", 1}, {"3", 1}};
+  json locked_car = unlocked_car;
+  locked_car["is_unlocked"] = false;
+  struct Case {
+    const char* what;
+    json stored;  // merged into a good save
+    const char* key;
+    json loaded;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"tournament past the ladder",
+       {{"current_tournament_level", 15}},
+       "current_tournament_level",
+       0,
+       "current_tournament_level"},
+      {"tournament below it",
+       {{"current_tournament_level", -1}},
+       "current_tournament_level",
+       0,
+       "current_tournament_level"},
+      {"places outside 1..4",
+       {{"championship_levels_progress", {1, 0, 5, -1, 2.5, 4}}},
+       "championship_levels_progress",
+       {1, 3, 3, 3, 3, 4},
+       "tournament places"},
+      {"location past the last",
+       {{"last_distance_race_map_selected", 3}},
+       "last_distance_race_map_selected",
+       0,
+       "last_distance_race_map_selected"},
+      {"new-location badge on no location",
+       {{"new_distance_race_track", 5}},
+       "new_distance_race_track",
+       -1,
+       "new_distance_race_track"},
+      {"new-driver badge on no driver", {{"new_chars", {2, 7}}}, "new_chars", -1, "new_chars"},
+      {"driver past the seventh", {{"user_skin", 7}}, "user_skin", 0, "user_skin"},
+      {"car never unlocked",
+       {{"select_player_car", "3"}, {"car_upgrade_map", {{"0", unlocked_car}, {"3", locked_car}}}},
+       "select_player_car",
+       "0",
+       "chosen car"},
+      {"car without an entry", {{"select_player_car", "42"}}, "select_player_car", "0", "chosen car"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json save = {{"run_count", 0}, {"championship_levels_progress", {2, 1}}, {"select_player_car", "0"}};
+    save.merge_patch(c.stored);
+    br::storage::save_protected("game.data", save);
+    br::test::LogCapture log;
+    br::runtime::load_setting();
+    EXPECT_EQ(runtime_state().gameProgress[c.key], c.loaded);
+    EXPECT_EQ(saved()[c.key], c.loaded);
+    EXPECT_TRUE(log.contains(c.logged));
+  }
+}
+
+TEST_F(ProgressMap, GoodStoredIndicesAreKept) {
+  const json car = {{"is_unlocked", 1}, {"viewed_rewards_num", 5}, {"0", 3}, {"1", 1}, {"2", 1}, {"3", 20}};
+  const json good = {{"current_tournament_level", 14},
+                     {"championship_levels_progress", {1, 2, 3, 4}},
+                     {"last_distance_race_map_selected", 2},
+                     {"new_distance_race_track", 2},
+                     {"new_chars", {3, 6}},
+                     {"user_skin", 6},
+                     {"select_player_car", "6"},
+                     {"car_upgrade_map", {{"6", car}}}};
+  br::storage::save_protected("game.data", good);
+  br::runtime::load_setting();
+  for (const auto& [key, value] : good.items()) EXPECT_EQ(runtime_state().gameProgress[key], value) << key;
+}
+
 TEST_F(ProgressMap, BadCarEntriesAreRepairedFieldByField) {
   json map = {{"car_upgrade_map",
                {{"0", {{"is_unlocked", true}, {"viewed_rewards_num", 2}, {"0", 7}, {"1", 25}, {"2", "x"}, {"3", 1}}},

@@ -6,6 +6,7 @@
 
 #include "menus/menus_state.h"
 #include "menus/screens/screen_builder.h"
+#include "menus/windows/chest/chest_rules.h"
 #include "platform/app/platform.h"
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
@@ -110,8 +111,9 @@ void show_reward() {
 }  // namespace
 
 void chest_button::recompute() {
-  open_in = runtime::progress_number("chest_timer_set_in") + kChestWaitDays;
-  is_available = runtime::date_current_datetime() > open_in;
+  const double now = runtime::date_current_datetime();
+  open_in = chest_open_in(now);
+  is_available = chest_ready(open_in, now);
 }
 
 std::string chest_button::get_string_time() {

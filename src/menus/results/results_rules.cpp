@@ -110,7 +110,8 @@ void advance_tournament_ladder(int place, double points) {
   if (place > 0) {
     nlohmann::json& places = progress["championship_levels_progress"];
     if (!places.is_array()) places = nlohmann::json::array();
-    while (static_cast<int>(places.size()) <= level) places.push_back(0);
+    // Earlier tournaments without a result read as third places, as the map shows them.
+    while (static_cast<int>(places.size()) <= level) places.push_back(3);
     places[level] = place;
   }
   int next = level + 1;

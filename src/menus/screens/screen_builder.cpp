@@ -4,6 +4,7 @@
 
 #include "menus/main_menu/main_menu.h"
 #include "menus/menus_state.h"
+#include "menus/race_menus/garage_hint.h"
 #include "menus/screens/ui_background.h"
 #include "platform/core/log.h"
 #include "race/hud/pause_window.h"
@@ -70,6 +71,10 @@ void race_menu_button_factory::on_user_event(int n) {
   } else {
     log::line("menus: no screen yet for custom event " + std::to_string(n) + " of " + runtime().scene_name());
   }
+}
+
+void race_menu_button_factory::on_alarm(int index) {
+  if (index == kGarageHintTimer) show_garage_hint(*this);
 }
 
 void create_screen_builder() {

@@ -5,6 +5,7 @@
 // exit prompt and before the buttons.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/engine.h"
@@ -36,9 +37,13 @@ class race_menu_button_factory : public engine::Entity {
   BR_ENTITY_TYPE(race_menu_button_factory, engine::Entity)
   /// Where the garage put the driver's change button ([0, 0] when made).
   std::array<double, 2> change_char_coords{0, 0};
+  /// The scene the shop's back button goes to (set by the shop screen).
+  std::string return_to_room = "rm_main_menu";
 
   void on_create() override;
   void on_user_event(int n) override;
+  /// Timer 0: the garage's first-visit hint, one frame after the garage was built.
+  void on_alarm(int index) override;
 };
 
 /// Creates the scene's builder at its depth (the scene's start code calls it).

@@ -95,6 +95,8 @@ std::unique_ptr<Host> Host::open(const Options& options, std::string& error) {
   SDL_GL_MakeCurrent(host->window_, host->gl_context_);
   SDL_GL_SetSwapInterval(0);  // the loop paces itself: 90 and 120 frames/s need no vsync lock
   IMG_Init(IMG_INIT_PNG);
+  // Text input (and the input method's window) only while a text prompt asks for it.
+  SDL_StopTextInput();
 
   host->language_ = pick_language(preferred_languages());
   host->data_root_ = find_data_root();
@@ -143,6 +145,16 @@ void Host::set_window_size(Size size) {
 }
 
 void Host::set_title(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void Host::set_text_input(bool on, int x, int y, int width, int height) {
+  if (!on) {
+    SDL_StopTextInput();
+    return;
+  }
+  SDL_Rect area{x, y, width, height};
+  SDL_SetTextInputRect(&area);
+  SDL_StartTextInput();
+}
 
 void Host::set_background(bool background, const HostCallbacks& callbacks) {
   if (background == background_) return;

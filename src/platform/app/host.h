@@ -72,6 +72,9 @@ class Host {
   void set_window_size(Size size);
   /// Sets the window's title.
   void set_title(const std::string& title);
+  /// Starts (with the text's area in window units, where the input method puts its window)
+  /// or stops text input: typed text and the input method's composition reach the frames.
+  void set_text_input(bool on, int x = 0, int y = 0, int width = 0, int height = 0);
   /// The input source fed by this host's events (set its screen-layer size when the view
   /// changes; 1024 x 575 until then).
   input::InputSource& input();

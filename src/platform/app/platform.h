@@ -56,6 +56,8 @@ struct Platform {
   Size window{1024, 575};
   /// Resizes the window (desktop); absent where the platform cannot.
   std::function<void(int width, int height)> set_window_size;
+  /// Starts or stops text input (the text's area in window units); absent where there is none.
+  std::function<void(bool on, int x, int y, int width, int height)> set_text_input;
   /// Ends the game after the current frame.
   std::function<void()> quit;
 };

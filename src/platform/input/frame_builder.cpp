@@ -90,6 +90,8 @@ void FrameBuilder::release_all() {
 
 Frame FrameBuilder::take_frame() {
   Frame frame;
+  frame.text_typed = std::exchange(typed_, {});
+  frame.text_composition = composition_;
   for (int i = 0; i < kFingerCount; ++i) {
     FingerTrack& f = fingers_[i];
     Finger& out = frame.fingers[i];

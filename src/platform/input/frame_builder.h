@@ -4,6 +4,8 @@
 // out as a press in this frame and a release in the next, so no click is lost and nothing
 // stays stuck. Positions are in screen-layer coordinates.
 #include <deque>
+#include <string>
+#include <string_view>
 
 #include "platform/input/input.h"
 
@@ -26,6 +28,10 @@ class FrameBuilder {
   void mouse_move(Point at);
   /// The wheel turned, in notches (positive y is up, positive x is right).
   void wheel(double dx, double dy);
+  /// Text typed or committed by the input method (UTF-8); reported with the next frame.
+  void text(std::string_view typed) { typed_ += typed; }
+  /// The input method's text being composed (empty when composing ended); kept until changed.
+  void composition(std::string_view composing) { composition_ = composing; }
   /// Drops every pending transition; whatever is held is reported released in the next frame
   /// (used when the app loses focus, so nothing stays held).
   void release_all();
@@ -62,6 +68,8 @@ class FrameBuilder {
   Point mouse_;
   double wheel_x_ = 0;
   double wheel_y_ = 0;
+  std::string typed_;
+  std::string composition_;
 };
 
 }  // namespace br::input

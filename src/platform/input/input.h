@@ -4,6 +4,7 @@
 // one of tests) produces one per frame. This header includes no SDL header.
 #include <array>
 #include <bitset>
+#include <string>
 
 namespace br::input {
 
@@ -159,7 +160,9 @@ struct Frame {
   std::bitset<8> mouse_released;               ///< by MouseButton number: went up this frame
   Point mouse_screen;                          ///< the pointer in screen-layer coordinates (where finger 0 is or was)
   double wheel_x = 0;                          ///< wheel turned this frame, in notches: positive is right
-  double wheel_y = 0;  ///< wheel turned this frame, in notches: positive is up (away from the user)
+  double wheel_y = 0;            ///< wheel turned this frame, in notches: positive is up (away from the user)
+  std::string text_typed;        ///< text typed or committed by the input method this frame (UTF-8)
+  std::string text_composition;  ///< text the input method is composing now, not yet committed (UTF-8)
 
   /// Key state by code; codes outside 0-255 are never pressed, held or released.
   bool pressed(Key k) const;

@@ -19,6 +19,9 @@ class ScriptedInput : public InputSource {
   }
   /// A key goes down / up.
   void key_down(Key k) { builder_.key_down(static_cast<int>(k)); }
+  /// Text typed (committed) and the input method's composition in progress.
+  void type_text(std::string_view text) { builder_.text(text); }
+  void compose(std::string_view text) { builder_.composition(text); }
   void key_up(Key k) { builder_.key_up(static_cast<int>(k)); }
   /// Key down and up in one go (the up reaches the frame after the down).
   void key_tap(Key k) {

@@ -76,6 +76,13 @@ void SdlInput::handle(const SDL_Event& e) {
     case SDL_KEYUP:
       builder_.key_up(key_code_for(e.key.keysym.sym));
       break;
+    case SDL_TEXTINPUT:
+      builder_.text(e.text.text);
+      builder_.composition({});
+      break;
+    case SDL_TEXTEDITING:
+      builder_.composition(e.edit.text);
+      break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) builder_.mouse_move(from_window(e.motion.x, e.motion.y));
       break;

@@ -1,6 +1,7 @@
 #pragma once
 // The advertising SDK: one banner, interstitials and rewarded videos. Results arrive as social
 // reports with "id" kAdvertReportId.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,17 @@ class StandInAdverts : public Adverts {
     int show_frames = 180;             ///< frames an interstitial or video card stays up
     bool fail_next_show = false;       ///< the next show answers "show" 0 and nothing else
     bool skip_next_congrat = false;    ///< the next video closes without a "congrat"
+    /// An interstitial or video card stays up after its countdown until the player closes it
+    /// (the game's own run); false: it closes by itself when the countdown ends (tests).
+    bool wait_for_close = false;
+  };
+
+  /// The placeholder card on screen: "inter" or "reward", from the frame it was shown to the
+  /// frame its countdown ends (the video counts as watched from then on).
+  struct OnScreen {
+    std::string type;
+    long long shown_at = 0;
+    long long countdown_end = 0;
   };
 
   /// Answers through `reports`; `os` decides whether start() starts anything.
@@ -84,11 +96,17 @@ class StandInAdverts : public Adverts {
   bool started() const { return started_; }
   /// True while a loaded interstitial waits to be shown.
   bool interstitial_loaded() const { return interstitial_.value(reports_.frame()); }
+  /// The card shown now, if any (the game draws it).
+  std::optional<OnScreen> on_screen() const;
+  /// The player closes the card: a video closed after its countdown is watched ("congrat"),
+  /// one closed early is not; the reports follow between frames.
+  void close_on_screen();
   /// Sets whether a rewarded video is ready now (as if a load had just finished).
   void set_reward_ready(bool ready) { reward_.set_now(ready); }
 
  private:
-  void report(int frames, const char* type, const char* action, int sta);
+  ReportScheduler::Ticket report(int frames, const char* type, const char* action, int sta);
+  void reload_reward(int frames);
 
   // A yes/no state that changes when its "load" report falls due, so the queries and the
   // reports agree.
@@ -110,6 +128,8 @@ class StandInAdverts : public Adverts {
   bool banner_visible_ = false;
   Timed interstitial_;
   Timed reward_;
+  std::optional<OnScreen> on_screen_;
+  std::vector<ReportScheduler::Ticket> closing_;  // the card's own close reports, while waiting
 };
 
 }  // namespace br::sdk

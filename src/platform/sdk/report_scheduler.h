@@ -12,8 +12,12 @@ class ReportScheduler {
  public:
   explicit ReportScheduler(br::ReportQueue& queue) : queue_(queue) {}
 
+  /// Names one waiting report, so its sender can take it back.
+  using Ticket = unsigned long long;
   /// Queues the report after `frames` frames (0 or less: into the queue now).
-  void after(int frames, br::ReportKind kind, nlohmann::json data);
+  Ticket after(int frames, br::ReportKind kind, nlohmann::json data);
+  /// Takes back a report that is still waiting; false when it was sent already (or never was).
+  bool cancel(Ticket ticket);
   /// Counts one frame: reports that fall due enter the queue, in the order they were asked for.
   void advance_frame();
   /// Frames counted since the scheduler was made.
@@ -24,6 +28,7 @@ class ReportScheduler {
 
  private:
   struct Waiting {
+    Ticket ticket;
     int frames_left;
     br::ReportKind kind;
     nlohmann::json data;
@@ -31,6 +36,7 @@ class ReportScheduler {
   br::ReportQueue& queue_;
   std::vector<Waiting> waiting_;
   long long frame_ = 0;
+  Ticket next_ticket_ = 1;
 };
 
 }  // namespace br::sdk

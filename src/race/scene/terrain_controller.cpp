@@ -36,6 +36,13 @@ constexpr double kPlayerCarDepth = -60;
 constexpr int kRivals = 3;
 constexpr int kDrivers = 7;
 
+// The car type start-up chose; the start-up looks it up by name before the race has made any
+// car, when the name may not be registered yet, so a missing type means car_universal.
+engine::TypeId car_type_to_spawn() {
+  const engine::TypeId chosen = runtime::runtime_state().car_active;
+  return chosen != 0 && chosen != engine::kNoType ? chosen : car_universal::static_type();
+}
+
 bool championship() { return runtime::runtime_state().player_entered_type_race == 0; }
 
 // The chosen car's model: select_player_car holds it as a text (older saves as a number).
@@ -156,7 +163,7 @@ void terrain_controller::spawn_cars() {
   rs.list_finnalist.clear();
   rs.driver_ind = static_cast<int>(std::clamp(runtime::progress_number("user_skin"), 0.0, kDrivers - 1.0));
 
-  const engine::TypeId car_type = st.car_active != 0 ? st.car_active : car_universal::static_type();
+  const engine::TypeId car_type = car_type_to_spawn();
   engine::Handle<race_car> player =
       engine::handle_cast<race_car>(runtime().create(car_type, kCarStartX, kCarStartY, kPlayerCarDepth));
   st.player_car_id = player;
@@ -231,7 +238,7 @@ void terrain_controller::spawn_rivals(engine::Entity& player_entity) {
     }
   }
 
-  const engine::TypeId car_type = st.car_active != 0 ? st.car_active : car_universal::static_type();
+  const engine::TypeId car_type = car_type_to_spawn();
   for (const rival_plan& plan : plans) {
     rs.spawn_player_car = false;
     rs.car_data_struct = plan.car_info;

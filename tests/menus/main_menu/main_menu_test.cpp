@@ -56,6 +56,7 @@ TEST_F(MainMenuTest, EveryButtonIsThereAndOpensItsScreen) {
 }
 
 TEST_F(MainMenuTest, AButtonWhoseScreenIsNotBuiltOnlyLogs) {
+  menus_state().hooks.open_championship_menu = {};  // as before the race menus are installed
   open("rm_main_menu");
   ui::castomize_button* b = button_with("spr_championship_btn");
   ASSERT_NE(b, nullptr);

@@ -5,20 +5,12 @@
 #include "menus/menus_fixture.h"
 #include "menus/screens/screen_builder.h"
 #include "menus/screens/ui_background.h"
+#include "menus/windows/chest/chest_window.h"
+#include "menus/windows/profile/profile_window.h"
+#include "menus/windows/settings/settings_window.h"
 #include "runtime/exit_prompt.h"
 
 namespace br::menus::testing {
-
-// Stand-ins for the main menu's windows, known to the builder by their type names.
-class main_menu_settings : public engine::Entity {
-  BR_ENTITY_TYPE(main_menu_settings, engine::Entity)
-};
-class main_menu_account : public engine::Entity {
-  BR_ENTITY_TYPE(main_menu_account, engine::Entity)
-};
-class open_chest_window : public engine::Entity {
-  BR_ENTITY_TYPE(open_chest_window, engine::Entity)
-};
 
 namespace {
 
@@ -110,7 +102,7 @@ TEST_F(ScreenBuilderTest, BackKeyOpensTheExitPromptOnlyWithNoWindowOpen) {
     back();
     step(2);
     EXPECT_EQ(count<runtime::exit_prompt>(), 0);
-    window->destroy();
+    if (engine::Entity* open = window.get()) open->destroy();  // the settings and profile close on it themselves
     step();
   }
   back();

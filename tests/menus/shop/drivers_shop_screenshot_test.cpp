@@ -14,6 +14,7 @@
 #include "menus/drivers/driver_grid.h"
 #include "menus/menus_start.h"
 #include "menus/menus_state.h"
+#include "menus/screens/screen_builder.h"
 #include "menus/shop/shop_controller.h"
 #include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
@@ -111,6 +112,9 @@ bool gold(int r, int g, int b) { return r > 220 && g > 150 && b < 90; }
 
 TEST_P(DriversShopScreenshotTest, TheGridShowsItsCellsInsideTheBandAndOnlyTheChosenOneIsGreen) {
   engine::Runtime& rt = session_->runtime();
+  // The grid alone over the sky: the screen's own frame and buttons stand where cut-off cells
+  // would show.
+  menus_state().hooks.screen_events.erase(kDriverScreenEvent);
   rt.start_scene("rm_skin_change");
   session_->frame(input::Frame{}, true, {GetParam().width, GetParam().height});
   menus_state().temp_selected_skin = 4;

@@ -126,5 +126,34 @@ TEST_F(AdvertsTest, BannerArrivesHiddenAndShowsWhenMadeVisible) {
   EXPECT_FALSE(ads.banner_on_display());
 }
 
+TEST_F(AdvertsTest, CardsOnScreenCloseByThemselvesOrWaitForThePlayer) {
+  start_ready();
+  ads.show_reward("");
+  ASSERT_TRUE(ads.on_screen());
+  EXPECT_EQ(ads.on_screen()->type, "reward");
+  run(5);
+  EXPECT_FALSE(ads.on_screen()) << "closed by itself when the countdown ended";
+
+  ads.script().wait_for_close = true;
+  ads.set_reward_ready(true);
+  const long long t = scheduler.frame();
+  ads.show_reward("");
+  EXPECT_EQ(run(10), (Reports{{t, "reward show 1"}}));
+  ASSERT_TRUE(ads.on_screen()) << "waits for the player after its countdown";
+  ads.close_on_screen();
+  EXPECT_FALSE(ads.on_screen());
+  EXPECT_EQ(run(2), (Reports{{t + 10, "reward congrat 1"}, {t + 10, "reward close 1"}, {t + 12, "reward load 1"}}));
+}
+
+TEST_F(AdvertsTest, AVideoClosedBeforeItsCountdownIsNotWatched) {
+  start_ready();
+  const long long t = scheduler.frame();
+  ads.show_reward("");
+  run(1);
+  ads.close_on_screen();
+  EXPECT_EQ(run(5), (Reports{{t + 1, "reward close 1"}, {t + 3, "reward load 1"}}))
+      << "no congrat, and the reports the card would have sent by itself are taken back";
+}
+
 }  // namespace
 }  // namespace br::sdk

@@ -25,4 +25,19 @@ TEST(ReportScheduler, ReportsArriveAfterTheirFramesInAskingOrder) {
 }
 
 }  // namespace
+TEST(ReportScheduler, AWaitingReportCanBeTakenBackOnce) {
+  br::ReportQueue queue;
+  ReportScheduler s(queue);
+  const auto kept = s.after(2, br::ReportKind::social, {{"n", 1}});
+  const auto dropped = s.after(2, br::ReportKind::social, {{"n", 2}});
+  EXPECT_TRUE(s.cancel(dropped));
+  EXPECT_FALSE(s.cancel(dropped));
+  s.advance_frame();
+  s.advance_frame();
+  EXPECT_FALSE(s.cancel(kept)) << "already sent";
+  const auto arrived = queue.take_all();
+  ASSERT_EQ(arrived.size(), 1u);
+  EXPECT_EQ(arrived[0].data["n"], 1);
+}
+
 }  // namespace br::sdk
