@@ -11,14 +11,15 @@ namespace {
 constexpr int kCars = 8;
 constexpr const char* kRunTime = "built at run time";
 
-// Literals that look like picture names but are keys of a data file, or the global names of
-// pictures the menus load from files at run time, which are no atlas images (the main menu's
+// Literals that look like picture names but are keys of a data file (a ground's texture and road
+// strip fields), or the global names of pictures the menus load from files at run time, which
+// are no atlas images (the main menu's
 // car picture is checked by the menus' screenshot test; the garage's and the driver screen's
 // backgrounds come with those screens; the generic dialogs' long button and rating picture are
 // checked by the dialogs' tests).
-const std::vector<std::string> kNotPictures = {"spr_tex_name",          "spr_main_menu_car_frame",
-                                               "spr_garage_background", "spr_change_skin_bg",
-                                               "spr_btn_long",          "spr_dlg_pic"};
+const std::vector<std::string> kNotPictures = {
+    "spr_tex_name", "spr_tex_road", "spr_main_menu_car_frame", "spr_garage_background", "spr_change_skin_bg",
+    "spr_btn_long", "spr_dlg_pic"};
 
 // Shapes of the particle system, asked for as "pt_shape_" + shape.
 const std::vector<std::string> kParticleShapes = {"pixel",  "disk",  "square", "line",      "star",  "circle", "ring",
