@@ -4,6 +4,7 @@
 // once the fake clock has run its wait, and the settings' language turns every text on the
 // main menu into the new language.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,18 @@ class GarageJourney : public testing::WholeGame {
       if (p->page == i) return p;
     }
     return nullptr;
+  }
+
+  /// The visible texts holding Latin letters, but the player's nickname (it is no translation).
+  std::vector<std::string> worded_texts() {
+    std::vector<std::string> out;
+    const std::string nickname = runtime::progress_text("user_nickname");
+    for (ui::text_drawer* t : find_all<ui::text_drawer>()) {
+      const std::string& text = t->static_text;
+      const bool worded = std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+      if (t->visible && worded && text != nickname) out.push_back(text);
+    }
+    return out;
   }
 
   /// The keyed texts on screen (a text made from a table key), with their keys.
@@ -250,7 +263,9 @@ TEST_F(GarageJourney, TheChestOpensAfterItsWaitAndTheSettingsLanguageRetextsTheM
   EXPECT_EQ(saved()["coins"], coins + reward) << "the chest's coins are not saved";
   EXPECT_EQ(saved()["chest_timer_set_in"], today);
 
-  // Settings, LANGUAGE, Russian, back: every keyed text on the main menu reads in Russian.
+  // Settings, LANGUAGE, Russian, back: every text on the main menu reads in Russian.
+  const std::vector<std::string> english = worded_texts();
+  ASSERT_FALSE(english.empty());
   tap_button("spr_setting_btn");
   tap_button("spr_settings_language_btn");
   ASSERT_TRUE(reaches("rm_select_language"));
@@ -277,6 +292,10 @@ TEST_F(GarageJourney, TheChestOpensAfterItsWaitAndTheSettingsLanguageRetextsTheM
     changed += locale::get_text(t->string_name, "ru") != locale::get_text(t->string_name, "en");
   }
   EXPECT_GT(changed, 0) << "no text on the main menu reads differently in Russian";
+  // No English words are left on screen (texts made without a key included).
+  for (const std::string& text : worded_texts()) {
+    EXPECT_EQ(std::count(english.begin(), english.end(), text), 0) << "still in English: " << text;
+  }
 }
 
 }  // namespace
