@@ -43,6 +43,8 @@ endfunction()
 function(br_test_env)
   if(NOT TARGET br_test_env)
     add_library(br_test_env OBJECT ${PROJECT_SOURCE_DIR}/tests/env/headless_env.cpp)
+    target_compile_definitions(br_test_env PRIVATE
+      BR_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/env/lsan_suppressions.txt")
   endif()
 endfunction()
 

@@ -19,6 +19,7 @@
 #include "platform/core/state_store.h"
 #include "platform/input/input.h"
 #include "platform/storage/paths.h"
+#include "race/scene/timedemo.h"
 #include "runtime/boot.h"
 #include "runtime/dev/debug_mode_settings.h"
 #include "services/text_prompt.h"
@@ -76,8 +77,23 @@ int main(int argc, char** argv) {
 
   if (options.set_debug_password) return set_debug_password(options);
 
+  // A timedemo's --frames counts its race; the host runs until the demo quits it.
+  constexpr long long kTimedemoRaceFrames = 1800;
+  std::unique_ptr<br::race::Timedemo> timedemo;
+  br::app::Options host_options = options;
+  if (options.timedemo) {
+    const auto track = br::race::timedemo_track(*options.timedemo);
+    if (!track) {
+      std::fprintf(stderr, "bumpyroad: --timedemo must be village, aquapark, winter or championship, not \"%s\"\n%s",
+                   options.timedemo->c_str(), br::app::usage_text().c_str());
+      return 2;
+    }
+    timedemo = std::make_unique<br::race::Timedemo>(*track, options.frames.value_or(kTimedemoRaceFrames));
+    host_options.frames.reset();
+  }
+
   std::string error;
-  std::unique_ptr<br::app::Host> host = br::app::Host::open(options, error);
+  std::unique_ptr<br::app::Host> host = br::app::Host::open(host_options, error);
   if (!host) {
     std::fprintf(stderr, "bumpyroad: %s\n", error.c_str());
     return 1;
@@ -88,13 +104,15 @@ int main(int argc, char** argv) {
   session_options.data_root = host->data_root();
   session_options.save_root = host->save_root();
   session_options.frame_rate = options.fps;
-  session_options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // A timedemo plays the same race every run.
+  session_options.seed =
+      timedemo ? 1 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   session_options.gl = true;
   session_options.audio_device = true;
   session_options.device_language = host->language();
   session_options.display = host->display_size();
   session_options.window = host->window_size();
-  session_options.open_web_pages = !options.frames;  // timed runs are scripted: no browser
+  session_options.open_web_pages = !options.frames && !timedemo;  // timed runs are scripted: no browser
   br::app::Session session(session_options);
   if (!session.ready()) {
     std::fprintf(stderr, "bumpyroad: the renderer could not start on this GL context\n");
@@ -125,8 +143,13 @@ int main(int argc, char** argv) {
   callbacks.frame = [&](const br::input::Frame& frame, bool drawn, br::app::Size drawable) {
     platform.window = host->window_size();
     session.frame(frame, drawn, drawable);
+    if (timedemo && timedemo->after_frame(session.runtime(), session.renderer())) host->request_quit();
   };
   const int status = host->run(callbacks);
   br::runtime::app_quit();
+  if (timedemo) {
+    std::fputs(timedemo->report().c_str(), stdout);
+    if (timedemo->stats().frames() == 0) return 1;
+  }
   return status;
 }

@@ -7,6 +7,7 @@
 #include "menus/results/results_window_support.h"
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
+#include "services/mediation_controller.h"
 
 namespace br::menus {
 
@@ -28,7 +29,12 @@ engine::Handle<final_window> open_final_window(int custom_event) {
 void final_window::on_create() {
   elements.add_element(ui::create_block_touchscreen(depth + 5, true, handle()));
   if (rs().ad != 0) {
-    if (sdk::Adverts* ads = app::platform().services.adverts) ads->set_banner_visible(false);
+    // The advert controller hides the banner and keeps it hidden while a results window exists.
+    if (services::advert_mediation* mediation = services::mediation_controller()) {
+      mediation->event_user(services::advert_mediation::kBannerHide);
+    } else if (sdk::Adverts* ads = app::platform().services.adverts) {
+      ads->set_banner_visible(false);
+    }
   }
 }
 

@@ -211,7 +211,7 @@ int Host::run(const HostCallbacks& callbacks) {
     if (quit_) break;
     if (callbacks.frame_rate) pace.set_frame_rate(callbacks.frame_rate());
     int steps = 1;
-    if (!options_.frames) {
+    if (!options_.frames && !options_.timedemo) {
       const Uint64 now = SDL_GetPerformanceCounter();
       steps = pace.advance(static_cast<double>(now - last) / ticks_per_second);
       last = now;

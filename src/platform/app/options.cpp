@@ -29,10 +29,13 @@ bool has_png_extension(const std::string& name) {
 std::string usage_text() {
   return "usage: bumpyroad [--os android|ios|desktop] [--save-dir DIR] [--fps 30|60|90|120]\n"
          "                 [--frames N] [--screenshot FILE.png] [--set-debug-password]\n"
+         "                 [--timedemo village|aquapark|winter|championship]\n"
          "  --frames N         run N frames as fast as possible, then quit\n"
          "  --screenshot FILE  with --frames: write the last frame as a PNG\n"
          "  --set-debug-password  read the hidden debug mode's password from the standard input,\n"
          "                     store its salted hash in the save folder and quit (empty: mode off)\n"
+         "  --timedemo WHERE   play one race there by itself, unpaced, and print frames per second,\n"
+         "                     CPU time, draw calls and memory (--frames N: the race's frames, 1800)\n"
          "  headless: SDL_VIDEODRIVER=offscreen bumpyroad --frames 30 --screenshot shot.png\n";
 }
 
@@ -59,8 +62,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.set_debug_password = true;
       continue;
     }
-    const bool takes_value =
-        name == "--os" || name == "--save-dir" || name == "--frames" || name == "--screenshot" || name == "--fps";
+    const bool takes_value = name == "--os" || name == "--save-dir" || name == "--frames" || name == "--screenshot" ||
+                             name == "--fps" || name == "--timedemo";
     if (!takes_value) {
       out.error = "unknown argument: " + args[i];
       return out;
@@ -104,6 +107,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return out;
       }
       o.screenshot = v;
+    } else if (name == "--timedemo") {
+      if (v.empty()) {
+        out.error = "--timedemo needs a place: village, aquapark, winter or championship";
+        return out;
+      }
+      o.timedemo = v;
     } else {  // --fps
       long long n = 0;
       if (!parse_whole(v, n) || (n != 30 && n != 60 && n != 90 && n != 120)) {
@@ -115,6 +124,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   }
   // The last frame is known only when the run has a length.
   if (o.screenshot && !o.frames) out.error = "--screenshot needs --frames N";
+  // A timedemo's frames count the race only: its last frame is not known in advance.
+  if (o.screenshot && o.timedemo) out.error = "--screenshot cannot be used with --timedemo";
   return out;
 }
 

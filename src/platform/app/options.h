@@ -14,8 +14,11 @@ struct Options {
   std::optional<std::string> save_dir;    ///< --save-dir DIR: the writable save root
   std::optional<long long> frames;        ///< --frames N: run N frames (unpaced), then quit
   std::optional<std::string> screenshot;  ///< --screenshot FILE: the last frame as PNG (needs --frames)
-  double fps = 60;                        ///< --fps 30|60|90|120: frames per second
-  bool help = false;                      ///< --help / -h
+  /// --timedemo LOCATION: play one race there by itself, unpaced, and print its figures;
+  /// --frames N then counts the race's frames.
+  std::optional<std::string> timedemo;
+  double fps = 60;    ///< --fps 30|60|90|120: frames per second
+  bool help = false;  ///< --help / -h
   /// --set-debug-password: read a password from the standard input, store its salted hash in
   /// the save folder for the hidden debug mode (an empty line removes it), then quit.
   bool set_debug_password = false;

@@ -256,4 +256,10 @@ void GlRenderer::draw_line(double x1, double y1, double x2, double y2, double wi
   add_shape(tris);
 }
 
+std::size_t GlRenderer::texture_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [id, t] : textures_) bytes += static_cast<std::size_t>(t.w) * t.h * 4;
+  return bytes;
+}
+
 }  // namespace br::gfx::gl

@@ -217,9 +217,13 @@ Colour GlRenderer::vertex_colour(Colour colour, double alpha) const {
 
 void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles) {
   if (triangles.empty() || !texture) return;
-  if (texture != batch_texture_) {
+  // Blend mode and write mask are taken at the first draw after they change, so switching a
+  // mode off and on again between draws with one texture keeps them in one batch.
+  if (texture != batch_texture_ || state_.blend != batch_blend_ || state_.colour_only != batch_colour_only_) {
     flush();
     batch_texture_ = texture;
+    batch_blend_ = state_.blend;
+    batch_colour_only_ = state_.colour_only;
   }
   batch_.insert(batch_.end(), triangles.begin(), triangles.end());
 }
@@ -228,20 +232,20 @@ GlShader& GlRenderer::active_shader() {
   return shaders_[state_.shader < shaders_.size() ? state_.shader : plain_shader];
 }
 
-void GlRenderer::prepare_draw(GLuint texture) {
+void GlRenderer::prepare_draw(GLuint texture, BlendMode blend, bool colour_only) {
   GlShader& s = active_shader();
   glUseProgram(s.program());
   glUniformMatrix4fv(s.location("u_projection"), 1, GL_FALSE, projection_.data());
   glUniform1i(s.location("u_texture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  apply_blend(state_.blend);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, state_.colour_only ? GL_FALSE : GL_TRUE);
+  apply_blend(blend);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, colour_only ? GL_FALSE : GL_TRUE);
 }
 
 void GlRenderer::flush() {
   if (batch_.empty()) return;
-  prepare_draw(batch_texture_);
+  prepare_draw(batch_texture_, batch_blend_, batch_colour_only_);
   glBindVertexArray(batch_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
@@ -276,16 +280,10 @@ void GlRenderer::add_shape(std::vector<Vertex>& triangles) {
 // --- state -----------------------------------------------------------------------------
 
 void GlRenderer::set_blend_mode(BlendMode mode) {
-  if (mode == state_.blend) return;
-  flush();
-  state_.blend = mode;
+  state_.blend = mode;  // the batch keeps its own mode: see add()
 }
 
-void GlRenderer::set_colour_only(bool colour_only) {
-  if (colour_only == state_.colour_only) return;
-  flush();
-  state_.colour_only = colour_only;
-}
+void GlRenderer::set_colour_only(bool colour_only) { state_.colour_only = colour_only; }
 
 ShaderId GlRenderer::shader(std::string_view name) {
   if (auto it = shader_names_.find(name); it != shader_names_.end()) return it->second;

@@ -61,6 +61,7 @@ class GlRenderer final : public Renderer {
   const View& view() const override { return state_.view; }
   void set_layer(Layer layer) override;
   int draw_calls() const override { return state_.draw_calls; }
+  std::size_t texture_bytes() const override;
 
   ImageRegistry& images() override { return registry_; }
   ImageId load_image_file(const std::string& path, double xorigin, double yorigin) override;
@@ -145,7 +146,8 @@ class GlRenderer final : public Renderer {
   void add_shape(std::vector<Vertex>& triangles);
   Colour vertex_colour(Colour colour, double alpha) const;
   void flush();
-  void prepare_draw(GLuint texture);  // binds program, projection, texture, blend, mask
+  // Binds program, projection, texture, blend mode and write mask for a draw.
+  void prepare_draw(GLuint texture, BlendMode blend, bool colour_only);
   void bind_current_target();
   void update_projection();
 
@@ -156,6 +158,8 @@ class GlRenderer final : public Renderer {
   std::vector<Vertex> batch_;
   std::vector<Vertex> scratch_;
   GLuint batch_texture_ = 0;
+  BlendMode batch_blend_ = BlendMode::normal;  // blend mode and write mask of the batched triangles
+  bool batch_colour_only_ = false;
   GLuint batch_vao_ = 0, batch_vbo_ = 0;
 
   std::vector<GlShader> shaders_;  // index = ShaderId

@@ -203,7 +203,7 @@ void GlRenderer::draw_vertex_buffer_image(VertexBufferId buffer, Primitive primi
 
 void GlRenderer::draw_buffer(const Buffer& buffer, Primitive primitive, GLuint texture) {
   flush();
-  prepare_draw(texture);
+  prepare_draw(texture, state_.blend, state_.colour_only);
   glBindVertexArray(buffer.vao);
   glDrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, buffer.count);
   glBindVertexArray(0);

@@ -257,4 +257,11 @@ std::vector<std::uint8_t> NullRenderer::read_pixels(int& width, int& height) {
   return {};
 }
 
+std::size_t NullRenderer::texture_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [id, t] : textures_) bytes += static_cast<std::size_t>(t.w) * t.h * 4;
+  for (const auto& [id, t] : targets_) bytes += static_cast<std::size_t>(t.w) * t.h * 4;
+  return bytes;
+}
+
 }  // namespace br::gfx

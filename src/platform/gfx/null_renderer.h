@@ -74,6 +74,7 @@ class NullRenderer final : public Renderer {
   const View& view() const override { return state_.view; }
   void set_layer(Layer layer) override { state_.layer = layer; }
   int draw_calls() const override { return state_.draw_calls; }
+  std::size_t texture_bytes() const override;
 
   ImageRegistry& images() override { return registry_; }
   ImageId load_image_file(const std::string& path, double xorigin, double yorigin) override;

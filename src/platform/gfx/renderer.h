@@ -10,6 +10,7 @@
 //   turns about its origin.
 // - `colour` is the blend colour multiplied into the picture; `alpha` (0..1) its opacity.
 // - A frame index wraps around the image's frame count.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -52,6 +53,9 @@ class Renderer {
   virtual void set_layer(Layer layer) = 0;
   /// Draw calls submitted since `begin_frame`.
   virtual int draw_calls() const = 0;
+  /// Bytes of every live texture (atlas pages, standalone textures, text atlases, render
+  /// targets) at 4 bytes per pixel, without mipmaps.
+  virtual std::size_t texture_bytes() const = 0;
 
   // --- Images ------------------------------------------------------------------------
   /// The shared image catalogue (sizes, origins, boxes, masks; GL-free).

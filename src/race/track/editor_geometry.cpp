@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/json_read.h"
+#include "platform/core/log.h"
 #include "platform/core/state_store.h"
 
 namespace br::race {
@@ -234,6 +235,26 @@ std::vector<gfx::Vertex> tr_tris_to_trislist_buffer(const std::vector<double>& t
                    static_cast<float>(wx / t), static_cast<float>(wy / t)});
   }
   return out;
+}
+
+std::vector<double> triangle_array_values(const nlohmann::json& triangles) {
+  std::vector<double> values;
+  if (!triangles.is_array()) return values;
+  values.reserve(triangles.size());
+  for (const auto& v : triangles) {
+    if (!v.is_number()) {
+      log::line("editor triangles: a value that is no number ends the array at " + std::to_string(values.size()));
+      break;
+    }
+    values.push_back(v.get<double>());
+  }
+  values.resize(values.size() - values.size() % 6);
+  return values;
+}
+
+std::vector<gfx::Vertex> tr_tris_to_trisarr_buffer(const nlohmann::json& triangles, double tile, double origin_x,
+                                                   double origin_y, gfx::Colour colour) {
+  return tr_tris_to_trislist_buffer(triangle_array_values(triangles), tile, origin_x, origin_y, colour);
 }
 
 std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double wy, double width, double height,

@@ -59,6 +59,12 @@ void make_clockwise(std::vector<double>& points);
 /// position / tile width, so the texture tiles the world.
 std::vector<gfx::Vertex> tr_tris_to_trislist_buffer(const std::vector<double>& triangles, double tile, double origin_x,
                                                     double origin_y, gfx::Colour colour);
+/// The same fill mesh from a triangle array as track data stores it ([x, y, x, y, ...]);
+/// a value that is no number ends the array there, with a log line.
+std::vector<gfx::Vertex> tr_tris_to_trisarr_buffer(const nlohmann::json& triangles, double tile, double origin_x,
+                                                   double origin_y, gfx::Colour colour);
+/// The numbers of a triangle array, cut to whole triangles; a value that is no number ends it.
+std::vector<double> triangle_array_values(const nlohmann::json& triangles);
 
 /// The strip mesh of a road strip record {spr_tex_road, points, closed, detail_points} of a
 /// ground at world position (wx, wy), for a picture `width` × `height`: 8 px above the line

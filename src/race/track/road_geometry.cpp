@@ -77,6 +77,18 @@ std::vector<gfx::Vertex> strip_over(const std::vector<RoadPoint>& pts, std::size
   return strip;
 }
 
+// A cave's back wall fades out over its last stretch at either end, so the cave's mouth shows
+// no hard vertical edge beside the outdoor scene.
+void fade_wall_ends(std::vector<gfx::Vertex>& strip, double first_x, double last_x) {
+  const double fade = std::min(kWallEndFadePx, (last_x - first_x) / 2);
+  if (fade <= 0) return;
+  for (gfx::Vertex& v : strip) {
+    const double inside = std::min(v.x - first_x, last_x - v.x);
+    const double t = std::clamp(inside / fade, 0.0, 1.0);
+    v.a = static_cast<std::uint8_t>(std::lround(v.a * t * t * (3 - 2 * t)));
+  }
+}
+
 }  // namespace
 
 RoadMeshes build_road_meshes(const std::vector<RoadPoint>& skeleton, std::string_view texture, bool back_wall,
@@ -88,6 +100,7 @@ RoadMeshes build_road_meshes(const std::vector<RoadPoint>& skeleton, std::string
   const double drop = size.height + (back_wall ? 1024 : 0);
   if (!is_complex_road(texture)) {
     meshes.road = strip_over(skeleton, 0, n - 1, size, drop, colour);
+    if (back_wall) fade_wall_ends(meshes.road, skeleton.front().x, skeleton.back().x);
     return meshes;
   }
   // Complex roads: start strip over points 0..10, road strip 10..n-7, end strip from n-7 for

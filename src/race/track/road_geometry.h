@@ -22,6 +22,8 @@ inline constexpr double kRoadSampleStep = 30;
 /// Samples at each end of a road with start and end strips that carry no chain point: the
 /// chain ramps down 150 px over them.
 inline constexpr std::size_t kComplexEndSamples = 6;
+/// A cave back wall fades out over this run at either end, px.
+inline constexpr double kWallEndFadePx = 300;
 /// Length of such a road's start ramp along a flat start, px.
 inline constexpr double kComplexRampLength = static_cast<double>(kComplexEndSamples) * kRoadSampleStep;
 

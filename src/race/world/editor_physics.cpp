@@ -6,6 +6,7 @@
 #include "platform/engine/runtime.h"
 #include "platform/physics/world.h"
 #include "race/scene/race_state.h"
+#include "race/track/editor_geometry.h"
 
 namespace br::race {
 
@@ -35,6 +36,11 @@ std::vector<phys::ShapeId> tr_tris_to_static_fixture(phys::World& world, phys::B
     shapes.push_back(world.add_polygon(body, corners, def));
   }
   return shapes;
+}
+
+std::vector<phys::ShapeId> tr_trisarr_to_static_fixture(phys::World& world, phys::BodyId body,
+                                                        const nlohmann::json& triangles, int group) {
+  return tr_tris_to_static_fixture(world, body, triangle_array_values(triangles), group);
 }
 
 void tr_roads_to_static_fixture(phys::World& world, phys::BodyId body, const nlohmann::json& roads, int group,

@@ -22,6 +22,10 @@ phys::World& create_physics_in_room();
 std::vector<phys::ShapeId> tr_tris_to_static_fixture(phys::World& world, phys::BodyId body,
                                                      const std::vector<double>& triangles, int group);
 
+/// The same for a triangle array as track data stores it ([x, y, x, y, ...]).
+std::vector<phys::ShapeId> tr_trisarr_to_static_fixture(phys::World& world, phys::BodyId body,
+                                                        const nlohmann::json& triangles, int group);
+
 /// One chain per road strip through its `points` (a loop when `closed`), the group, bound to
 /// `body`; the shapes are appended to `fixtures`.
 void tr_roads_to_static_fixture(phys::World& world, phys::BodyId body, const nlohmann::json& roads, int group,

@@ -31,12 +31,32 @@ constexpr double kJoinEase = 4000;
 // or fall at most this much per point, so a car that slid into a valley still climbs out.
 constexpr double kCaveRelief = 0.3;
 constexpr double kCaveMaxRisePerPoint = 12;  // px per 100 px, about 7°
+// A stretch with a flat end levels its hills out over this run before it, px: a car reaches the
+// next piece (a cave's ice, a bridge) with both wheels down rather than off a crest or a dip,
+// which on ice would leave it rearing up with the gas held.
+constexpr double kEndEase = 1500;
+
+// An ice cave's ceiling and back wall rise towards each mouth by up to this much over this run,
+// px: a car that comes in nose-up or flying meets a slope that turns it down into the cave
+// instead of an overhang it stands up against.
+constexpr double kMouthLift = 320;
+constexpr double kMouthRun = 1200;
 
 // 0 at the start of a later stretch's hills, 1 once they run free: a smooth step.
 double join_weight(double along) {
   const double t = std::clamp(along / kJoinEase, 0.0, 1.0);
   return t * t * (3 - 2 * t);
 }
+
+}  // namespace
+
+double cave_mouth_lift(double along, double length) {
+  const double from_mouth = std::min(along, length - along);
+  const double t = std::clamp(from_mouth / kMouthRun, 0.0, 1.0);
+  return kMouthLift * (1 - t * t * (3 - 2 * t));
+}
+
+namespace {
 
 nlohmann::json points_json(const std::vector<RoadPoint>& points) {
   nlohmann::json out = nlohmann::json::array();
@@ -102,6 +122,7 @@ void build_cave(sp_road& floor, const CaveKind& kind, bool mine, const std::vect
   for (long long i = 0; i < n; ++i) {
     RoadPoint p = points[static_cast<std::size_t>(i)];
     if (mine && (i < 2 || i >= n - 2)) p.y += 40;
+    if (!mine) p.y -= cave_mouth_lift(p.x - points.front().x, points.back().x - points.front().x);
     // Both parts stand H above the floor road, so their lines lie H above the floor's.
     part_points.push_back(p);
     if (!mine && i == ufo) {
@@ -185,7 +206,13 @@ StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n
     x += kPointStep;
     if (shape.mine && std::fmod(x, 1000) == 0 && W - x > 500) out.mine_props.push_back(pts.back());
   }
-  if (shape.complex || shape.cave) pts.push_back({pts.back().x + 500, pts.back().y});
+  if (shape.complex || shape.cave) {
+    const RoadPoint end = pts.back();
+    for (RoadPoint& p : pts) {
+      if (p.x >= hills_from) p.y = end.y + (p.y - end.y) * join_weight((end.x - p.x) * kJoinEase / kEndEase);
+    }
+    pts.push_back({end.x + 500, end.y});
+  }
   return out;
 }
 

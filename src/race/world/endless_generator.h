@@ -34,6 +34,10 @@ struct StretchShape {
   double amplitude = 1000;  ///< A, px
 };
 
+/// How far an ice cave's ceiling and back wall rise above their usual height at `along` px
+/// into a cave `length` px long: most at either mouth, none from a set run inside on.
+double cave_mouth_lift(double along, double length);
+
 /// The stretch's points; advances the controller's noise positions.
 StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n_small);
 

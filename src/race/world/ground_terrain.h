@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "platform/gfx/types.h"
+
+namespace br::gfx {
+class Renderer;
+}
 #include "race/track/road_geometry.h"
 #include "race/world/map_object.h"
 
@@ -21,13 +25,24 @@ class terrain_obj : public map_object {
   /// The frozen fill mesh (0: none) and its vertex count.
   gfx::VertexBufferId mesh = 0;
   std::size_t mesh_vertices = 0;
+  /// A road strip drawn over the fill: its mesh (a triangle strip) and its picture.
+  struct RoadStrip {
+    gfx::VertexBufferId mesh = 0;
+    std::size_t vertices = 0;
+    gfx::ImageId image = 0;
+  };
+  /// The strips of the entry's `_roads` that have points and a picture, built at init.
+  std::vector<RoadStrip> road_strips;
 
   /// Builds the ground from `data` (a ground that never got one removes itself).
   void init() override;
   void on_draw() override;
   void on_clean_up() override;
-  /// Frees the mesh (idempotent).
+  /// Frees the meshes (idempotent).
   void free_mesh();
+
+ private:
+  void build_road_strips(gfx::Renderer& renderer);
 };
 
 }  // namespace br::race

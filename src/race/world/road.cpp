@@ -17,6 +17,9 @@ namespace br::race {
 
 namespace {
 
+constexpr double kFloorLeadInPx = 120;
+constexpr double kFloorLeadInDropPx = 30;
+
 std::vector<RoadPoint> read_points(const nlohmann::json& value) {
   std::vector<RoadPoint> out;
   if (!value.is_array()) return out;
@@ -135,8 +138,15 @@ void sp_road::bind_chain() {
   }
   phys::World* world = race_state().physics_world.get();
   if (!world) return;
-  const auto points = road_chain_points(detail_points, phy_height, complex, upside_down);
+  auto points = road_chain_points(detail_points, phy_height, complex, upside_down);
   if (points.empty()) return;
+  // A cave's floor begins level with the road before it, where a wheel rolling along that road
+  // would catch on the chain's open first corner and rear the car up on the ice. A short ramp
+  // below the surface lets the wheel roll onto it instead.
+  if (ceil_inst.get() && !complex && !upside_down) {
+    const phys::Vec2 first = points.front();
+    points.insert(points.begin(), {first.x - kFloorLeadInPx, first.y + kFloorLeadInDropPx});
+  }
   world->set_iterations(5, 5);
   phys::BodyDef def;
   def.kind = phys::BodyKind::fixed;

@@ -45,15 +45,18 @@ class WholeGame : public test::HeadlessTest {
     return there;
   }
 
-  /// An advert shown over the game (the stand-in SDK's card) is closed with its close button,
-  /// as a child does; a video's card is waited out first. Nothing up: nothing happens.
+  /// An advert card over the game (the phone flavour shows interstitials between screens) is
+  /// closed with its close button, as a child does, once that button shows; a video's card is
+  /// waited out first. Nothing up: nothing happens.
   void close_advert() {
-    services::advert_placeholder_card* card = find<services::advert_placeholder_card>();
-    if (!card) return;
-    step_until([&] { return card->can_close(); }, 60 * 60);
-    const double x = runtime::runtime_state().view_width - services::advert_placeholder_card::kCloseInset;
-    tap(0, x, services::advert_placeholder_card::kCloseInset);
-    step(3);
+    for (int tries = 0; tries < 3; ++tries) {
+      auto* card = find<services::advert_placeholder_card>();
+      if (!card) return;
+      step_until([&] { return card->can_close(); }, kFramesPerMinute / 4);
+      const double w = runtime::runtime_state().view_width;
+      tap(0, w - services::advert_placeholder_card::kCloseInset, services::advert_placeholder_card::kCloseInset);
+      step(10);
+    }
   }
 
   /// The living button with that image (and frame, when given), or nullptr.
@@ -67,6 +70,7 @@ class WholeGame : public test::HeadlessTest {
   }
   /// Taps a button where the player sees it (scene buttons through the menus' fixed view).
   void tap_button(const std::string& image, int frame = -1) {
+    close_advert();
     ui::castomize_button* b = button(image, frame);
     ASSERT_NE(b, nullptr) << "no " << image << " in " << runtime().scene_name();
     tap(0, b->x, b->y);

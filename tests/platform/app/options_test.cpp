@@ -30,6 +30,11 @@ TEST(Options, GoodCommandLines) {
   EXPECT_TRUE(parse_options({"--set-debug-password", "--save-dir", "/tmp/s"}).options.set_debug_password);
   EXPECT_FALSE(p.options.set_debug_password);
   for (const char* fps : {"30", "60", "90", "120"}) EXPECT_TRUE(parse_options({"--fps", fps}).error.empty()) << fps;
+  const ParsedOptions demo = parse_options({"--timedemo", "winter", "--frames", "600"});
+  ASSERT_TRUE(demo.error.empty()) << demo.error;
+  EXPECT_EQ(demo.options.timedemo, "winter");
+  EXPECT_EQ(demo.options.frames, 600);
+  EXPECT_FALSE(p.options.timedemo);
 }
 
 TEST(Options, BadCommandLinesNameTheirFault) {
@@ -52,6 +57,10 @@ TEST(Options, BadCommandLinesNameTheirFault) {
       {{"--frames", "3", "--screenshot", "x.bmp"}, "must end in .png, not \"x.bmp\""},
       {{"--frames", "3", "--screenshot", "png"}, "must end in .png"},
       {{"--frames", "3", "--screenshot", "shot.png.jpg"}, "must end in .png"},
+      {{"--timedemo"}, "--timedemo needs a value"},
+      {{"--timedemo="}, "--timedemo needs a place"},
+      {{"--timedemo", "winter", "--frames", "9", "--screenshot", "a.png"},
+       "--screenshot cannot be used with --timedemo"},
       {{"--fullscreen"}, "unknown argument: --fullscreen"},
       {{"--set-debug-password=secret"}, "--set-debug-password takes no value"},
       {{"game.map"}, "unknown argument: game.map"},

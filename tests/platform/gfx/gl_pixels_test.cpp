@@ -309,5 +309,35 @@ TEST_F(GlPixels, BatchFlushesOnlyOnStateChanges) {
   EXPECT_EQ(r_->draw_calls(), 3);
 }
 
+TEST_F(GlPixels, ModeSwitchedAwayAndBackBetweenDrawsKeepsOneBatch) {
+  begin();
+  // As text cells are drawn: each switches to its mode and back, with nothing drawn between.
+  for (int i = 0; i < 20; ++i) {
+    r_->set_blend_mode(BlendMode::premultiplied);
+    r_->draw_rectangle(i, 0, i + 1, 1, c_white, 1);
+    r_->set_blend_mode(BlendMode::normal);
+  }
+  r_->end_frame();
+  EXPECT_EQ(r_->draw_calls(), 1);
+
+  begin();
+  // A draw in another mode between two of the first still ends the batch, and each batch
+  // renders with the mode it was drawn in.
+  const TargetId t = r_->create_target(32, 32);
+  r_->push_target(t);
+  r_->clear(c_black, 0);
+  r_->draw_rectangle(0, 0, 32, 32, {0, 0, 255, 255}, 1);
+  r_->set_blend_mode(BlendMode::erase);
+  r_->draw_rectangle(4, 4, 8, 8, c_white, 1);
+  r_->set_blend_mode(BlendMode::normal);
+  r_->draw_rectangle(20, 20, 24, 24, {255, 0, 0, 255}, 1);
+  r_->pop_target();
+  EXPECT_EQ(r_->draw_calls(), 3);
+  const Readback px = target(t);
+  EXPECT_EQ(px.at(5, 5), (Rgba{0, 0, 0, 0})) << "erased";
+  EXPECT_EQ(px.at(21, 21), red);
+  EXPECT_EQ(px.at(28, 28), (Rgba{0, 0, 255, 255}));
+}
+
 }  // namespace
 }  // namespace br::gfx::testing

@@ -26,6 +26,7 @@
 #include "race/hud/pause_window.h"
 #include "race/hud/race_interface.h"
 #include "race/scene/race_start.h"
+#include "race/world/road.h"
 #include "runtime/main_controller.h"
 #include "support/offscreen_gl.h"
 #include "ui/ui_elements.h"
@@ -249,6 +250,41 @@ TEST_F(RaceScreenshotTest, OutOfFuelWindowOverARace) {
   EXPECT_GT(c.count, 20000);
   EXPECT_NEAR(c.centre_x(), kW / 2.0, 40);
   EXPECT_NEAR(c.centre_y(), kH / 2.0, 40);
+}
+
+}  // namespace
+}  // namespace br::race::test
+
+namespace br::race::test {
+namespace {
+
+TEST_F(RaceScreenshotTest, IceCaveMouthsAsTheCarDrivesThrough) {
+  constexpr int kMaxFrames = 60 * 90;
+  race(kWinter, kDistance, 0);
+  const sp_road* cave = nullptr;
+  auto find_cave = [&] {
+    rt().for_each_of<sp_road>([&](sp_road& r) {
+      if (!cave && !r.is_cave && r.road_tex_name == "spr_winter_road_ice") cave = &r;
+    });
+  };
+  for (int f = 0; f < kMaxFrames && !cave; f += 30) {
+    frames(30);
+    find_cave();
+  }
+  ASSERT_NE(cave, nullptr);
+  const double mouth = cave->x;
+  const double floor_end = cave->x + cave->control_points().back().x;
+  struct Shot {
+    const char* file;
+    double car_x;
+  };
+  for (const Shot& s : {Shot{"race_cave_entrance.png", mouth - 200}, Shot{"race_cave_exit.png", floor_end - 150}}) {
+    SCOPED_TRACE(s.file);
+    for (int f = 0; f < kMaxFrames && player_car() && player_car()->x < s.car_x; ++f) frames(1);
+    ASSERT_NE(player_car(), nullptr);
+    ASSERT_GE(player_car()->x, s.car_x) << "the car stopped at " << player_car()->x;
+    shoot(s.file);
+  }
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST(EditorMeshes, FillTilesTheWorld) {
   EXPECT_EQ(fill[0].a, 255);
 }
 
+TEST(EditorMeshes, TriangleArraysFromTrackDataGiveTheSameFillAndStopAtBadValues) {
+  core::StateStore state;
+  const nlohmann::json good = {0, 0, 64, 0, 0, 32, 64, 0, 64, 32, 0, 32};
+  const auto fill = tr_tris_to_trisarr_buffer(good, 128, 64, 0, gfx::c_white);
+  const auto same = tr_tris_to_trislist_buffer(good.get<std::vector<double>>(), 128, 64, 0, gfx::c_white);
+  ASSERT_EQ(fill.size(), 6u);
+  for (std::size_t i = 0; i < fill.size(); ++i) {
+    EXPECT_FLOAT_EQ(fill[i].x, same[i].x);
+    EXPECT_FLOAT_EQ(fill[i].v, same[i].v);
+  }
+  // A broken value ends the array; the partial triangle before it is dropped, not half drawn.
+  const nlohmann::json broken = {0, 0, 64, 0, 0, 32, 64, 0, "x", 32, 0, 32};
+  EXPECT_EQ(tr_tris_to_trisarr_buffer(broken, 128, 0, 0, gfx::c_white).size(), 3u);
+  EXPECT_TRUE(tr_tris_to_trisarr_buffer(nlohmann::json::object(), 128, 0, 0, gfx::c_white).empty());
+}
+
 TEST(EditorMeshes, RoadStripHangsBelowItsLine) {
   nlohmann::json strip = {{"points", {{0, 0}, {100, 0}}}, {"closed", 0}};
   const auto mesh = set_road_buff(strip, 10, 20, 50, 40, gfx::c_white);
@@ -160,6 +176,16 @@ TEST(EditorPhysics, EveryClippedTriangleIsAcceptedByTheWorld) {
   tr_point_to_tris(points, triangles);
   const auto shapes = tr_tris_to_static_fixture(world, body, triangles, 1);
   ASSERT_FALSE(shapes.empty());
+  for (const auto& s : shapes) EXPECT_TRUE(world.exists(s));
+}
+
+TEST(EditorPhysics, TriangleArraysBindOneShapePerWholeTriangle) {
+  core::StateStore state;
+  phys::World world;
+  const auto body = world.create_body(fixed_body());
+  const nlohmann::json triangles = {0, 0, 10, 0, 0, 10, 10, 0, 10, 10, 0, 10, 5, 5};
+  const auto shapes = tr_trisarr_to_static_fixture(world, body, triangles, 1);
+  ASSERT_EQ(shapes.size(), 2u);
   for (const auto& s : shapes) EXPECT_TRUE(world.exists(s));
 }
 

@@ -16,6 +16,7 @@
 #include "race/hud/pickup_support.h"
 #include "race/scene/race_state.h"
 #include "race/scene/terrain_controller.h"
+#include "race/track/road_geometry.h"
 #include "race/world/bridge_hanging.h"
 #include "race/world/bridge_stone.h"
 #include "race/world/decoration.h"
@@ -177,6 +178,56 @@ TEST_F(EndlessRaceTest, GasHeldCarriesACarOffTheIceOverEachBridgeOntoTheNextSnow
       furthest = std::max(furthest, car_->x);
     }
     EXPECT_GE(car_->x, goal) << "stuck " << furthest - ice_end << " px past the end of the ice";
+  }
+}
+
+TEST_F(EndlessRaceTest, GasHeldTakesFastCarsIntoAFarIceCaveAndOutOntoTheBridge) {
+  constexpr int kFramesPerCave = 60 * 40;
+  constexpr double kBeforeTheMouth = 2500;  // px on the snow, to come in at speed
+  constexpr double kOntoTheBridge = 300;    // px past the cave floor's end
+  constexpr double kPxPerMetre = 50;
+  constexpr double kFarCaveX = 150000;  // the hills grow with the metres: test far caves too
+  for (const int model : {0, 3, 7}) {
+    SCOPED_TRACE("model " + std::to_string(model));
+    terrain_controller* c = start_race(2);
+    // The track is generated as a race would: the car's metres make the later hills higher.
+    // Only the newest three stretches stay, so the cave driven is the last one made.
+    bool cave_made = false;
+    double mouth = 0, floor_end = 0;
+    while (race_state().last_generated_road_point_x < kFarCaveX || !cave_made) {
+      car_->meters = std::max(0.0, race_state().last_generated_road_point_x - 3000) / kPxPerMetre;
+      extend(*c);
+      const sp_road* newest = floor_roads().back();
+      cave_made = newest->road_tex_name == "spr_winter_road_ice";
+      if (cave_made) {
+        mouth = newest->x;
+        floor_end = newest->x + newest->control_points().back().x;
+      }
+    }
+    extend(*c);      // the bridge and the snow behind the cave
+    step(1, false);  // the bridge builds itself
+    const sp_road* before = nullptr;
+    for (const sp_road* r : floor_roads()) {
+      if (r->x < mouth - kBeforeTheMouth && (!before || r->x > before->x)) before = r;
+    }
+    ASSERT_NE(before, nullptr);
+    const double start_x = mouth - kBeforeTheMouth;
+    const double start_y = before->y + road_height_at(before->detail_points, start_x - before->x) - 80;
+    car_->destroy();
+    car_ = make_car_at(model, true, start_x, start_y, 20);
+    ASSERT_NE(car_, nullptr);
+    runtime::runtime_state().player_car_id = car_->handle();
+    car_->check_crash = false;
+    const double goal = floor_end + kOntoTheBridge;
+    double furthest = car_->x;
+    for (int f = 0; f < kFramesPerCave && car_->x < goal; ++f) {
+      car_->gas_pedal_press = true;
+      step(1, false);
+      furthest = std::max(furthest, car_->x);
+    }
+    EXPECT_GE(car_->x, goal) << "stuck " << furthest - mouth << " px past the mouth at x " << mouth;
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/platform.h"
+#include "platform/gfx/renderer.h"
 #include "race/track/track_file.h"
 #include "race/world/decoration.h"
 #include "race/world/ground_terrain.h"
@@ -11,6 +13,8 @@
 #include "race/world/road.h"
 #include "race/world/track_fixture.h"
 #include "runtime/runtime_state.h"
+#include "support/headless.h"
+#include "support/log_capture.h"
 
 namespace br::race::test {
 namespace {
@@ -324,6 +328,41 @@ TEST(TrackFile, TrailingNulsAndBlanksOfTheRecordAreIgnored) {
   ASSERT_TRUE(file);
   EXPECT_TRUE(file->record.contains("grounds"));
   EXPECT_TRUE(file->blob.empty());
+}
+
+}  // namespace
+}  // namespace br::race::test
+
+namespace br::race::test {
+namespace {
+
+using br::test::LogCapture;
+using nlohmann::json;
+
+// The game's own data folder, whose atlas holds the pictures.
+class GameDataTrackTest : public br::test::HeadlessTest {};
+
+TEST_F(GameDataTrackTest, GroundRoadStripsWithPointsAndAPictureAreBuiltAndTheRestSkippedQuietly) {
+  ASSERT_NE(app::platform().renderer, nullptr);
+  json record = empty_map_init();
+  json strips = json::array();
+  strips.push_back({{"spr_tex_road", "spr_coin"}, {"points", {{0, 0}, {100, 0}, {200, 20}}}, {"closed", 0}});
+  strips.push_back({{"spr_tex_road", "spr_coin"}, {"points", {{0, 0}}}});
+  strips.push_back({{"points", {{0, 0}, {10, 0}}}});
+  strips.push_back("not a strip");
+  record["grounds"].push_back({{"local_pos", make_pos(100, 50)}, {"_roads", strips}});
+  LogCapture log;
+  map_spawn_from_data(record, 1000, 0, {1000, 0});
+  const terrain_obj* ground = find<terrain_obj>();
+  ASSERT_NE(ground, nullptr);
+  ASSERT_EQ(ground->road_strips.size(), 1u);
+  EXPECT_EQ(ground->road_strips[0].vertices, 2 * 4u);  // four corners per segment
+  EXPECT_TRUE(log.contains("without a picture"));
+  // The corners lie around the ground's place in its file (the load offset moves them when drawn).
+  const json& corners = ground->data["_roads"][0]["detail_points"];
+  ASSERT_FALSE(corners.empty());
+  EXPECT_NEAR(corners[0][0].get<double>(), 0, 1e-6);
+  EXPECT_NEAR(corners[0][1].get<double>(), -8, 1e-6);
 }
 
 }  // namespace

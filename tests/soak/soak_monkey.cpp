@@ -1,0 +1,163 @@
+// The monkey soak: boots the whole game headless as the executable does, then plays RACES
+// rounds. Each round lets a seeded monkey loose on the screens (taps, drags, back keys), starts
+// a race where the monkey has not, lets it loose on the race, then leaves for the main menu.
+// Prints the heap in use after every race and fails when it keeps growing.
+//
+//   soak_monkey [RACES=100] [SEED=1]
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/app/frame_stats.h"
+#include "platform/app/platform.h"
+#include "platform/gfx/null_renderer.h"
+#include "race/scene/timedemo.h"
+#include "runtime/boot.h"
+#include "subsystems.h"
+#include "support/headless.h"
+
+// The sanitizers' allocator reports the bytes in use; weak, so a build without them links.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+namespace {
+
+using namespace br;
+
+constexpr int kMenuFrames = 240;         // the monkey on the screens before each race
+constexpr int kRaceFrames = 900;         // and in each race (15 s at 60 frames/s)
+constexpr int kStartupFrames = 600;      // splash and first menu
+constexpr double kTapChance = 0.06;      // per frame
+constexpr double kDragChance = 0.02;     // per frame
+constexpr double kBackChance = 0.004;    // per frame
+constexpr double kGasHoldChance = 0.5;   // per race: hold the gas pedal's corner
+constexpr double kAllowedGrowth = 0.10;  // heap of the last races over the early ones
+constexpr int kDragFrames = 12;          // frames a drag takes
+constexpr double kViewWidth = 1024, kViewHeight = 575;
+
+class Monkey {
+ public:
+  Monkey(test::Headless& game, unsigned seed) : game_(game), random_(seed) {}
+
+  void play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      const double roll = chance_(random_);
+      if (roll < kTapChance) {
+        game_.tap(1, x_(random_), y_(random_));
+      } else if (roll < kTapChance + kDragChance) {
+        drag();
+      } else if (roll < kTapChance + kDragChance + kBackChance) {
+        game_.back();
+      }
+      game_.step();
+    }
+  }
+
+  void hold_gas(bool held) {
+    // The gas pedal sits in the lower right corner of every race.
+    if (held) {
+      game_.press(0, kViewWidth - 80, kViewHeight - 80);
+    } else {
+      game_.release(0, kViewWidth - 80, kViewHeight - 80);
+    }
+  }
+
+  bool coin(double p) { return chance_(random_) < p; }
+  unsigned pick(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(random_); }
+
+ private:
+  void drag() {
+    const double x0 = x_(random_), y0 = y_(random_), x1 = x_(random_), y1 = y_(random_);
+    game_.press(2, x0, y0);
+    game_.step();
+    for (int f = 1; f <= kDragFrames; ++f) {
+      const double t = static_cast<double>(f) / kDragFrames;
+      game_.move(2, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+      game_.step();
+    }
+    game_.release(2, x1, y1);
+  }
+
+  test::Headless& game_;
+  std::mt19937 random_;
+  std::uniform_real_distribution<double> chance_{0, 1};
+  std::uniform_real_distribution<double> x_{0, kViewWidth};
+  std::uniform_real_distribution<double> y_{0, kViewHeight};
+};
+
+// The heap in use: the sanitizer allocator's figure, else the resident memory.
+std::size_t heap_bytes() {
+  if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+  return app::resident_memory().current;
+}
+
+double mean(const std::vector<std::size_t>& v, std::size_t from, std::size_t to) {
+  double sum = 0;
+  for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(v[i]);
+  return to > from ? sum / static_cast<double>(to - from) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int races = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1u;
+  const char* kPlaces[] = {"village", "aquapark", "winter", "championship"};
+
+  std::vector<std::size_t> heap;
+  {
+    test::HeadlessOptions options;
+    options.seed = seed;
+    test::Headless game(options);
+    // The null renderer keeps every draw for tests to read; a soak reads none of them.
+    auto* recorder = dynamic_cast<gfx::NullRenderer*>(&game.session().renderer());
+    game.on_frame_input([recorder](input::Frame&) {
+      if (recorder) recorder->clear_records();
+    });
+    install_subsystems();
+    runtime::boot(game.runtime());
+    game.step(kStartupFrames);
+    Monkey monkey(game, seed);
+    int races_by_monkey = 0;
+    for (int race = 0; race < races; ++race) {
+      monkey.play(kMenuFrames);
+      engine::Runtime& rt = game.runtime();
+      if (rt.scene_name() == "terrain_room") {
+        ++races_by_monkey;
+      } else {
+        const auto track = race::timedemo_track(kPlaces[monkey.pick(4)]);
+        if (!track || !race::start_track_race(*track)) {
+          std::fprintf(stderr, "soak: no track to race on; is the data folder built?\n");
+          return 1;
+        }
+      }
+      const bool gas = monkey.coin(kGasHoldChance);
+      monkey.hold_gas(gas);
+      monkey.play(kRaceFrames);
+      monkey.hold_gas(false);
+      game.step();
+      rt.start_scene("rm_main_menu");
+      game.step(2);
+      heap.push_back(heap_bytes());
+      std::printf("soak: race %d (%s) done, %d entities, heap %.1f MiB\n", race + 1, rt.scene_name().c_str(),
+                  rt.count(), heap.back() / (1024.0 * 1024.0));
+      std::fflush(stdout);
+    }
+    std::printf("soak: %d races (%d started by the monkey itself), %llu frames\n", races, races_by_monkey,
+                static_cast<unsigned long long>(game.frame()));
+  }
+  // Flat: the last tenth of the races holds no more than the second tenth (the first fills caches).
+  if (heap.size() >= 20) {
+    const std::size_t tenth = heap.size() / 10;
+    const double early = mean(heap, tenth, 2 * tenth), late = mean(heap, heap.size() - tenth, heap.size());
+    std::printf("soak: heap %.1f MiB early, %.1f MiB late\n", early / (1024.0 * 1024.0), late / (1024.0 * 1024.0));
+    if (late > early * (1 + kAllowedGrowth)) {
+      std::fprintf(stderr, "soak: the heap grew from race to race\n");
+      return 1;
+    }
+  }
+  return 0;
+}
