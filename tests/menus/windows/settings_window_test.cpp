@@ -226,6 +226,36 @@ TEST_F(SettingsWindowTest, TheSlidersStartAtTheSavedVolumesAndFollowTheFinger) {
   EXPECT_EQ(progress("music_gain"), 0.5);
 }
 
+TEST_F(SettingsWindowTest, AKnobAtFullVolumeIsGrabbedOnItsWholeFace) {
+  runtime::runtime_state().gameProgress["music_gain"] = 1;
+  volume_settings* w = open_volume();
+  ASSERT_NE(w, nullptr);
+  volume_change_slider* music = w->sliders[1].get();
+  ASSERT_NE(music, nullptr);
+  const gfx::ImageInfo& knob = session().renderer().images().info(session().renderer().image("spr_volume_slider_knob"));
+  const double right_end = music->track_left() + music->track_width();
+  // The knob's centre stands on the track's right end; its right half lies past it.
+  for (double dx : {0.0, knob.width * 0.4}) {
+    SCOPED_TRACE(dx);
+    music->volume_progress = 1;
+    press(0, right_end + dx, music->y);
+    step();
+    move(0, music->track_left() + music->track_width() * 0.5, music->y);
+    step();
+    release(0, music->track_left() + music->track_width() * 0.5, music->y);
+    step();
+    EXPECT_NEAR(music->volume_progress, 0.5, 1e-9);
+  }
+  // Beyond the knob a press grabs nothing.
+  press(0, right_end + knob.width, music->y);
+  step();
+  move(0, music->track_left(), music->y);
+  step();
+  release(0, music->track_left(), music->y);
+  step();
+  EXPECT_NEAR(music->volume_progress, 0.5, 1e-9);
+}
+
 TEST_F(SettingsWindowTest, OffAtTheFarLeftThenOnAgainComesBackAtAFifth) {
   volume_settings* w = open_volume();
   ASSERT_NE(w, nullptr);

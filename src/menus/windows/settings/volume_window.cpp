@@ -1,6 +1,7 @@
 #include "menus/windows/settings/volume_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "locale/get_text.h"
 #include "menus/windows/window_parts.h"
@@ -99,6 +100,16 @@ double volume_change_slider::track_left() const {
 double volume_change_slider::track_width() const {
   const gfx::ImageInfo* i = info(sprite_index);
   return i ? i->width : 1;
+}
+
+bool volume_change_slider::hit_test(double px, double py) const {
+  if (mtObj::hit_test(px, py)) return true;
+  const gfx::ImageInfo* track = info(sprite_index);
+  const gfx::ImageInfo* knob = info(image("spr_volume_slider_knob"));
+  if (!track || !knob) return false;
+  const double knob_x = track_left() + track_width() * volume_progress;
+  const double knob_y = y - track->yorigin + track->height / 2.0;
+  return std::abs(px - knob_x) <= knob->width / 2.0 && std::abs(py - knob_y) <= knob->height / 2.0;
 }
 
 void volume_change_slider::on_mt_press() { pressed = true; }

@@ -44,6 +44,9 @@ class volume_change_slider : public ui::mtObj {
   double track_left() const;
   double track_width() const;
 
+  /// The track and the knob wherever it stands: at full volume half the knob lies past the
+  /// track's right end, and a finger on the knob still grabs it.
+  bool hit_test(double px, double py) const override;
   void on_create() override;
   void on_mt_press() override;
   void on_mt_global_release() override;
