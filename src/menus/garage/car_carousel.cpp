@@ -95,7 +95,9 @@ double half_width(gfx::ImageId id) {
 
 // Whether a press at the scene point lands on a configurable button, each tested in its layer.
 bool press_on_a_button(engine::Runtime& rt, double scene_x, double scene_y) {
-  const auto [gui_x, gui_y] = ui::standard_coords_to_GUI(scene_x, scene_y);
+  // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+  const auto gui = ui::standard_coords_to_GUI(scene_x, scene_y);
+  const double gui_x = gui.first, gui_y = gui.second;
   bool hit = false;
   rt.for_each_of<ui::castomize_button>([&](ui::castomize_button& b) {
     if (!b.visible || !b.mt_enable) return true;
