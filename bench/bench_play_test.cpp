@@ -46,7 +46,8 @@ using bench::road_y_at;
 const std::vector<int> kDefaultModels = {0, 3, 7};
 constexpr int kLevels[] = {1, 10, 20};
 constexpr double kFramesPerSecond = 60;
-constexpr double kRaceSeconds = 240;
+// BENCH_SECONDS sets another race length (a long run shows where each car finally stops).
+const double kRaceSeconds = std::getenv("BENCH_SECONDS") ? std::atof(std::getenv("BENCH_SECONDS")) : 240;
 constexpr double kStallSeconds = 5;
 constexpr double kProgressPx = 50;      // moving on less than this is no progress
 constexpr double kOutOfWorldPx = 2000;  // this far below the road, the car has left the world
