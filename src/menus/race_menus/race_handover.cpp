@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "menus/distance_locations/location_rules.h"
 #include "menus/menus_state.h"
 #include "menus/widgets/track_choice.h"
 #include "platform/core/log.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr int kLocations = 3;
 constexpr int kChampionship = 0, kDistanceRace = 1;
-
-bool location_unlocked(int location) {
-  const nlohmann::json* unlocked = runtime::progress_value("unlock_distance_race_maps");
-  if (!unlocked || !unlocked->is_object()) return location == 0;
-  const auto it = unlocked->find(std::to_string(location));
-  if (it == unlocked->end()) return location == 0;
-  if (it->is_boolean()) return it->get<bool>();
-  return it->is_number() && it->get<double>() != 0;
-}
 
 bool hand_over_distance_race(runtime::RuntimeState& st) {
   const double style = st.paralax_style;
@@ -65,7 +57,7 @@ bool hand_over_championship(runtime::RuntimeState& st) {
 int distance_race_location(int shown) {
   if (shown < 0 || shown >= kLocations) shown = 0;
   for (int location = shown; location > 0; --location) {
-    if (location_unlocked(location)) return location;
+    if (distance_location_unlocked(location)) return location;
   }
   return 0;
 }
