@@ -162,6 +162,7 @@ void GlRenderer::load_shaders(const std::string& folder) {
 
 void GlRenderer::begin_frame(int drawable_width, int drawable_height) {
   flush();
+  begin_picture_frame();
   state_.begin_frame(std::max(1, drawable_width), std::max(1, drawable_height));
   bind_current_target();
 }
