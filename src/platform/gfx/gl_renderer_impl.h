@@ -183,8 +183,15 @@ class GlRenderer final : public Renderer {
   bool batch_colour_only_ = false;
   GLuint batch_vao_ = 0, batch_vbo_ = 0;
 
+  struct ShaderSources {
+    std::string vertex, fragment;
+  };
+  // Compiles a shader not yet asked for; the plain shader's id when it does not compile.
+  ShaderId compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source);
+
   std::vector<GlShader> shaders_;  // index = ShaderId
   std::map<std::string, ShaderId, std::less<>> shader_names_;
+  std::map<std::string, ShaderSources, std::less<>> shader_sources_;  // not compiled yet
   std::set<std::string, std::less<>> unknown_shaders_;
 
   std::map<TextureId, Texture> textures_;
