@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   }
   Usage usage;
   std::string label;
+  std::string drawn_in;  // the scene the frame just run drew in: the one it started in
   game.on_frame_input([&](input::Frame&) {
     gfx::ImageRegistry& images = recorder->images();
     for (const gfx::DrawRecord& r : recorder->records()) {
@@ -60,9 +61,10 @@ int main(int argc, char** argv) {
       if (f.kind == gfx::SourceKind::page)
         group = f.source < page_groups.size() ? page_groups[f.source] + " p" + std::to_string(f.source)
                                               : "page " + std::to_string(f.source);
-      usage[label + game.runtime().scene_name()][group].insert(info.name);
+      usage[drawn_in][group].insert(info.name);
     }
     recorder->clear_records();
+    drawn_in = label + game.runtime().scene_name();
   });
   install_subsystems();
   runtime::boot(game.runtime());
