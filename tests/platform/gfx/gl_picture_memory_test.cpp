@@ -2,6 +2,8 @@
 // does not draw them and load again, with their pixels, under the same ids.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <fstream>
 
 #include "gl_fixture.h"
@@ -16,6 +18,15 @@ namespace fs = std::filesystem;
 const Rgba red{255, 0, 0, 255};
 const Rgba green{0, 255, 0, 255};
 const Rgba magenta{255, 0, 255, 255};
+
+// The sanitizers' allocator reports the bytes in use; weak, so a build without them links.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+std::size_t heap_in_use() {
+  if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
 
 // Drawn frames a new scene gets before the pictures it did not draw go.
 constexpr int kSettleFrames = 30;
@@ -121,6 +132,25 @@ TEST_F(GlPictureMemory, APictureWhoseFileIsGoneDrawsThePlaceholderWithOneLogLine
   int lines = 0;
   for (const auto& line : log.lines()) lines += line.find("cannot load") != std::string::npos;
   EXPECT_EQ(lines, 1);
+}
+
+TEST_F(GlPictureMemory, TheHeapStaysFlatOverManyFramesOfStreamedDraws) {
+  // Each frame streams batches through the one vertex buffer (the texture switch ends a batch).
+  // An offscreen swap hands nothing to the driver: frames must not pile up in it.
+  auto frames = [&](int n) {
+    for (int f = 0; f < n; ++f) {
+      begin();
+      for (int batch = 0; batch < 10; ++batch)
+        for (int q = 0; q < 100; ++q) r_->draw_image(batch % 2 ? red_ : green_, 0, q % 40, batch);
+      r_->end_frame();
+    }
+  };
+  frames(20);  // the driver's caches and pools fill first
+  const std::size_t before = heap_in_use();
+  frames(200);
+  const std::size_t after = heap_in_use();
+  // Queued frames would hold 200 × 10 batches × 600 vertices × 20 bytes: 24 MB.
+  EXPECT_LT(after, before + 4u * 1024 * 1024) << "from " << before << " to " << after << " bytes";
 }
 
 }  // namespace
