@@ -146,22 +146,37 @@ void GlRenderer::load_shaders(const std::string& folder) {
     vsh.replace_extension(".vsh");
     const auto vs = fs::exists(vsh) ? read_text(vsh) : plain_vs;
     const auto fsrc = read_text(fsh);
-    error.clear();
-    auto built = vs && fsrc ? GlShader::build(*vs, *fsrc, error) : std::nullopt;
-    if (!built) {
-      br::log::line("gfx: shader " + name + " failed to compile; drawing with the plain shader: " + error);
+    if (!vs || !fsrc) {
+      br::log::line("gfx: shader " + name + " cannot be read; drawing with the plain shader");
       shader_names_[name] = plain_shader;
       continue;
     }
-    shader_names_[name] = static_cast<ShaderId>(shaders_.size());
-    shaders_.push_back(*built);
+    // Compiled when first asked for: the driver keeps a megabyte or more for every program, and
+    // a scene uses a few of them.
+    shader_sources_[name] = {*vs, *fsrc};
   }
+}
+
+ShaderId GlRenderer::compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source) {
+  std::string error;
+  const auto built = GlShader::build(source->second.vertex, source->second.fragment, error);
+  ShaderId id = plain_shader;
+  if (built) {
+    id = static_cast<ShaderId>(shaders_.size());
+    shaders_.push_back(*built);
+  } else {
+    br::log::line("gfx: shader " + source->first + " failed to compile; drawing with the plain shader: " + error);
+  }
+  shader_names_.emplace(source->first, id);
+  shader_sources_.erase(source);
+  return id;
 }
 
 // --- frames and views ------------------------------------------------------------------
 
 void GlRenderer::begin_frame(int drawable_width, int drawable_height) {
   flush();
+  begin_picture_frame();
   state_.begin_frame(std::max(1, drawable_width), std::max(1, drawable_height));
   bind_current_target();
 }
@@ -287,6 +302,7 @@ void GlRenderer::set_colour_only(bool colour_only) { state_.colour_only = colour
 
 ShaderId GlRenderer::shader(std::string_view name) {
   if (auto it = shader_names_.find(name); it != shader_names_.end()) return it->second;
+  if (auto source = shader_sources_.find(name); source != shader_sources_.end()) return compile_shader(source);
   if (unknown_shaders_.emplace(name).second) {
     br::log::line("gfx: unknown shader " + std::string(name) + "; drawing with the plain shader");
   }

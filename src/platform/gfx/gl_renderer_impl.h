@@ -5,7 +5,9 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,8 +21,12 @@ namespace br::gfx::gl {
 
 // A GL texture and its size in pixels.
 struct Texture {
-  GLuint gl = 0;
+  GLuint gl = 0;  // 0 while released
   int w = 0, h = 0;
+  bool repeat = false;
+  std::string file;               // the picture it was loaded from: it can be released and loaded again
+  std::uint64_t drawn_frame = 0;  // the last frame that drew with it
+  bool unreadable = false;        // its file could not be loaded again: the placeholder stands in
 };
 
 // A render target: a framebuffer drawing into one of the textures.
@@ -56,7 +62,13 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override;
 
   void begin_frame(int drawable_width, int drawable_height) override;
-  void end_frame() override { flush(); }
+  // glFlush hands the frame to the driver: a swap does so too, but an offscreen surface's swap
+  // does nothing, and a driver that rasterises in software then queues frame after frame
+  // (with every stream buffer they use) without bound.
+  void end_frame() override {
+    flush();
+    glFlush();
+  }
   void set_view(const View& view) override;
   const View& view() const override { return state_.view; }
   void set_layer(Layer layer) override;
@@ -73,6 +85,8 @@ class GlRenderer final : public Renderer {
   TextureId named_texture(std::string_view name) override;
   ImageId image_from_texture(TextureId texture, int x, int y, int width, int height, double xorigin,
                              double yorigin) override;
+  void begin_scene() override;
+  void release_pictures() override;
 
   void draw_image_ext(ImageId image, int frame, double x, double y, double xscale, double yscale, double angle,
                       Colour colour, double alpha) override;
@@ -138,7 +152,14 @@ class GlRenderer final : public Renderer {
   void bind_sampler(std::string_view name, int unit, GLuint texture);
   void draw_buffer(const Buffer& buffer, Primitive primitive, GLuint texture);
   Source source_of(const Frame& frame);
-  Source texture_source(TextureId texture) const;
+  // Where a texture is now, loading a released picture again; marks it drawn this frame.
+  Source texture_source(TextureId texture);
+  // A texture from a picture file that can be released and loaded again; 0 when unreadable.
+  TextureId load_file_texture(const std::string& path, bool repeat);
+  // Releases the file textures not drawn since that frame; returns the bytes released.
+  std::size_t release_undrawn(std::uint64_t since);
+  // Counts the frame; releases what a new scene has not drawn once it has settled.
+  void begin_picture_frame();
   // Adds triangles drawn with a GL texture; flushes first when the texture differs.
   void add(GLuint texture, std::span<const Vertex> triangles);
   void add_frame_quad(ImageId image, int frame, double left, double top, double width, double height,
@@ -162,8 +183,15 @@ class GlRenderer final : public Renderer {
   bool batch_colour_only_ = false;
   GLuint batch_vao_ = 0, batch_vbo_ = 0;
 
+  struct ShaderSources {
+    std::string vertex, fragment;
+  };
+  // Compiles a shader not yet asked for; the plain shader's id when it does not compile.
+  ShaderId compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source);
+
   std::vector<GlShader> shaders_;  // index = ShaderId
   std::map<std::string, ShaderId, std::less<>> shader_names_;
+  std::map<std::string, ShaderSources, std::less<>> shader_sources_;  // not compiled yet
   std::set<std::string, std::less<>> unknown_shaders_;
 
   std::map<TextureId, Texture> textures_;
@@ -178,6 +206,10 @@ class GlRenderer final : public Renderer {
 
   std::map<VertexBufferId, Buffer> buffers_;
   VertexBufferId next_buffer_ = 1;
+
+  std::uint64_t frame_ = 0;                  // frames begun
+  std::uint64_t scene_start_frame_ = 0;      // the frame the current scene started in
+  std::optional<std::uint64_t> release_at_;  // the frame the undrawn pictures go
 };
 
 }  // namespace br::gfx::gl

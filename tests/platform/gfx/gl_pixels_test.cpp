@@ -232,10 +232,12 @@ TEST_F(GlPixels, BrokenShaderLogsAndDrawsPlain) {
   const std::vector<std::string>& lines = log.lines();
   r_ = make_gl_renderer(root_.string());
   ASSERT_NE(r_, nullptr);
+  // Shaders compile when first asked for: the fault shows then, once.
+  EXPECT_EQ(r_->shader("broken"), plain_shader);
+  EXPECT_EQ(r_->shader("broken"), plain_shader);
   ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("broken") != std::string::npos; }),
             1);
-  EXPECT_EQ(r_->shader("broken"), plain_shader);
   begin();
   r_->set_shader(r_->shader("broken"));
   r_->draw_rectangle(0, 0, 8, 8, {255, 0, 0, 255}, 1);
