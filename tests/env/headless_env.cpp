@@ -27,6 +27,9 @@ struct HeadlessEnvironment {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
+    // ctest runs many GL tests side by side; the software rasteriser would start a thread per core in
+    // each of them. Two each keep the machine busy without swamping it (the pictures are the same).
+    setenv("LP_NUM_THREADS", "2", 0);
     // SDL and Mesa unload the GL libraries and the driver when the last window closes, and the
     // leak report at exit could then not name the driver's allocations to suppress them: keep
     // them loaded to the end.
