@@ -65,8 +65,7 @@ double approach_slope_limit(double left) {
 
 double cave_mouth_lift(double along, double length) {
   const double from_mouth = std::min(along, length - along);
-  const double t = std::clamp(from_mouth / kMouthRun, 0.0, 1.0);
-  return kMouthLift * (1 - t * t * (3 - 2 * t));
+  return kMouthLift * (1 - smooth_step(from_mouth / kMouthRun));
 }
 
 namespace {

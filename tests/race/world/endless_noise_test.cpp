@@ -1,6 +1,7 @@
 // The endless track's noise and stretch shapes: reference noise values, the flat start of the
 // first stretch, the first hill heights per location, the small layer that only lifts the road,
-// the start of later stretches and caves, and the ease of a later stretch from its start height.
+// the start of later stretches and caves, the ease of a later stretch from its start height, and
+// the level approach to a flat end.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,40 @@ TEST(EndlessStretch, LaterStretchesEaseFromTheLastEndHeightIntoTheirHills) {
       // One point on, the road has moved off the end height by a small share of the way only.
       const double free_y = stretch_points(free_shape, free_big, free_small).points[4].y;
       EXPECT_LE(std::abs(pts[first_hill + 1].y - h), 0.02 * std::abs(free_y - h) + 1);
+    }
+  }
+}
+
+TEST(EndlessStretch, AStretchWithAFlatEndLevelsOutOnItsWayThere) {
+  // Steps between points (100 px apart) before the flat end, at most: gentle over the last
+  // 2000 px (under 19°, no cliff to throw a car over a cave's mouth), all but level over the
+  // last 800.
+  struct Limit {
+    double within_px, step_px;
+  };
+  const Limit limits[] = {{2000, 34}, {800, 3}};
+  for (const bool cave : {false, true}) {
+    for (const double n : {0.0, 2.35, 7.9, 13.3}) {
+      SCOPED_TRACE(testing::Message() << (cave ? "cave " : "snow ") << n);
+      StretchShape shape;
+      shape.winter = true;
+      shape.cave = cave;
+      shape.complex = !cave;
+      shape.amplitude = 2500;  // the hills of a long race
+      shape.start_y = -600;
+      double n_big = n, n_small = 2 * n;
+      const auto pts = stretch_points(shape, n_big, n_small).points;
+      ASSERT_GT(pts.size(), 40u);
+      const RoadPoint end = pts[pts.size() - 2];
+      EXPECT_EQ(pts.back().y, end.y);
+      for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
+        const double step = std::abs(pts[i].y - pts[i - 1].y);
+        for (const Limit& l : limits) {
+          if (end.x - pts[i].x < l.within_px) {
+            EXPECT_LE(step, l.step_px) << pts[i].x;
+          }
+        }
+      }
     }
   }
 }
