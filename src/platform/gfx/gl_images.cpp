@@ -26,7 +26,7 @@ TextureId GlRenderer::create_texture(int width, int height, std::span<const std:
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glBindTexture(GL_TEXTURE_2D, 0);
-  batch_texture_ = batch_texture_ == t.gl ? 0 : batch_texture_;
+  forget_batch_texture(t.gl);
   textures_[next_texture_] = t;
   return next_texture_++;
 }

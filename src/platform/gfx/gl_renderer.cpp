@@ -95,6 +95,7 @@ GlRenderer::GlRenderer(const std::string& data_root) {
   glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
   setup_vertex_layout();
   glBindVertexArray(0);
+  init_batch_textures();
   load_shaders(data_root + "/shaders");
 }
 
@@ -108,6 +109,7 @@ GlRenderer::~GlRenderer() {
   for (auto& s : shaders_) s.destroy();
   glDeleteBuffers(1, &batch_vbo_);
   glDeleteVertexArrays(1, &batch_vao_);
+  destroy_batch_textures();
 }
 
 void GlRenderer::load_shaders(const std::string& folder) {
@@ -233,14 +235,19 @@ Colour GlRenderer::vertex_colour(Colour colour, double alpha) const {
 void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles) {
   if (triangles.empty() || !texture) return;
   // Blend mode and write mask are taken at the first draw after they change, so switching a
-  // mode off and on again between draws with one texture keeps them in one batch.
-  if (texture != batch_texture_ || state_.blend != batch_blend_ || state_.colour_only != batch_colour_only_) {
+  // mode off and on again between draws keeps them in one batch.
+  const bool same_state = state_.blend == batch_blend_ && state_.colour_only == batch_colour_only_;
+  int slot = same_state && !batch_.empty() ? batch_slot_for(texture) : -1;
+  if (slot < 0) {
     flush();
-    batch_texture_ = texture;
+    batch_textures_[0] = texture;
+    batch_texture_count_ = 1;
+    slot = 0;
     batch_blend_ = state_.blend;
     batch_colour_only_ = state_.colour_only;
   }
   batch_.insert(batch_.end(), triangles.begin(), triangles.end());
+  batch_slots_.insert(batch_slots_.end(), triangles.size(), static_cast<float>(slot));
 }
 
 GlShader& GlRenderer::active_shader() {
@@ -260,14 +267,21 @@ void GlRenderer::prepare_draw(GLuint texture, BlendMode blend, bool colour_only)
 
 void GlRenderer::flush() {
   if (batch_.empty()) return;
-  prepare_draw(batch_texture_, batch_blend_, batch_colour_only_);
-  glBindVertexArray(batch_vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-  glBindVertexArray(0);
+  if (batch_texture_count_ > 1) {
+    draw_batch_of_textures();
+  } else {
+    prepare_draw(batch_textures_[0], batch_blend_, batch_colour_only_);
+    glBindVertexArray(batch_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    glBindVertexArray(0);
+  }
   ++state_.draw_calls;
   batch_.clear();
+  batch_slots_.clear();
+  batch_texture_count_ = 0;
 }
 
 void GlRenderer::add_frame_quad(ImageId image, int frame, double left, double top, double width, double height,

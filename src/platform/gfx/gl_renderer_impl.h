@@ -1,7 +1,8 @@
 #pragma once
 // The GL renderer's class, shared by the files that implement it (gl_renderer.cpp: set-up,
-// frames, batching and state; gl_images.cpp: textures, images and shapes; gl_targets.cpp:
-// render targets, vertex buffers and read-back). Only those files include it.
+// frames, batching and state; gl_batch_textures.cpp: batches that sample several textures;
+// gl_images.cpp: textures, images and shapes; gl_targets.cpp: render targets, vertex buffers
+// and read-back). Only those files include it.
 #include <epoxy/gl.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/gl_renderer.h"
 #include "platform/gfx/gl_shader.h"
 #include "platform/gfx/render_state.h"
 #include "platform/gfx/renderer.h"
@@ -169,6 +171,15 @@ class GlRenderer final : public Renderer {
   void add_shape(std::vector<Vertex>& triangles);
   Colour vertex_colour(Colour colour, double alpha) const;
   void flush();
+  // Batches of several textures (gl_batch_textures.cpp): the program and vertex array, the
+  // slot of a texture in the batch (−1: not in it, and no room or not allowed), the draw.
+  void init_batch_textures();
+  void destroy_batch_textures();
+  int batch_slot_for(GLuint texture);
+  void draw_batch_of_textures();
+  friend void br::gfx::set_textures_per_batch(Renderer& renderer, int count);
+  // Forgets a GL texture name the batch may still hold (the name is being reused).
+  void forget_batch_texture(GLuint texture);
   // Binds program, projection, texture, blend mode and write mask for a draw.
   void prepare_draw(GLuint texture, BlendMode blend, bool colour_only);
   void bind_current_target();
@@ -180,7 +191,16 @@ class GlRenderer final : public Renderer {
 
   std::vector<Vertex> batch_;
   std::vector<Vertex> scratch_;
-  GLuint batch_texture_ = 0;
+  // The batch draws with the plain shader from up to this many textures at once (texture
+  // slot per vertex), so pictures on different atlas pages and loaded picture files mix in
+  // one draw call. Other shaders keep one texture per batch.
+  static constexpr int kBatchTextures = 8;
+  std::array<GLuint, kBatchTextures> batch_textures_{};  // slot → GL texture
+  int batch_texture_count_ = 0;
+  int batch_texture_limit_ = kBatchTextures;
+  std::vector<float> batch_slots_;                 // texture slot of each batched vertex
+  std::optional<GlShader> batch_textures_shader_;  // none: one texture per batch
+  GLuint batch_textures_vao_ = 0, batch_slot_vbo_ = 0;
   BlendMode batch_blend_ = BlendMode::normal;  // blend mode and write mask of the batched triangles
   bool batch_colour_only_ = false;
   GLuint batch_vao_ = 0, batch_vbo_ = 0;
