@@ -14,6 +14,9 @@ namespace {
 // the scene's opening animations, short enough that two scenes' pictures overlap only briefly.
 constexpr std::uint64_t kSceneSettleFrames = 30;
 
+// Rows of a picture decoded and uploaded at a time: half a megabyte of a 2048-pixel page.
+constexpr int kUploadBandRows = 64;
+
 std::string mebibytes(std::size_t bytes) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
@@ -22,10 +25,29 @@ std::string mebibytes(std::size_t bytes) {
 
 }  // namespace
 
-TextureId GlRenderer::load_file_texture(const std::string& path, bool repeat) {
+TextureId GlRenderer::upload_file(const std::string& path, bool repeat) {
+  // A band at a time: a whole decoded page beside the driver's own copy would be the peak of
+  // every scene's loading.
+  int width = 0, height = 0;
+  TextureId id = 0;
+  const bool banded = read_png_bands(
+      path, kUploadBandRows, width, height, [&](int first_row, int rows, std::span<const std::uint8_t> rgba) {
+        if (!id) id = create_texture(width, height, {}, repeat);
+        glBindTexture(GL_TEXTURE_2D, textures_.at(id).gl);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+      });
+  if (banded) return id;
+  if (id) free_texture(id);  // damaged part-way
+  // Interlaced PNGs and other formats: decoded whole.
   auto pixels = read_png(path);
-  if (!pixels) return 0;
-  const TextureId id = create_texture(pixels->width, pixels->height, pixels->rgba, repeat);
+  return pixels ? create_texture(pixels->width, pixels->height, pixels->rgba, repeat) : 0;
+}
+
+TextureId GlRenderer::load_file_texture(const std::string& path, bool repeat) {
+  const TextureId id = upload_file(path, repeat);
+  if (!id) return 0;
   Texture& t = textures_.at(id);
   t.repeat = repeat;
   t.file = path;
@@ -39,15 +61,15 @@ Source GlRenderer::texture_source(TextureId texture) {
   Texture& t = it->second;
   if (!t.gl && !t.file.empty()) {
     if (t.unreadable) return texture_source(placeholder_);
-    auto pixels = read_png(t.file);
-    if (!pixels || pixels->width != t.w || pixels->height != t.h) {
+    const TextureId fresh = upload_file(t.file, t.repeat);
+    auto made = textures_.find(fresh);
+    if (made == textures_.end() || made->second.w != t.w || made->second.h != t.h) {
+      if (fresh) free_texture(fresh);
       br::log::line("gfx: cannot load " + t.file + " again; drawing the placeholder");
       t.unreadable = true;  // read once: not again at every draw
       return texture_source(placeholder_);
     }
-    const TextureId fresh = create_texture(t.w, t.h, pixels->rgba, t.repeat);
     // The new GL texture takes the old id's place, so every holder of the id keeps working.
-    auto made = textures_.find(fresh);
     t.gl = made->second.gl;
     textures_.erase(made);
   }

@@ -156,6 +156,8 @@ class GlRenderer final : public Renderer {
   Source source_of(const Frame& frame);
   // Where a texture is now, loading a released picture again; marks it drawn this frame.
   Source texture_source(TextureId texture);
+  // A new texture with a picture file's pixels; 0 when unreadable.
+  TextureId upload_file(const std::string& path, bool repeat);
   // A texture from a picture file that can be released and loaded again; 0 when unreadable.
   TextureId load_file_texture(const std::string& path, bool repeat);
   // Releases the file textures not drawn since that frame; returns the bytes released.

@@ -50,7 +50,58 @@ std::optional<Pixels> read_with_libpng(const std::string& path) {
   return out;
 }
 
+// libpng reports errors by longjmp to its jump buffer; the file and structures are closed on
+// every way out.
+struct PngReader {
+  std::FILE* file = nullptr;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::vector<png_byte> rows;
+  ~PngReader() {
+    if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (file) std::fclose(file);
+  }
+};
+
+void quiet_warning(png_structp, png_const_charp) {}
+
 }  // namespace
+
+bool read_png_bands(const std::string& path, int band_rows, int& width, int& height, const PngBand& band) {
+  width = height = 0;
+  if (band_rows < 1 || !is_png(path)) return false;
+  PngReader r;
+  r.file = std::fopen(path.c_str(), "rb");
+  if (!r.file) return false;
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quiet_warning);
+  if (!r.png) return false;
+  r.info = png_create_info_struct(r.png);
+  if (!r.info) return false;
+  if (setjmp(png_jmpbuf(r.png))) return false;
+  png_init_io(r.png, r.file);
+  png_read_info(r.png, r.info);
+  const png_uint_32 w = png_get_image_width(r.png, r.info), h = png_get_image_height(r.png, r.info);
+  if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide) return false;
+  if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE) return false;
+  // Whatever the file holds (palette, grey, 16 bits, no alpha), the rows come as RGBA8.
+  png_set_expand(r.png);
+  png_set_strip_16(r.png);
+  png_set_gray_to_rgb(r.png);
+  png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(r.png, r.info);
+  const std::size_t row_bytes = static_cast<std::size_t>(w) * 4;
+  if (png_get_rowbytes(r.png, r.info) != row_bytes) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  r.rows.resize(row_bytes * static_cast<std::size_t>(std::min(band_rows, height)));
+  for (int y = 0; y < height; y += band_rows) {
+    const int n = std::min(band_rows, height - y);
+    for (int i = 0; i < n; ++i) png_read_row(r.png, r.rows.data() + row_bytes * static_cast<std::size_t>(i), nullptr);
+    band(y, n, std::span<const std::uint8_t>(r.rows.data(), row_bytes * static_cast<std::size_t>(n)));
+  }
+  png_read_end(r.png, nullptr);
+  return true;
+}
 
 std::optional<Pixels> read_png(const std::string& path) {
   if (is_png(path)) return read_with_libpng(path);

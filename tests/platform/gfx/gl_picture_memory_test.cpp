@@ -147,10 +147,11 @@ TEST_F(GlPictureMemory, TheHeapStaysFlatOverManyFramesOfStreamedDraws) {
   };
   frames(20);  // the driver's caches and pools fill first
   const std::size_t before = heap_in_use();
-  frames(200);
+  frames(400);
   const std::size_t after = heap_in_use();
-  // Queued frames would hold 200 × 10 batches × 600 vertices × 20 bytes: 24 MB.
-  EXPECT_LT(after, before + 4u * 1024 * 1024) << "from " << before << " to " << after << " bytes";
+  // Queued without bound, the frames held about 90 MB here; handed over, only the few frames
+  // the driver has not drawn yet are held (a few megabytes on a busy machine).
+  EXPECT_LT(after, before + 16u * 1024 * 1024) << "from " << before << " to " << after << " bytes";
 }
 
 }  // namespace

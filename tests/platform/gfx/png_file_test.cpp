@@ -51,6 +51,30 @@ TEST_F(PngFile, APngReadsBackTheExactPixelsWritten) {
   EXPECT_EQ(read->rgba, pixels_.rgba);
 }
 
+TEST_F(PngFile, BandsOfRowsAddUpToTheWholePicture) {
+  ASSERT_TRUE(write_png(file("a.png"), pixels_));
+  for (const int band_rows : {1, 2, 5}) {
+    SCOPED_TRACE(band_rows);
+    std::vector<std::uint8_t> joined;
+    std::vector<int> firsts;
+    int width = 0, height = 0;
+    ASSERT_TRUE(read_png_bands(file("a.png"), band_rows, width, height,
+                               [&](int first_row, int rows, std::span<const std::uint8_t> rgba) {
+                                 EXPECT_EQ(rgba.size(), static_cast<std::size_t>(rows) * 3 * 4);
+                                 firsts.push_back(first_row);
+                                 joined.insert(joined.end(), rgba.begin(), rgba.end());
+                               }));
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+    EXPECT_EQ(joined, pixels_.rgba);
+    const std::vector<int> expected = band_rows == 1 ? std::vector<int>{0, 1} : std::vector<int>{0};
+    EXPECT_EQ(firsts, expected);
+  }
+  int width = 0, height = 0;
+  const auto never = [](int, int, std::span<const std::uint8_t>) { FAIL() << "no band of a missing file"; };
+  EXPECT_FALSE(read_png_bands(file("missing.png"), 4, width, height, never));
+}
+
 TEST_F(PngFile, AnotherFormatIsReadThroughSdlImage) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.rgba.data(), 3, 2, 32, 12, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(surface, nullptr);
@@ -72,6 +96,8 @@ TEST_F(PngFile, DamagedAndOversizedFilesGiveNothing) {
   }
   std::ofstream(file("cut.png"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   EXPECT_FALSE(read_png(file("cut.png")));
+  int width = 0, height = 0;
+  EXPECT_FALSE(read_png_bands(file("cut.png"), 1, width, height, [](int, int, std::span<const std::uint8_t>) {}));
   std::ofstream(file("sig.png"), std::ios::binary) << bytes.substr(0, 8);
   EXPECT_FALSE(read_png(file("sig.png")));
   // A valid header claiming 100 000 × 100 000 pixels (40 GB of RGBA): nothing is allocated.
@@ -80,6 +106,9 @@ TEST_F(PngFile, DamagedAndOversizedFilesGiveNothing) {
   put_be32(huge, 29, crc32(huge.substr(12, 17)));  // the IHDR chunk's checksum over type and data
   std::ofstream(file("huge.png"), std::ios::binary) << huge;
   EXPECT_FALSE(read_png(file("huge.png")));
+  EXPECT_FALSE(read_png_bands(file("huge.png"), 1, width, height, [](int, int, std::span<const std::uint8_t>) {
+    FAIL() << "no band of an oversized picture";
+  }));
   EXPECT_FALSE(read_png(file("missing.png")));
 }
 
