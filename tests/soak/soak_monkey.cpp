@@ -4,6 +4,9 @@
 // Prints the heap in use after every race and fails when it keeps growing.
 //
 //   soak_monkey [RACES=100] [SEED=1]
+//
+// BR_SOAK_PROFILE=1 in the environment prints the biggest holders of the heap after the last
+// race (under the sanitizers' allocator).
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -17,11 +20,14 @@
 #include "platform/gfx/null_renderer.h"
 #include "race/scene/timedemo.h"
 #include "runtime/boot.h"
+#include "runtime/runtime_state.h"
 #include "subsystems.h"
 #include "support/headless.h"
 
 // The sanitizers' allocator reports the bytes in use; weak, so a build without them links.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+extern "C" void __sanitizer_print_memory_profile(std::size_t top_percent, std::size_t max_contexts)
+    __attribute__((weak));
 
 namespace {
 
@@ -34,7 +40,7 @@ constexpr double kTapChance = 0.06;      // per frame
 constexpr double kDragChance = 0.02;     // per frame
 constexpr double kBackChance = 0.004;    // per frame
 constexpr double kGasHoldChance = 0.5;   // per race: hold the gas pedal's corner
-constexpr double kAllowedGrowth = 0.10;  // heap of the last races over the early ones
+constexpr double kAllowedGrowth = 0.10;  // growth of the heap's trend over the races, of its mean
 constexpr int kDragFrames = 12;          // frames a drag takes
 constexpr double kViewWidth = 1024, kViewHeight = 575;
 
@@ -94,10 +100,36 @@ std::size_t heap_bytes() {
   return app::resident_memory().current;
 }
 
-double mean(const std::vector<std::size_t>& v, std::size_t from, std::size_t to) {
-  double sum = 0;
-  for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(v[i]);
-  return to > from ? sum / static_cast<double>(to - from) : 0;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// The heap's trend from race to race: the least-squares line through the heap after each race
+// from `from` on. Bounded caches (text faces by size, emptied when full) make the heap swing by a
+// few MiB between races, so comparing single races or short windows would read noise as growth;
+// a steady leak shows in the slope however the caches swing.
+struct Trend {
+  double mean = 0;   // bytes
+  double slope = 0;  // bytes per race
+};
+
+Trend trend(const std::vector<std::size_t>& heap, std::size_t from) {
+  Trend t;
+  const std::size_t n = heap.size() > from ? heap.size() - from : 0;
+  if (n < 2) return t;
+  double mean_x = 0;
+  for (std::size_t i = from; i < heap.size(); ++i) {
+    mean_x += static_cast<double>(i);
+    t.mean += static_cast<double>(heap[i]);
+  }
+  mean_x /= static_cast<double>(n);
+  t.mean /= static_cast<double>(n);
+  double sxy = 0, sxx = 0;
+  for (std::size_t i = from; i < heap.size(); ++i) {
+    const double dx = static_cast<double>(i) - mean_x;
+    sxy += dx * (static_cast<double>(heap[i]) - t.mean);
+    sxx += dx * dx;
+  }
+  t.slope = sxy / sxx;
+  return t;
 }
 
 }  // namespace
@@ -134,6 +166,7 @@ int main(int argc, char** argv) {
           return 1;
         }
       }
+      const std::string raced = runtime::runtime_state().load_map_path;
       const bool gas = monkey.coin(kGasHoldChance);
       monkey.hold_gas(gas);
       monkey.play(kRaceFrames);
@@ -142,19 +175,29 @@ int main(int argc, char** argv) {
       rt.start_scene("rm_main_menu");
       game.step(2);
       heap.push_back(heap_bytes());
-      std::printf("soak: race %d (%s) done, %d entities, heap %.1f MiB\n", race + 1, rt.scene_name().c_str(),
-                  rt.count(), heap.back() / (1024.0 * 1024.0));
+      std::printf("soak: race %d (%s) done, back in %s, %d entities, heap %.1f MiB\n", race + 1, raced.c_str(),
+                  rt.scene_name().c_str(), rt.count(), heap.back() / kMiB);
       std::fflush(stdout);
     }
     std::printf("soak: %d races (%d started by the monkey itself), %llu frames\n", races, races_by_monkey,
                 static_cast<unsigned long long>(game.frame()));
+    if (std::getenv("BR_SOAK_PROFILE") && __sanitizer_print_memory_profile) {
+      std::fflush(stdout);
+      __sanitizer_print_memory_profile(90, 30);
+    }
   }
-  // Flat: the last tenth of the races holds no more than the second tenth (the first fills caches).
+  // Flat: the trend after the first fifth of the races grows by less than kAllowedGrowth of the
+  // heap over the races. The first fifth warms up: the text faces by size fill their cache over
+  // the first 20 to 30 races of a 100-race soak, and the heap is flat from there on.
   if (heap.size() >= 20) {
-    const std::size_t tenth = heap.size() / 10;
-    const double early = mean(heap, tenth, 2 * tenth), late = mean(heap, heap.size() - tenth, heap.size());
-    std::printf("soak: heap %.1f MiB early, %.1f MiB late\n", early / (1024.0 * 1024.0), late / (1024.0 * 1024.0));
-    if (late > early * (1 + kAllowedGrowth)) {
+    const std::size_t from = heap.size() / 5;
+    const Trend t = trend(heap, from);
+    const double growth = t.slope * static_cast<double>(heap.size() - 1 - from);
+    std::printf(
+        "soak: heap %.1f MiB after the first race, %.1f MiB after the last; trend %+.1f KiB a race, %+.2f MiB "
+        "over races %zu to %zu (mean %.1f MiB)\n",
+        heap.front() / kMiB, heap.back() / kMiB, t.slope / 1024, growth / kMiB, from + 1, heap.size(), t.mean / kMiB);
+    if (growth > kAllowedGrowth * t.mean) {
       std::fprintf(stderr, "soak: the heap grew from race to race\n");
       return 1;
     }

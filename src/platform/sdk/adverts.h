@@ -90,7 +90,10 @@ class StandInAdverts : public Adverts {
 
   /// The answers to give (change them between calls).
   Script& script() { return script_; }
-  /// Every call made, by name, in order ("start", "add_banner", ...).
+  /// The calls in memory: once kKeptCalls are held, the older half is dropped, so a long
+  /// session does not grow without bound.
+  static constexpr std::size_t kKeptCalls = 2048;
+  /// The recent calls made, by name, in order ("start", "add_banner", ...).
   const std::vector<std::string>& calls() const { return calls_; }
   /// True after a start() that took effect.
   bool started() const { return started_; }
@@ -105,6 +108,7 @@ class StandInAdverts : public Adverts {
   void set_reward_ready(bool ready) { reward_.set_now(ready); }
 
  private:
+  void record(const char* call);
   ReportScheduler::Ticket report(int frames, const char* type, const char* action, int sta);
   void reload_reward(int frames);
 

@@ -27,7 +27,7 @@ std::optional<StandInAdverts::OnScreen> StandInAdverts::on_screen() const {
 void StandInAdverts::close_on_screen() {
   const std::optional<OnScreen> card = on_screen();
   if (!card) return;
-  calls_.push_back("close_on_screen");
+  record("close_on_screen");
   for (ReportScheduler::Ticket t : closing_) reports_.cancel(t);
   closing_.clear();
   on_screen_.reset();
@@ -42,7 +42,7 @@ void StandInAdverts::close_on_screen() {
 }
 
 void StandInAdverts::start(const std::string&, int) {
-  calls_.push_back("start");
+  record("start");
   // The desktop build has no advertising SDK.
   if (os_ == Os::desktop || started_) return;
   started_ = true;
@@ -51,10 +51,15 @@ void StandInAdverts::start(const std::string&, int) {
   report(script_.load_delay_frames, "reward", "load", sta);
 }
 
-void StandInAdverts::set_banner_position(int, int) { calls_.push_back("set_banner_position"); }
+void StandInAdverts::record(const char* call) {
+  if (calls_.size() >= kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls / 2);
+  calls_.emplace_back(call);
+}
+
+void StandInAdverts::set_banner_position(int, int) { record("set_banner_position"); }
 
 void StandInAdverts::add_banner() {
-  calls_.push_back("add_banner");
+  record("add_banner");
   if (!started_) return;
   const int sta = script_.banner_load_status;
   banner_.set_at(reports_.frame() + script_.load_delay_frames, sta == 1);
@@ -63,18 +68,18 @@ void StandInAdverts::add_banner() {
 }
 
 void StandInAdverts::remove_banner() {
-  calls_.push_back("remove_banner");
+  record("remove_banner");
   banner_.set_now(false);
   banner_visible_ = false;
 }
 
 void StandInAdverts::set_banner_visible(bool visible) {
-  calls_.push_back(visible ? "set_banner_visible 1" : "set_banner_visible 0");
+  record(visible ? "set_banner_visible 1" : "set_banner_visible 0");
   banner_visible_ = visible;
 }
 
 void StandInAdverts::load_interstitial() {
-  calls_.push_back("load_interstitial");
+  record("load_interstitial");
   if (!started_) return;
   const int sta = script_.interstitial_load_status;
   interstitial_.set_at(reports_.frame() + script_.load_delay_frames, sta == 1);
@@ -82,7 +87,7 @@ void StandInAdverts::load_interstitial() {
 }
 
 void StandInAdverts::show_interstitial(const std::string&) {
-  calls_.push_back("show_interstitial");
+  record("show_interstitial");
   if (!started_) return;
   if (!interstitial_loaded() || std::exchange(script_.fail_next_show, false)) {
     report(0, "inter", "show", 0);
@@ -96,7 +101,7 @@ void StandInAdverts::show_interstitial(const std::string&) {
 }
 
 void StandInAdverts::show_reward(const std::string&) {
-  calls_.push_back("show_reward");
+  record("show_reward");
   if (!started_) return;
   if (!reward_ready() || std::exchange(script_.fail_next_show, false)) {
     report(0, "reward", "show", 0);

@@ -32,6 +32,14 @@ struct AdvertsTest : ::testing::Test {
 
 using Reports = std::vector<std::pair<long long, std::string>>;
 
+TEST_F(AdvertsTest, OnlyTheRecentCallsAreKeptInMemory) {
+  const std::size_t made = 3 * StandInAdverts::kKeptCalls + 5;
+  for (std::size_t i = 0; i < made; ++i) ads.set_banner_visible(i % 2 == 1);
+  ASSERT_LE(ads.calls().size(), StandInAdverts::kKeptCalls);
+  EXPECT_GE(ads.calls().size(), StandInAdverts::kKeptCalls / 2);
+  EXPECT_EQ(ads.calls().back(), "set_banner_visible 0") << "the last call made is the last kept";
+}
+
 TEST_F(AdvertsTest, DesktopNeverStartsAndAnswersNo) {
   StandInAdverts desk(scheduler, Os::desktop);
   desk.start("key", 1);
