@@ -122,6 +122,23 @@ Run drive(int location, int model, int level, std::uint64_t seed, gfx::NullRende
             if (std::abs(e.x - cx) < 1500 && e.type_name() != "race_spr")
               std::printf("      %s at %.0f %.0f\n", e.type_name().c_str(), e.x, e.y);
           });
+          rt.for_each_of<race::sp_road>([&](race::sp_road& r) {
+            if (r.detail_points.empty()) return;
+            const double from = r.x + r.detail_points.front().x, to = r.x + r.detail_points.back().x;
+            if (cx < from - 20000 || cx > to + 20000) return;
+            std::printf("      road %s %s x %.0f..%.0f y %.0f first y %.0f last y %.0f\n", r.road_tex_name.c_str(),
+                        r.is_cave ? (r.enable_physics ? "ceiling" : "wall") : "floor", from, to, r.y,
+                        r.y + r.detail_points.front().y, r.y + r.detail_points.back().y);
+            if (std::getenv("BENCH_PROFILE")) {
+              for (std::size_t i = 0; i < r.detail_points.size(); ++i)
+                std::printf(" %.0f:%.0f", r.x + r.detail_points[i].x, r.y + r.detail_points[i].y);
+              std::printf("\n");
+            }
+          });
+          for (std::size_t i = history.size() > 900 ? history.size() - 900 : 0; i < history.size(); i += 10)
+            std::printf(" [r%.0f x%.0f y%.0f g%.0f%.0f]", history[i][0], history[i][1], history[i][2], history[i][3],
+                        history[i][4]);
+          std::printf("\n");
         }
         run.stalled = true;
         run.stall_metres = (car->x - start_x) / kPxPerMetre;

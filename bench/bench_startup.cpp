@@ -56,7 +56,8 @@ int main() {
   }
   br::app::SessionOptions session_options;
   session_options.os = br::sdk::Os::desktop;
-  session_options.data_root = host->data_root();
+  // The built data folder: the host looks beside its executable, and this one is not the game's.
+  session_options.data_root = BR_DATA_DIR;
   session_options.save_root = host->save_root();
   session_options.gl = true;
   session_options.display = host->display_size();

@@ -1,7 +1,8 @@
 // 200 text elements rendered into the text atlas through the GL renderer under SDL's offscreen
-// driver: half drawn with the glyph fonts (en, ru, tr), half by the native rasteriser (ar, fa),
-// all outlined. Reports the milliseconds to render all 200 and the atlas pages they use, then
-// the cost of a frame that copies the 200 cells to the screen.
+// driver: three in five drawn with the glyph fonts (en, ru, tr), two in five by the native
+// rasteriser (ar, fa), all outlined. Reports the milliseconds to render all 200 (and per text)
+// and the atlas pages they use; then the same for 200 texts of one path at a time; then the
+// cost of a frame that copies the 200 cells to the screen, and its draw calls.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -84,12 +85,13 @@ struct GlSession {
     r.set_layer(gfx::Layer::screen);
   }
 
-  /// Makes and renders the 200 elements; returns them.
-  std::vector<ui::text_drawer*> make_texts() {
+  /// Makes and renders the 200 elements, their languages taken in turn from samples
+  /// [first, first + count); returns them.
+  std::vector<ui::text_drawer*> make_texts(int first = 0, int count = 5) {
     std::vector<ui::text_drawer*> out;
     engine::Runtime& rt = session->runtime();
     for (int i = 0; i < element_count; ++i) {
-      const auto& sample = samples[i % 5];
+      const auto& sample = samples[first + i % count];
       runtime::runtime_state().locale = sample[0];
       ui::text_drawer* e = rt.get(rt.create<ui::text_drawer>(40 + i % 10 * 100, 20 + i / 10 * 27, 0));
       e->static_text = std::string(sample[1]) + " " + std::to_string(i);
@@ -109,7 +111,8 @@ struct GlSession {
   }
 };
 
-void BM_RenderTextsIntoAtlas(benchmark::State& state) {
+// Renders 200 texts of samples [first, first + count) into an empty atlas each run.
+void render_texts(benchmark::State& state, int first, int count) {
   GlSession gl;
   if (!gl.open(state)) return;
   double pages = 0, total_ms = 0;
@@ -118,7 +121,7 @@ void BM_RenderTextsIntoAtlas(benchmark::State& state) {
     ui::reset_text_atlas();  // each run fills an empty atlas
     gl.begin_frame();
     const auto start = std::chrono::steady_clock::now();
-    auto texts = gl.make_texts();
+    auto texts = gl.make_texts(first, count);
     std::vector<std::uint8_t> sync;  // wait for the GPU work before the clock stops
     int w = 0, h = 0;
     sync = gl.session->renderer().read_pixels(w, h);
@@ -129,9 +132,21 @@ void BM_RenderTextsIntoAtlas(benchmark::State& state) {
     gl.destroy(texts);
   }
   state.counters["ms_per_200_texts"] = total_ms / runs;
+  state.counters["ms_per_text"] = total_ms / runs / element_count;
   state.counters["pages_used"] = pages;
 }
+
+// The mixed set: en, ru, tr by the glyph fonts; ar, fa by the rasteriser.
+void BM_RenderTextsIntoAtlas(benchmark::State& state) { render_texts(state, 0, 5); }
 BENCHMARK(BM_RenderTextsIntoAtlas)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Glyph-font texts only (en, ru, tr).
+void BM_RenderFontTextsIntoAtlas(benchmark::State& state) { render_texts(state, 0, 3); }
+BENCHMARK(BM_RenderFontTextsIntoAtlas)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Rasterised texts only (ar, fa).
+void BM_RenderRasterisedTextsIntoAtlas(benchmark::State& state) { render_texts(state, 3, 2); }
+BENCHMARK(BM_RenderRasterisedTextsIntoAtlas)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_DrawTextCells(benchmark::State& state) {
   GlSession gl;
@@ -143,9 +158,9 @@ void BM_DrawTextCells(benchmark::State& state) {
   for (auto _ : state) {
     gl.begin_frame();
     for (auto* e : texts) e->draw_generated_text();
-    calls = gl.session->renderer().draw_calls();
     int w = 0, h = 0;
     benchmark::DoNotOptimize(gl.session->renderer().read_pixels(w, h));
+    calls = gl.session->renderer().draw_calls();  // counted as the batches are flushed
     gl.session->renderer().end_frame();
   }
   state.counters["draw_calls"] = calls;

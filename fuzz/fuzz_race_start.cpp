@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -41,10 +43,24 @@ namespace fs = std::filesystem;
 constexpr int kRaceFrames = 150;  // the countdown's first seconds: cars built, physics running
 constexpr const char* kTrackPath = "maps/fuzz/0_buffer.txt";
 
+// The built data folder: BR_FUZZ_DATA names it (./dev passes the test build's, since this
+// build's own tools are instrumented for fuzzing and build no data), else this build's.
+fs::path built_data() {
+  const char* named = std::getenv("BR_FUZZ_DATA");
+  const fs::path built = named && *named ? fs::path(named) : fs::path(BR_DATA_DIR);
+  std::error_code ec;
+  if (!fs::is_directory(built / "maps", ec) || !fs::is_directory(built / "cars", ec)) {
+    // Races over no data would start nothing: a run that fuzzes nothing must not pass.
+    std::fprintf(stderr, "fuzz_race_start: no built data folder at %s (set BR_FUZZ_DATA)\n", built.c_str());
+    std::exit(1);
+  }
+  return built;
+}
+
 // A data folder of links to the built one, but for the fuzzed track file in maps/fuzz.
 const fs::path& data_root() {
   static const fs::path root = [] {
-    const fs::path built = BR_DATA_DIR;
+    const fs::path built = built_data();
     const fs::path dir = fs::temp_directory_path() / ("br-fuzz-race-" + std::to_string(::getpid()));
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -1,4 +1,5 @@
 // Bumpy Road: parses the command line, opens the host and runs the game's frames in it.
+#include <malloc.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,6 +27,9 @@
 #include "subsystems.h"
 
 namespace {
+
+// Blocks from this size up come straight from the system and go back to it when freed.
+constexpr int kDirectAllocationBytes = 128 * 1024;
 
 // Stores the hash of the password read from the standard input (never from the command line,
 // which other users of the machine can see) for the hidden debug mode.
@@ -64,6 +68,10 @@ int set_debug_password(const br::app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Decoded pictures and the GL driver's textures are megabytes each. By default the C heap
+  // raises its threshold for such blocks as they are freed and then keeps them inside the
+  // heap, where a page released between scenes leaves a hole the process goes on holding.
+  mallopt(M_MMAP_THRESHOLD, kDirectAllocationBytes);
   const br::app::ParsedOptions parsed = br::app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "bumpyroad: %s\n%s", parsed.error.c_str(), br::app::usage_text().c_str());

@@ -17,6 +17,10 @@ namespace br::runtime {
 namespace {
 
 constexpr const char* kFreeResScene = "rm_free_res";
+// The race draws from pages of its own: a change into or out of it releases every picture
+// before the next scene loads its own, so the two sets are never in memory together (a race
+// started again keeps its pictures).
+constexpr const char* kRaceScene = "terrain_room";
 
 engine::Runtime* active() { return engine::Runtime::current(); }
 
@@ -67,6 +71,7 @@ void room_goto_ext(std::string_view scene, int transition, bool free) {
 
 void free_res::on_create() {
   persistent = true;
+  left_ = runtime().scene_name();
   runtime().goto_scene(kFreeResScene);
 }
 
@@ -74,6 +79,8 @@ void free_res::on_scene_start() {
   const std::string& scene = runtime().scene_name();
   if (scene == kFreeResScene) {
     FreeRes();
+    gfx::Renderer* r = app::platform().renderer;
+    if (r && (left_ == kRaceScene) != (rmm == kRaceScene)) r->release_pictures();
     alarms[1] = 1;
   } else if (scene == rmm) {
     destroy();

@@ -31,6 +31,9 @@ class free_res : public engine::Entity {
   void on_create() override;
   void on_scene_start() override;
   void on_alarm(int index) override;
+
+ private:
+  std::string left_;  // the scene the change leaves
 };
 
 /// The transition overlay over the first frames of the new scene.

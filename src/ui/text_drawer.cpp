@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "locale/get_text.h"
 #include "locale/locale_lists.h"
@@ -37,31 +38,50 @@ double anchor(int align, double size, double border) {
 
 // --- rasterised pictures ---------------------------------------------------------------
 
-RasterisedText _text_to_sprite(const std::string& text, double letter_size, int style, double wrap_width) {
-  gfx::Renderer* r = app::renderer();
-  if (!r) return {};
-  text::Picture picture = fonts().rasterise(text, letter_size, style, std::max(0.0, wrap_width));
+namespace {
+
+// True when a picture's pixels match its size.
+bool whole_picture(const text::Picture& picture) {
   const std::size_t expected =
       static_cast<std::size_t>(std::max(0, picture.width)) * static_cast<std::size_t>(std::max(0, picture.height)) * 4;
-  if (picture.width < 1 || picture.height < 1 || picture.rgba.size() != expected) {
-    picture = text::blank_picture();
-  }
+  return picture.width >= 1 && picture.height >= 1 && picture.rgba.size() == expected;
+}
+
+// A new image over a new texture of width × height pixels, with a bounding box and origin.
+RasterisedText upload(gfx::Renderer& r, int width, int height, std::span<const std::uint8_t> rgba,
+                      const text::InkBox& box, double xorigin, double yorigin) {
   RasterisedText out;
-  out.texture = r->create_texture(picture.width, picture.height, picture.rgba);
+  out.texture = r.create_texture(width, height, rgba);
   gfx::ImageInfo info;
   info.name = "<text>";
-  info.width = picture.width;
-  info.height = picture.height;
-  info.bbox_left = picture.ink.left;
-  info.bbox_top = picture.ink.top;
-  info.bbox_right = picture.ink.right;
-  info.bbox_bottom = picture.ink.bottom;
-  info.xorigin = (picture.ink.left + picture.ink.right) / 2.0;
-  info.yorigin = (picture.ink.top + picture.ink.bottom) / 2.0;
-  info.frames.push_back({gfx::SourceKind::texture, out.texture, 0, 0, picture.width, picture.height});
-  out.image = r->images().add(std::move(info));
-  out.has_ink = !picture.ink.empty;
+  info.width = width;
+  info.height = height;
+  info.bbox_left = box.left;
+  info.bbox_top = box.top;
+  info.bbox_right = box.right;
+  info.bbox_bottom = box.bottom;
+  info.xorigin = xorigin;
+  info.yorigin = yorigin;
+  info.frames.push_back({gfx::SourceKind::texture, out.texture, 0, 0, width, height});
+  out.image = r.images().add(std::move(info));
+  out.has_ink = !box.empty;
   return out;
+}
+
+}  // namespace
+
+RasterisedText sprite_from_picture(const text::Picture& source) {
+  gfx::Renderer* r = app::renderer();
+  if (!r) return {};
+  const text::Picture blank = text::blank_picture();
+  const text::Picture& picture = whole_picture(source) ? source : blank;
+  return upload(*r, picture.width, picture.height, picture.rgba, picture.ink,
+                (picture.ink.left + picture.ink.right) / 2.0, (picture.ink.top + picture.ink.bottom) / 2.0);
+}
+
+RasterisedText _text_to_sprite(const std::string& text, double letter_size, int style, double wrap_width) {
+  if (!app::renderer()) return {};
+  return sprite_from_picture(fonts().rasterise(text, letter_size, style, std::max(0.0, wrap_width)));
 }
 
 void delete_text_sprite(RasterisedText& sprite) {
@@ -90,7 +110,13 @@ double text_render_get_height(gfx::ImageId image) {
 
 void text_drawer::on_create() { locale_check = runtime::runtime_state().locale; }
 
-void text_drawer::on_clean_up() { delete_text_sprite(sprite_text); }
+void text_drawer::on_clean_up() { forget_sprite(); }
+
+void text_drawer::forget_sprite() {
+  delete_text_sprite(sprite_text);
+  delete_text_sprite(outlined_);
+  sprite_picture_ = {};
+}
 
 void text_drawer::on_scene_end() { destroy(); }
 
@@ -140,12 +166,17 @@ void text_drawer::measure_with_font() {
 }
 
 void text_drawer::measure_with_rasteriser() {
-  int style = 4 + (halign == 0 ? 0 : halign == 2 ? 1 : 2) + (is_underscore ? 16 : 0);
+  const int style = 4 + (halign == 0 ? 0 : halign == 2 ? 1 : 2) + (is_underscore ? 16 : 0);
   std::string source = static_text;
   source += '\x1f' + br::to_text(symbol_height) + '\x1f' + std::to_string(style) + '\x1f' + br::to_text(max_width);
   if (!sprite_text.image || source != sprite_source_) {
-    delete_text_sprite(sprite_text);
-    sprite_text = _text_to_sprite(static_text, symbol_height, style, max_width);
+    forget_sprite();
+    if (app::renderer()) {
+      text::Picture picture = fonts().rasterise(static_text, symbol_height, style, std::max(0.0, max_width));
+      if (!whole_picture(picture)) picture = text::blank_picture();
+      sprite_text = sprite_from_picture(picture);
+      sprite_picture_ = std::move(picture);
+    }
     sprite_source_ = std::move(source);
   }
   sprite_text_width = text_render_get_width(sprite_text.image);
@@ -237,6 +268,28 @@ void text_drawer::paint_with_font(double left, double top) {
   f.draw(r, block_, ox, oy, scale_draw_text, color_text, image_alpha);
 }
 
+const RasterisedText& text_drawer::outlined_sprite(double line_width) {
+  text::OutlineStyle style;
+  style.thickness = line_width;
+  style.roundness = 1;
+  style.tolerance = 0.3;
+  style.line = color_outline;
+  style.line_alpha = outline_alpha;
+  style.text = color_text;
+  style.text_alpha = image_alpha;
+  if (outlined_.image && style == outlined_style_) return outlined_;
+  delete_text_sprite(outlined_);
+  gfx::Renderer* r = app::renderer();
+  if (!r) return outlined_;
+  const text::OutlinedPicture done = text::outline_picture(sprite_picture_, style);
+  const text::InkBox& ink = sprite_picture_.ink;
+  text::InkBox box{ink.left + done.pad, ink.top + done.pad, ink.right + done.pad, ink.bottom + done.pad, ink.empty};
+  outlined_ =
+      upload(*r, done.width, done.height, done.rgba, box, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
+  outlined_style_ = style;
+  return outlined_;
+}
+
 void text_drawer::paint_rasterised(double left, double top) {
   gfx::Renderer& r = *app::renderer();
   if (!sprite_text.has_ink) return;  // a blank text: the cleared cell is all there is
@@ -244,8 +297,14 @@ void text_drawer::paint_rasterised(double left, double top) {
   const double cy = top + surface_height / 2;
   const double s = scale_draw_text;
   if (outline_width > 0) {
-    draw_sprite_outline(sprite_text.image, cx, cy, s, s, 0, color_text, image_alpha, outline_width * s * 0.7, false, 0,
-                        color_outline, outline_alpha, 1, 1, 0.3);
+    // The text over its line, finished on the CPU: one picture, drawn once. Its colour is
+    // already multiplied by its alpha.
+    const RasterisedText& outlined = outlined_sprite(outline_width * s * 0.7);
+    const gfx::BlendMode before = r.blend_mode();
+    r.set_blend_mode(gfx::BlendMode::premultiplied);
+    r.draw_image_ext(outlined.image, 0, cx, cy, s, s, 0, gfx::c_white, 1);
+    r.set_blend_mode(before);
+    return;
   }
   r.draw_image_ext(sprite_text.image, 0, cx, cy, s, s, 0, color_text, image_alpha);
 }

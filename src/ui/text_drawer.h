@@ -14,6 +14,8 @@
 
 #include "platform/engine/engine.h"
 #include "platform/gfx/types.h"
+#include "platform/text/outline.h"
+#include "platform/text/picture.h"
 #include "platform/text/text_layout.h"
 #include "ui/text_atlas.h"
 
@@ -30,6 +32,9 @@ struct RasterisedText {
 /// Renders text through the native rasteriser (letter size in pixels, style value, wrap width
 /// in pixels; a negative wrap width counts as 0) into a new picture; nothing without a renderer.
 RasterisedText _text_to_sprite(const std::string& text, double letter_size, int style = 0, double wrap_width = 0);
+/// Uploads a picture as a new image over its own texture, its origin at the centre of its ink
+/// box; a picture of the wrong size gives the blank picture. Nothing without a renderer.
+RasterisedText sprite_from_picture(const text::Picture& picture);
 /// Frees a picture of _text_to_sprite (both parts) and empties it.
 void delete_text_sprite(RasterisedText& sprite);
 
@@ -122,8 +127,17 @@ class text_drawer : public engine::Entity, public AtlasCellOwner {
   void paint_with_font(double left, double top);
   void paint_rasterised(double left, double top);
 
+  const RasterisedText& outlined_sprite(double line_width);
+  void forget_sprite();
+
   text::TextBlock block_;      // the laid-out text of the font path
   std::string sprite_source_;  // what the current picture was rendered from
+  // The rasteriser's pixels of sprite_text, kept for the outline, and the finished outlined
+  // picture (text over its line, made on the CPU) with the style it was made with. A page
+  // rebuild draws the same outlined picture again.
+  text::Picture sprite_picture_;
+  RasterisedText outlined_;
+  text::OutlineStyle outlined_style_;
 };
 
 /// Gives the element a new text and renders it into a new cell.

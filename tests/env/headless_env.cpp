@@ -6,11 +6,18 @@
 #include <initializer_list>
 
 extern "C" {
-// Leak checks run where ASAN_OPTIONS=detect_leaks=1 asks for them (the soak, by hand); the
-// graphics driver's allocations, alive until exit, are suppressed by name in
-// lsan_suppressions.txt beside this file. They are off by default: LeakSanitizer's tracer
-// crashes at exit in some GL screenshot tests (llvmpipe's threads), failing tests that passed.
-const char* __asan_default_options() { return "detect_leaks=0"; }
+// Leaks fail a test: LeakSanitizer checks every test executable at exit. The graphics driver's
+// own allocations, alive until the process ends, are suppressed by name in lsan_suppressions.txt
+// beside this file; everything the game allocates must be freed.
+//
+// intercept_tls_get_addr=0: the sanitizer runtime of GCC 12 (and clang up to 16) takes a dynamic
+// TLS block that lies 16 bytes past a page boundary for one with a glibc 2.19 header and reads the
+// two words before it as the block's bounds. Glibc has had no such header since 2.25: when the
+// allocator happens to place a block there (the GL driver's, loaded at run time), the leak check
+// gets garbage bounds and its tracer dies at exit ("Tracer caught signal 11"), failing a test
+// that passed. Those blocks are heap blocks reached from the thread's own TLS, so the leak check
+// still scans them without the interceptor.
+const char* __asan_default_options() { return "detect_leaks=1:intercept_tls_get_addr=0"; }
 const char* __lsan_default_options() { return "suppressions=" BR_LSAN_SUPPRESSIONS; }
 }
 

@@ -133,6 +133,29 @@ TEST(SceneChange, OverlappingCallsLeaveOneChangeAndTheLastWins) {
   }
 }
 
+TEST(SceneChange, ChangesIntoAndOutOfTheRaceReleaseEveryPictureOthersLeaveThatToTheRenderer) {
+  const struct {
+    const char* from;
+    const char* to;
+    int releases;
+  } cases[] = {
+      {"rm_main_menu", "rm_garage", 0},
+      {"rm_garage", "terrain_room", 1},
+      {"terrain_room", "rm_main_menu", 1},
+      {"terrain_room", "terrain_room", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+    SceneChangeTest t;
+    t.runtime().start_scene(c.from);
+    t.step();
+    room_goto_ext(c.to);
+    t.step();
+    EXPECT_EQ(t.runtime().scene_name(), "rm_free_res");
+    EXPECT_EQ(t.renderer.picture_releases(), c.releases);
+  }
+}
+
 TEST(SceneChange, WithoutFreeOrTransitionChangesDirectly) {
   SceneChangeTest t;
   room_goto_ext("rm_garage", kTransitionNone, false);

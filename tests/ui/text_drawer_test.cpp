@@ -248,34 +248,85 @@ TEST_F(TextTest, UnderlineRunsAlongTheBottomOfTheTextArea) {
   EXPECT_NEAR(line->xscale, 3, 1e-9) << "3 pixels wide";
 }
 
-TEST_F(TextTest, RasterisedTextIsOutlinedThroughWorkTargets) {
-  text_drawer& e = element("ABC", "ar");
-  e.outline_width = 6;
-  e.outline_alpha = 0.5;
-  e.color_outline = {31, 36, 64, 255};
+TEST_F(TextTest, SpriteOutlineGoesThroughWorkTargetsAndFreesThem) {
+  const RasterisedText sprite = sprite_from_picture(fake_picture("ABC", ink));
+  const gfx::TargetId into = session().renderer().create_target(400, 200);
+  ASSERT_TRUE(session().renderer().push_target(into));
   null_renderer().clear_records();
-  e.init_text();
+  draw_sprite_outline(sprite.image, 200, 100, 1, 1, 0, gfx::c_white, 1, 6 * 0.7, false, 0, {31, 36, 64, 255}, 0.5, 1, 1,
+                      0.3);
+  session().renderer().pop_target();
   const auto& u = null_renderer().uniforms();
   ASSERT_TRUE(u.contains("u_thickness"));
   EXPECT_NEAR(u.at("u_thickness").x, 6 * 0.7, 1e-5);
   EXPECT_NEAR(u.at("u_tolerance").x, 0.3, 1e-6);
   EXPECT_NEAR(u.at("u_line_color").w, 0.5, 1e-6);
   EXPECT_NEAR(u.at("u_line_color").x, 31 / 255.0, 1e-6);
-  const gfx::TargetId page = e.struct_info_draw->parent_id.lock()->surface_id;
   int work_targets_left = 0;
   for (gfx::TargetId t = 1; t < 64; ++t) {
-    if (t != page && null_renderer().target_exists(t)) ++work_targets_left;
+    if (t != into && null_renderer().target_exists(t)) ++work_targets_left;
   }
   EXPECT_EQ(work_targets_left, 0) << "the outline frees its work targets";
-  // Into the page: the outline (a target) then the picture (an image) at the cell centre.
+  int drawn_into = 0;
+  for (const auto& r : null_renderer().records()) drawn_into += r.target == into && r.kind == gfx::DrawKind::target;
+  EXPECT_EQ(drawn_into, 1) << "the finished outline is drawn once";
+  RasterisedText gone = sprite;
+  delete_text_sprite(gone);
+}
+
+TEST_F(TextTest, RasterisedOutlinedTextIsOneFinishedPictureDrawnOnceIntoItsCell) {
+  text_drawer& e = element("ABC", "ar");
+  e.outline_width = 6;
+  e.outline_alpha = 0.5;
+  e.color_outline = {31, 36, 64, 255};
+  null_renderer().clear_records();
+  e.init_text();
+  EXPECT_FALSE(null_renderer().uniforms().contains("u_thickness")) << "no outline shader pass";
+  const gfx::TargetId page = e.struct_info_draw->parent_id.lock()->surface_id;
+  for (gfx::TargetId t = 1; t < 64; ++t) {
+    if (t == page) continue;
+    EXPECT_FALSE(null_renderer().target_exists(t)) << "work target " << t;
+  }
   std::vector<gfx::DrawRecord> into_page;
   for (const auto& r : null_renderer().records()) {
-    if (r.target == page && (r.kind == gfx::DrawKind::target || r.kind == gfx::DrawKind::image)) into_page.push_back(r);
+    if (r.target == page && r.kind != gfx::DrawKind::clear_rect) into_page.push_back(r);
   }
-  ASSERT_EQ(into_page.size(), 2u);
-  EXPECT_EQ(into_page[0].kind, gfx::DrawKind::target);
-  EXPECT_EQ(into_page[1].kind, gfx::DrawKind::image);
-  EXPECT_NEAR(into_page[1].x, e.struct_info_draw->x_shift + e.surface_width / 2, 1e-9);
+  ASSERT_EQ(into_page.size(), 1u) << "the text and its line in one draw";
+  const gfx::DrawRecord& d = into_page[0];
+  EXPECT_EQ(d.kind, gfx::DrawKind::image);
+  EXPECT_EQ(d.blend, gfx::BlendMode::premultiplied) << "its colour is already times its alpha";
+  EXPECT_NE(d.image, e.sprite_text.image);
+  EXPECT_NEAR(d.x, e.struct_info_draw->x_shift + e.surface_width / 2, 1e-9);
+  EXPECT_NEAR(d.y, e.struct_info_draw->y_shift + e.surface_height / 2, 1e-9);
+  // Grown by the line's reach, 6 × 0.7 = 4.2 → 5 pixels on each side, origin kept on the ink.
+  const gfx::ImageInfo& outlined = session().renderer().images().info(d.image);
+  const gfx::ImageInfo& picture = session().renderer().images().info(e.sprite_text.image);
+  EXPECT_EQ(outlined.width, picture.width + 10);
+  EXPECT_EQ(outlined.height, picture.height + 10);
+  EXPECT_NEAR(outlined.xorigin, picture.xorigin + 5, 1e-9);
+  EXPECT_NEAR(outlined.yorigin, picture.yorigin + 5, 1e-9);
+
+  // A rebuilt page draws the same finished picture again; a new outline colour makes a new one.
+  session().renderer().lose_all_targets();
+  null_renderer().clear_records();
+  step(1);
+  const gfx::ImageId first = d.image;
+  auto drawn_images = [&] {
+    std::vector<gfx::ImageId> out;
+    for (const auto& r : null_renderer().records()) {
+      if (r.kind == gfx::DrawKind::image && r.target != gfx::screen_target) out.push_back(r.image);
+    }
+    return out;
+  };
+  EXPECT_EQ(drawn_images(), std::vector<gfx::ImageId>{first});
+  e.color_outline = {200, 0, 0, 255};
+  null_renderer().clear_records();
+  e.init_text(true);
+  const std::vector<gfx::ImageId> again = drawn_images();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_NE(again[0], first);
+  EXPECT_FALSE(session().renderer().images().exists(first)) << "the old outlined picture is freed";
+  EXPECT_EQ(raster_calls.size(), 1u) << "the rasteriser ran once";
 }
 
 TEST_F(TextTest, ArabicRefreshMakesANewPictureAndARebuildReusesIt) {

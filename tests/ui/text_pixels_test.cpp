@@ -91,8 +91,8 @@ class TextPixels : public ::testing::Test {
     return *e;
   }
 
-  /// Renders the elements into the atlas and draws them on a screen cleared to `background`.
-  Screen draw(const std::vector<text_drawer*>& elements, gfx::Colour background, const std::string& png) {
+  /// Starts a frame drawing into the screen layer of a W × H screen.
+  gfx::Renderer& begin_frame() {
     gfx::Renderer& r = session_->renderer();
     r.begin_frame(W, H);
     gfx::View view;
@@ -101,9 +101,12 @@ class TextPixels : public ::testing::Test {
     view.screen_height = H;
     r.set_view(view);
     r.set_layer(gfx::Layer::screen);
-    for (text_drawer* e : elements) e->init_text();
-    r.clear(background, 1);
-    for (text_drawer* e : elements) e->draw_generated_text();
+    return r;
+  }
+
+  /// Reads the screen back, ends the frame and keeps the picture as test_output/png.png.
+  Screen end_frame(const std::string& png) {
+    gfx::Renderer& r = session_->renderer();
     Screen s;
     s.rgba = r.read_pixels(s.width, s.height);
     r.end_frame();
@@ -112,6 +115,15 @@ class TextPixels : public ::testing::Test {
       gfx::write_png(BR_BINARY_DIR "/test_output/" + png + ".png", gfx::Pixels{s.width, s.height, s.rgba});
     }
     return s;
+  }
+
+  /// Renders the elements into the atlas and draws them on a screen cleared to `background`.
+  Screen draw(const std::vector<text_drawer*>& elements, gfx::Colour background, const std::string& png) {
+    gfx::Renderer& r = begin_frame();
+    for (text_drawer* e : elements) e->init_text();
+    r.clear(background, 1);
+    for (text_drawer* e : elements) e->draw_generated_text();
+    return end_frame(png);
   }
 
   std::unique_ptr<br::test::OffscreenGl> gl_;
@@ -208,6 +220,81 @@ TEST_F(TextPixels, RightToLeftTextKeepsItsDigitsInReadingOrder) {
   const double to_number = difference(lead, column_profile(s, number_left, number_width, 60, 100));
   const double to_reversed = difference(lead, column_profile(s, reversed_left, number_width, 100, 128));
   EXPECT_LT(to_number * 3, to_reversed) << "the line starts with 1 2 3, read left to right";
+}
+
+TEST_F(TextPixels, RasterisedOutlineLooksAsTheOutlineShaderDrawsIt) {
+  text_drawer& e = element("\u0627\u0644\u0633\u0628\u0627\u0642 123", "ar", W / 2.0, H / 2.0);
+  e.outline_width = 4;
+  e.color_outline = ink_blue;
+  e.color_text = {255, 220, 60, 255};
+  const Screen finished = draw({&e}, sky, "outline_finished_ar");
+
+  // The same picture outlined through the shader's work targets into a cell of the same size,
+  // and that cell drawn where the element draws its own.
+  gfx::Renderer& r = begin_frame();
+  const int cell_w = e.struct_info_draw->width, cell_h = e.struct_info_draw->height;
+  const gfx::TargetId cell = r.create_target(cell_w, cell_h);
+  ASSERT_TRUE(r.push_target(cell));
+  r.set_blend_mode(gfx::BlendMode::normal_separate_alpha);
+  const double s = e.scale_draw_text;
+  draw_sprite_outline(e.sprite_text.image, e.surface_width / 2, e.surface_height / 2, s, s, 0, e.color_text, 1,
+                      e.outline_width * s * 0.7, false, 0, e.color_outline, e.outline_alpha, 1, 1, 0.3);
+  r.draw_image_ext(e.sprite_text.image, 0, e.surface_width / 2, e.surface_height / 2, s, s, 0, e.color_text, 1);
+  r.pop_target();
+  r.clear(sky, 1);
+  r.set_blend_mode(gfx::BlendMode::premultiplied);
+  r.draw_target_part(cell, 0, 0, e.surface_width, e.surface_height, e.x - e.draw_shift_x, e.y - e.draw_shift_y, 1, 1, 0,
+                     gfx::c_white, 1);
+  r.set_blend_mode(gfx::BlendMode::normal);
+  const Screen shader = end_frame("outline_shader_ar");
+  r.free_target(cell);
+
+  ASSERT_EQ(finished.rgba.size(), shader.rgba.size());
+  int drawn = 0, apart = 0;
+  double total = 0;
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      const auto a = finished.at(x, y), b = shader.at(x, y);
+      if (near(b, sky, 2)) continue;
+      ++drawn;
+      int most = 0;
+      for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(a[c] - b[c]));
+      total += most;
+      apart += most > 64;
+    }
+  }
+  ASSERT_GT(drawn, 500);
+  EXPECT_LT(total / drawn, 8) << "mean difference over the drawn pixels";
+  EXPECT_LT(apart, drawn / 50) << "pixels far apart";
+}
+
+TEST_F(TextPixels, CellsOfOnePageTakeOneDrawCallWhateverTheirPath) {
+  // Glyph-font and rasterised texts, outlined or not, one turned, one tinted and faded.
+  std::vector<text_drawer*> texts;
+  for (int i = 0; i < 20; ++i) {
+    const bool arabic = i % 2 == 1;
+    text_drawer& e = element(arabic ? "\u0633\u0628\u0627\u0642 " + std::to_string(i) : "Race " + std::to_string(i),
+                             arabic ? "ar" : "en", 50 + i % 5 * 100, 16 + i / 5 * 30);
+    e.symbol_height = 18;
+    e.outline_width = i % 3 == 0 ? 0 : 3;
+    if (i == 7) e.angle = 0.3;
+    if (i == 8) {
+      e.image_blend = {255, 0, 0, 255};
+      e.alpha = 0.5;
+    }
+    texts.push_back(&e);
+  }
+  gfx::Renderer& r = begin_frame();
+  for (text_drawer* e : texts) e->init_text();
+  end_frame("");
+  ASSERT_EQ(text_atlas().surface_nodes_list.size(), 1u);
+  begin_frame();
+  r.clear(sky, 1);
+  for (text_drawer* e : texts) e->draw_generated_text();
+  int w = 0, h = 0;
+  r.read_pixels(w, h);  // the batch is flushed and counted here
+  EXPECT_EQ(r.draw_calls(), 1);
+  r.end_frame();
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ BuildResult build_atlas(const BuildOptions& options) {
                           {"textures", nlohmann::json::object()}};
   std::vector<Built> packed;
   std::vector<Size> rects;
+  std::vector<std::string> rect_groups;
   for (auto& source : find_sources(options.source)) {
     Built image{std::move(source), {}, 0};
     if (!rasterise(cache, image)) {
@@ -124,14 +125,18 @@ BuildResult build_atlas(const BuildOptions& options) {
       continue;
     }
     image.first_rect = rects.size();
-    for (const auto& f : image.frames) rects.push_back({f.width, f.height});
+    for (const auto& f : image.frames) {
+      rects.push_back({f.width, f.height});
+      rect_groups.push_back(image.source.page_group);
+    }
     packed.push_back(std::move(image));
   }
   cache.save_manifest();
   result.rasterised = cache.rasterised();
   result.reused = cache.reused();
 
-  const Packing packing = pack(rects, max_side, options.padding);
+  const GroupedPacking grouped = pack_grouped(rects, rect_groups, max_side, options.padding);
+  const Packing& packing = grouped.packing;
   std::vector<Pixels> pages;
   for (const auto& size : packing.pages) pages.emplace_back(size.width, size.height);
   for (const auto& image : packed) {
@@ -158,6 +163,7 @@ BuildResult build_atlas(const BuildOptions& options) {
     if (!save_png(pages[i], options.out / file)) result.ok = false;
     index["pages"].push_back(file);
   }
+  index["page_groups"] = grouped.page_groups;
   // Pages left over from a larger earlier build would only confuse a reader of the folder.
   for (std::size_t i = pages.size(); fs::remove(options.out / ("page_" + std::to_string(i) + ".png"), ec); ++i) {
   }

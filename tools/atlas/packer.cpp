@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace atlas {
@@ -258,6 +259,28 @@ Packing pack(const std::vector<Size>& sizes, int max_side, int padding) {
   Packing packing = *pack_best(padded, items, max_side, max_side, static_cast<int>(items.size()) + 1);
   shrink_last_page(padded, max_side, packing);
   return packing;
+}
+
+GroupedPacking pack_grouped(const std::vector<Size>& sizes, const std::vector<std::string>& groups, int max_side,
+                            int padding) {
+  std::map<std::string, std::vector<std::size_t>> members;  // sorted by group name
+  for (std::size_t i = 0; i < sizes.size(); ++i) members[i < groups.size() ? groups[i] : std::string()].push_back(i);
+  GroupedPacking out;
+  out.packing.placements.resize(sizes.size());
+  for (const auto& [group, indices] : members) {
+    std::vector<Size> own;
+    for (const std::size_t i : indices) own.push_back(sizes[i]);
+    const Packing packed = pack(own, max_side, padding);
+    const int first_page = static_cast<int>(out.packing.pages.size());
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+      Placement p = packed.placements[k];
+      if (p.page >= 0) p.page += first_page;
+      out.packing.placements[indices[k]] = p;
+    }
+    out.packing.pages.insert(out.packing.pages.end(), packed.pages.begin(), packed.pages.end());
+    out.page_groups.insert(out.page_groups.end(), packed.pages.size(), group);
+  }
+  return out;
 }
 
 }  // namespace atlas

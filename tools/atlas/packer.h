@@ -1,5 +1,6 @@
 #pragma once
 // Packing of frames into as few pages of bounded size as it can manage.
+#include <string>
 #include <vector>
 
 namespace atlas {
@@ -40,5 +41,16 @@ inline constexpr int kMaxPageSide = 4096;
 /// smallest power-of-two page that holds it. Pages are trimmed to the pixels they use, gutters
 /// included. The same input always gives the same packing.
 Packing pack(const std::vector<Size>& sizes, int max_side, int padding);
+
+/// A packing whose pages each hold rectangles of one group only.
+struct GroupedPacking {
+  Packing packing;
+  std::vector<std::string> page_groups;  ///< the group of each page
+};
+
+/// Packs the rectangles of each group with `pack` onto pages of their own, groups in name
+/// order; `groups[i]` is the group of `sizes[i]`. Page numbers run on over the groups.
+GroupedPacking pack_grouped(const std::vector<Size>& sizes, const std::vector<std::string>& groups, int max_side,
+                            int padding);
 
 }  // namespace atlas

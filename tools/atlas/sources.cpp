@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "atlas/page_groups.h"
+
 namespace atlas {
 namespace fs = std::filesystem;
 namespace {
@@ -52,6 +54,7 @@ std::vector<ImageSource> find_sources(const fs::path& root) {
   for (const auto& entry : fs::directory_iterator(root, ec))
     if (entry.is_directory()) groups.push_back(entry.path());
   std::sort(groups.begin(), groups.end());
+  const PageGroups page_groups = PageGroups::read(root / "page_groups.json");
 
   for (const auto& group : groups) {
     const auto settings = read_settings(group / "images.json");
@@ -78,6 +81,8 @@ std::vector<ImageSource> find_sources(const fs::path& root) {
       }
       if (image.frames.empty()) continue;
       apply_settings(image, settings);
+      image.folder = group.filename().string();
+      image.page_group = page_groups.group_of(image.folder, image.name);
       found.push_back(std::move(image));
     }
     for (auto& image : found) {

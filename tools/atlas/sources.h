@@ -3,6 +3,7 @@
 //   <group>/<name>.svg           a one-frame image
 //   <group>/<name>/0.svg, 1.svg  the frames of an animated image, in number order
 //   <group>/images.json          optional settings per image name (see README.md)
+//   page_groups.json             which images share pages (see page_groups.h)
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct ImageSource {
   /// A picture the game loads by path at run time ("race/village/bush_1.png"): frame 0 is
   /// written there, relative to the data folder, at design size, and not packed.
   std::string file;
+  std::string folder;      ///< the group folder it was found in
+  std::string page_group;  ///< packed onto pages with the images of this group only
 };
 
 /// Every image below `root`, sorted by name. Problems (a duplicate name, a bad settings file)

@@ -90,6 +90,11 @@ void Session::frame(const input::Frame& input, bool drawn, Size drawable) {
     renderer_->end_frame();
   }
   runtime_->end_frame();
+  if (renderer_ && runtime_->scene_name() != drawn_scene_) {
+    // Scene changes happen at the end of a frame: the next frame is the new scene's first.
+    drawn_scene_ = runtime_->scene_name();
+    renderer_->begin_scene();
+  }
   audio_->update(1.0 / runtime_->frame_rate());
 }
 

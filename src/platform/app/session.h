@@ -90,6 +90,7 @@ class Session {
   std::unique_ptr<text::Rasteriser> rasteriser_;
   std::unique_ptr<sdk::StandIns> stand_ins_;
   input::Frame input_;
+  std::string drawn_scene_;  // the scene the renderer was last told of
 };
 
 }  // namespace br::app

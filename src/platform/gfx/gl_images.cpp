@@ -4,7 +4,6 @@
 
 #include "platform/core/log.h"
 #include "platform/gfx/gl_renderer_impl.h"
-#include "platform/gfx/png_file.h"
 
 namespace br::gfx::gl {
 
@@ -14,7 +13,9 @@ TextureId GlRenderer::create_texture(int width, int height, std::span<const std:
   width = std::max(1, width);
   height = std::max(1, height);
   const bool filled = rgba.size() >= static_cast<std::size_t>(width) * height * 4;
-  Texture t{0, width, height};
+  Texture t;
+  t.w = width;
+  t.h = height;
   glGenTextures(1, &t.gl);
   glBindTexture(GL_TEXTURE_2D, t.gl);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -25,7 +26,7 @@ TextureId GlRenderer::create_texture(int width, int height, std::span<const std:
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glBindTexture(GL_TEXTURE_2D, 0);
-  batch_texture_ = batch_texture_ == t.gl ? 0 : batch_texture_;
+  forget_batch_texture(t.gl);
   textures_[next_texture_] = t;
   return next_texture_++;
 }
@@ -53,11 +54,8 @@ TextureId GlRenderer::named_texture(std::string_view name) {
   if (auto it = named_textures_.find(name); it != named_textures_.end()) return it->second;
   TextureId id = 0;
   if (auto path = registry_.texture_path(name)) {
-    if (auto pixels = read_png(*path)) {
-      id = create_texture(pixels->width, pixels->height, pixels->rgba, true);
-    } else {
-      br::log::line("gfx: cannot load texture " + *path);
-    }
+    id = load_file_texture(*path, true);
+    if (!id) br::log::line("gfx: cannot load texture " + *path);
   } else {
     br::log::line("gfx: unknown texture " + std::string(name));
   }
@@ -66,13 +64,13 @@ TextureId GlRenderer::named_texture(std::string_view name) {
 }
 
 ImageId GlRenderer::load_image_file(const std::string& path, double xorigin, double yorigin) {
-  auto pixels = read_png(path);
-  if (!pixels) {
+  const TextureId texture = load_file_texture(path, false);
+  if (!texture) {
     br::log::line("gfx: cannot load picture " + path + "; using the placeholder");
     return registry_.placeholder();
   }
-  const TextureId texture = create_texture(pixels->width, pixels->height, pixels->rgba);
-  const ImageId id = image_from_texture(texture, 0, 0, pixels->width, pixels->height, xorigin, yorigin);
+  const Texture& t = textures_.at(texture);
+  const ImageId id = image_from_texture(texture, 0, 0, t.w, t.h, xorigin, yorigin);
   owned_textures_[id] = texture;
   return id;
 }
@@ -91,22 +89,14 @@ void GlRenderer::free_image(ImageId id) {
   registry_.remove(id);
 }
 
-Source GlRenderer::texture_source(TextureId texture) const {
-  auto it = textures_.find(texture);
-  if (it == textures_.end()) return {};
-  return {it->second.gl, it->second.w, it->second.h};
-}
-
 Source GlRenderer::source_of(const Frame& frame) {
   switch (frame.kind) {
     case SourceKind::page: {
       if (frame.source >= pages_.size()) return texture_source(placeholder_);
       TextureId& page = pages_[frame.source];
       if (!page) {
-        auto pixels = read_png(registry_.pages()[frame.source]);
-        if (pixels) {
-          page = create_texture(pixels->width, pixels->height, pixels->rgba);
-        } else {
+        page = load_file_texture(registry_.pages()[frame.source], false);
+        if (!page) {
           br::log::line("gfx: cannot load atlas page " + registry_.pages()[frame.source]);
           page = placeholder_;
         }
@@ -258,7 +248,8 @@ void GlRenderer::draw_line(double x1, double y1, double x2, double y2, double wi
 
 std::size_t GlRenderer::texture_bytes() const {
   std::size_t bytes = 0;
-  for (const auto& [id, t] : textures_) bytes += static_cast<std::size_t>(t.w) * t.h * 4;
+  for (const auto& [id, t] : textures_)
+    if (t.gl) bytes += static_cast<std::size_t>(t.w) * t.h * 4;
   return bytes;
 }
 

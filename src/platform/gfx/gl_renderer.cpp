@@ -95,6 +95,7 @@ GlRenderer::GlRenderer(const std::string& data_root) {
   glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
   setup_vertex_layout();
   glBindVertexArray(0);
+  init_batch_textures();
   load_shaders(data_root + "/shaders");
 }
 
@@ -108,6 +109,7 @@ GlRenderer::~GlRenderer() {
   for (auto& s : shaders_) s.destroy();
   glDeleteBuffers(1, &batch_vbo_);
   glDeleteVertexArrays(1, &batch_vao_);
+  destroy_batch_textures();
 }
 
 void GlRenderer::load_shaders(const std::string& folder) {
@@ -146,22 +148,37 @@ void GlRenderer::load_shaders(const std::string& folder) {
     vsh.replace_extension(".vsh");
     const auto vs = fs::exists(vsh) ? read_text(vsh) : plain_vs;
     const auto fsrc = read_text(fsh);
-    error.clear();
-    auto built = vs && fsrc ? GlShader::build(*vs, *fsrc, error) : std::nullopt;
-    if (!built) {
-      br::log::line("gfx: shader " + name + " failed to compile; drawing with the plain shader: " + error);
+    if (!vs || !fsrc) {
+      br::log::line("gfx: shader " + name + " cannot be read; drawing with the plain shader");
       shader_names_[name] = plain_shader;
       continue;
     }
-    shader_names_[name] = static_cast<ShaderId>(shaders_.size());
-    shaders_.push_back(*built);
+    // Compiled when first asked for: the driver keeps a megabyte or more for every program, and
+    // a scene uses a few of them.
+    shader_sources_[name] = {*vs, *fsrc};
   }
+}
+
+ShaderId GlRenderer::compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source) {
+  std::string error;
+  const auto built = GlShader::build(source->second.vertex, source->second.fragment, error);
+  ShaderId id = plain_shader;
+  if (built) {
+    id = static_cast<ShaderId>(shaders_.size());
+    shaders_.push_back(*built);
+  } else {
+    br::log::line("gfx: shader " + source->first + " failed to compile; drawing with the plain shader: " + error);
+  }
+  shader_names_.emplace(source->first, id);
+  shader_sources_.erase(source);
+  return id;
 }
 
 // --- frames and views ------------------------------------------------------------------
 
 void GlRenderer::begin_frame(int drawable_width, int drawable_height) {
   flush();
+  begin_picture_frame();
   state_.begin_frame(std::max(1, drawable_width), std::max(1, drawable_height));
   bind_current_target();
 }
@@ -218,14 +235,19 @@ Colour GlRenderer::vertex_colour(Colour colour, double alpha) const {
 void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles) {
   if (triangles.empty() || !texture) return;
   // Blend mode and write mask are taken at the first draw after they change, so switching a
-  // mode off and on again between draws with one texture keeps them in one batch.
-  if (texture != batch_texture_ || state_.blend != batch_blend_ || state_.colour_only != batch_colour_only_) {
+  // mode off and on again between draws keeps them in one batch.
+  const bool same_state = state_.blend == batch_blend_ && state_.colour_only == batch_colour_only_;
+  int slot = same_state && !batch_.empty() ? batch_slot_for(texture) : -1;
+  if (slot < 0) {
     flush();
-    batch_texture_ = texture;
+    batch_textures_[0] = texture;
+    batch_texture_count_ = 1;
+    slot = 0;
     batch_blend_ = state_.blend;
     batch_colour_only_ = state_.colour_only;
   }
   batch_.insert(batch_.end(), triangles.begin(), triangles.end());
+  batch_slots_.insert(batch_slots_.end(), triangles.size(), static_cast<float>(slot));
 }
 
 GlShader& GlRenderer::active_shader() {
@@ -245,14 +267,21 @@ void GlRenderer::prepare_draw(GLuint texture, BlendMode blend, bool colour_only)
 
 void GlRenderer::flush() {
   if (batch_.empty()) return;
-  prepare_draw(batch_texture_, batch_blend_, batch_colour_only_);
-  glBindVertexArray(batch_vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-  glBindVertexArray(0);
+  if (batch_texture_count_ > 1) {
+    draw_batch_of_textures();
+  } else {
+    prepare_draw(batch_textures_[0], batch_blend_, batch_colour_only_);
+    glBindVertexArray(batch_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    glBindVertexArray(0);
+  }
   ++state_.draw_calls;
   batch_.clear();
+  batch_slots_.clear();
+  batch_texture_count_ = 0;
 }
 
 void GlRenderer::add_frame_quad(ImageId image, int frame, double left, double top, double width, double height,
@@ -287,6 +316,7 @@ void GlRenderer::set_colour_only(bool colour_only) { state_.colour_only = colour
 
 ShaderId GlRenderer::shader(std::string_view name) {
   if (auto it = shader_names_.find(name); it != shader_names_.end()) return it->second;
+  if (auto source = shader_sources_.find(name); source != shader_sources_.end()) return compile_shader(source);
   if (unknown_shaders_.emplace(name).second) {
     br::log::line("gfx: unknown shader " + std::string(name) + "; drawing with the plain shader");
   }

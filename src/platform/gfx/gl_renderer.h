@@ -13,4 +13,9 @@ namespace br::gfx {
 /// GL context is current.
 std::unique_ptr<Renderer> make_gl_renderer(const std::string& data_root);
 
+/// Most textures one batch of the GL renderer may sample (1 to 8; 8 at start), for tests and
+/// measurements that compare frames with and without such batches. Does nothing to other
+/// renderers.
+void set_textures_per_batch(Renderer& renderer, int count);
+
 }  // namespace br::gfx

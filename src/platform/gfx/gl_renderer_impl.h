@@ -1,16 +1,20 @@
 #pragma once
 // The GL renderer's class, shared by the files that implement it (gl_renderer.cpp: set-up,
-// frames, batching and state; gl_images.cpp: textures, images and shapes; gl_targets.cpp:
-// render targets, vertex buffers and read-back). Only those files include it.
+// frames, batching and state; gl_batch_textures.cpp: batches that sample several textures;
+// gl_images.cpp: textures, images and shapes; gl_targets.cpp: render targets, vertex buffers
+// and read-back). Only those files include it.
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/gl_renderer.h"
 #include "platform/gfx/gl_shader.h"
 #include "platform/gfx/render_state.h"
 #include "platform/gfx/renderer.h"
@@ -19,8 +23,12 @@ namespace br::gfx::gl {
 
 // A GL texture and its size in pixels.
 struct Texture {
-  GLuint gl = 0;
+  GLuint gl = 0;  // 0 while released
   int w = 0, h = 0;
+  bool repeat = false;
+  std::string file;               // the picture it was loaded from: it can be released and loaded again
+  std::uint64_t drawn_frame = 0;  // the last frame that drew with it
+  bool unreadable = false;        // its file could not be loaded again: the placeholder stands in
 };
 
 // A render target: a framebuffer drawing into one of the textures.
@@ -56,7 +64,13 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override;
 
   void begin_frame(int drawable_width, int drawable_height) override;
-  void end_frame() override { flush(); }
+  // glFlush hands the frame to the driver: a swap does so too, but an offscreen surface's swap
+  // does nothing, and a driver that rasterises in software then queues frame after frame
+  // (with every stream buffer they use) without bound.
+  void end_frame() override {
+    flush();
+    glFlush();
+  }
   void set_view(const View& view) override;
   const View& view() const override { return state_.view; }
   void set_layer(Layer layer) override;
@@ -73,6 +87,8 @@ class GlRenderer final : public Renderer {
   TextureId named_texture(std::string_view name) override;
   ImageId image_from_texture(TextureId texture, int x, int y, int width, int height, double xorigin,
                              double yorigin) override;
+  void begin_scene() override;
+  void release_pictures() override;
 
   void draw_image_ext(ImageId image, int frame, double x, double y, double xscale, double yscale, double angle,
                       Colour colour, double alpha) override;
@@ -138,7 +154,14 @@ class GlRenderer final : public Renderer {
   void bind_sampler(std::string_view name, int unit, GLuint texture);
   void draw_buffer(const Buffer& buffer, Primitive primitive, GLuint texture);
   Source source_of(const Frame& frame);
-  Source texture_source(TextureId texture) const;
+  // Where a texture is now, loading a released picture again; marks it drawn this frame.
+  Source texture_source(TextureId texture);
+  // A texture from a picture file that can be released and loaded again; 0 when unreadable.
+  TextureId load_file_texture(const std::string& path, bool repeat);
+  // Releases the file textures not drawn since that frame; returns the bytes released.
+  std::size_t release_undrawn(std::uint64_t since);
+  // Counts the frame; releases what a new scene has not drawn once it has settled.
+  void begin_picture_frame();
   // Adds triangles drawn with a GL texture; flushes first when the texture differs.
   void add(GLuint texture, std::span<const Vertex> triangles);
   void add_frame_quad(ImageId image, int frame, double left, double top, double width, double height,
@@ -146,6 +169,15 @@ class GlRenderer final : public Renderer {
   void add_shape(std::vector<Vertex>& triangles);
   Colour vertex_colour(Colour colour, double alpha) const;
   void flush();
+  // Batches of several textures (gl_batch_textures.cpp): the program and vertex array, the
+  // slot of a texture in the batch (−1: not in it, and no room or not allowed), the draw.
+  void init_batch_textures();
+  void destroy_batch_textures();
+  int batch_slot_for(GLuint texture);
+  void draw_batch_of_textures();
+  friend void br::gfx::set_textures_per_batch(Renderer& renderer, int count);
+  // Forgets a GL texture name the batch may still hold (the name is being reused).
+  void forget_batch_texture(GLuint texture);
   // Binds program, projection, texture, blend mode and write mask for a draw.
   void prepare_draw(GLuint texture, BlendMode blend, bool colour_only);
   void bind_current_target();
@@ -157,13 +189,29 @@ class GlRenderer final : public Renderer {
 
   std::vector<Vertex> batch_;
   std::vector<Vertex> scratch_;
-  GLuint batch_texture_ = 0;
+  // The batch draws with the plain shader from up to this many textures at once (texture
+  // slot per vertex), so pictures on different atlas pages and loaded picture files mix in
+  // one draw call. Other shaders keep one texture per batch.
+  static constexpr int kBatchTextures = 8;
+  std::array<GLuint, kBatchTextures> batch_textures_{};  // slot → GL texture
+  int batch_texture_count_ = 0;
+  int batch_texture_limit_ = kBatchTextures;
+  std::vector<float> batch_slots_;                 // texture slot of each batched vertex
+  std::optional<GlShader> batch_textures_shader_;  // none: one texture per batch
+  GLuint batch_textures_vao_ = 0, batch_slot_vbo_ = 0;
   BlendMode batch_blend_ = BlendMode::normal;  // blend mode and write mask of the batched triangles
   bool batch_colour_only_ = false;
   GLuint batch_vao_ = 0, batch_vbo_ = 0;
 
+  struct ShaderSources {
+    std::string vertex, fragment;
+  };
+  // Compiles a shader not yet asked for; the plain shader's id when it does not compile.
+  ShaderId compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source);
+
   std::vector<GlShader> shaders_;  // index = ShaderId
   std::map<std::string, ShaderId, std::less<>> shader_names_;
+  std::map<std::string, ShaderSources, std::less<>> shader_sources_;  // not compiled yet
   std::set<std::string, std::less<>> unknown_shaders_;
 
   std::map<TextureId, Texture> textures_;
@@ -178,6 +226,10 @@ class GlRenderer final : public Renderer {
 
   std::map<VertexBufferId, Buffer> buffers_;
   VertexBufferId next_buffer_ = 1;
+
+  std::uint64_t frame_ = 0;                  // frames begun
+  std::uint64_t scene_start_frame_ = 0;      // the frame the current scene started in
+  std::optional<std::uint64_t> release_at_;  // the frame the undrawn pictures go
 };
 
 }  // namespace br::gfx::gl

@@ -48,6 +48,7 @@ std::optional<GlShader> GlShader::build(const std::string& vertex_source, const 
   glBindAttribLocation(program, attr_position, "a_position");
   glBindAttribLocation(program, attr_colour, "a_colour");
   glBindAttribLocation(program, attr_texcoord, "a_texcoord");
+  glBindAttribLocation(program, attr_slot, "a_slot");
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);

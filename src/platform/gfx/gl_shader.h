@@ -13,6 +13,7 @@ namespace br::gfx {
 inline constexpr GLuint attr_position = 0;  // in vec2 a_position
 inline constexpr GLuint attr_colour = 1;    // in vec4 a_colour (normalised u8)
 inline constexpr GLuint attr_texcoord = 2;  // in vec2 a_texcoord
+inline constexpr GLuint attr_slot = 3;      // in float a_slot: texture slot of a batch of several textures
 
 /// One program.
 class GlShader {

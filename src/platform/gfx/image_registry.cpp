@@ -95,7 +95,6 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
   for (const auto& [name, path] : index.object("textures").node().items()) {
     if (path.is_string()) textures_[name] = folder + path.get<std::string>();  // beside the pages
   }
-  std::vector<std::optional<Pixels>> decoded(pages_.size());  // pages decoded for masks only
   // One context for every image and frame, so a fault common to all is logged once.
   const std::string image_context = file + " image";
   const std::string frame_context = file + " frame";
@@ -127,17 +126,31 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
       br::log::line("gfx: atlas image " + name + " has no usable frames; using the placeholder");
       continue;
     }
-    std::vector<std::vector<bool>> masks;
-    if (entry.get("mask", false)) {
-      for (const Frame& f : info.frames) {
-        auto& page = decoded[f.source];
-        if (!page) page = read_png(pages_[f.source]);
-        masks.push_back(page ? frame_mask(*page, f) : std::vector<bool>{});
+    const bool masked = entry.get("mask", false);
+    const ImageId id = add(std::move(info));
+    by_name_[name] = id;
+    if (masked) masks_[id - 1].resize(images_[id - 1].frames.size());
+  }
+  read_masks();
+  return true;
+}
+
+void ImageRegistry::read_masks() {
+  // One page decoded at a time (a page is megabytes of pixels), each only for its masked frames.
+  for (std::uint32_t page = 0; page < pages_.size(); ++page) {
+    std::optional<Pixels> pixels;
+    bool tried = false;
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+      for (std::size_t k = 0; k < masks_[i].size(); ++k) {
+        const Frame& f = images_[i].frames[k];
+        if (f.kind != SourceKind::page || f.source != page) continue;
+        if (!tried) pixels = read_png(pages_[page]), tried = true;
+        if (pixels) masks_[i][k] = frame_mask(*pixels, f);
       }
     }
-    by_name_[name] = add(std::move(info), std::move(masks));
+    if (tried && !pixels) br::log::line("gfx: cannot read atlas page " + pages_[page] + " for hit masks");
   }
-  return true;
+  for (std::size_t i = 0; i < images_.size(); ++i) images_[i].has_mask = !masks_[i].empty();
 }
 
 ImageId ImageRegistry::find(std::string_view name) {

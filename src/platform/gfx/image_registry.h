@@ -83,6 +83,9 @@ class ImageRegistry {
   std::optional<std::string> texture_path(std::string_view name) const;
 
  private:
+  // Decodes the pages of masked atlas frames and fills their masks.
+  void read_masks();
+
   std::vector<ImageInfo> images_;  // index = ImageId - 1
   std::vector<bool> live_;
   std::vector<std::vector<std::vector<bool>>> masks_;  // per image, per frame, w*h bits

@@ -85,6 +85,11 @@ class NullRenderer final : public Renderer {
   TextureId named_texture(std::string_view name) override;
   ImageId image_from_texture(TextureId texture, int x, int y, int width, int height, double xorigin,
                              double yorigin) override;
+  void begin_scene() override { ++scenes_begun_; }
+  void release_pictures() override { ++picture_releases_; }
+  /// Calls of `begin_scene` and `release_pictures` so far (nothing is decoded to release).
+  int scenes_begun() const { return scenes_begun_; }
+  int picture_releases() const { return picture_releases_; }
 
   void draw_image_ext(ImageId image, int frame, double x, double y, double xscale, double yscale, double angle,
                       Colour colour, double alpha) override;
@@ -167,6 +172,7 @@ class NullRenderer final : public Renderer {
   TextureId next_texture_ = 1;
   std::map<VertexBufferId, std::size_t> buffers_;
   VertexBufferId next_buffer_ = 1;
+  int scenes_begun_ = 0, picture_releases_ = 0;
 };
 
 }  // namespace br::gfx

@@ -2,13 +2,59 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace br::gfx {
 
+namespace {
+
+// No texture is larger; a header claiming more is not a picture the game can use.
+constexpr png_uint_32 kMaxPictureSide = 16384;
+
+// Whether a file starts with the PNG signature.
+bool is_png(const std::string& path) {
+  std::array<png_byte, 8> head{};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const std::size_t got = std::fread(head.data(), 1, head.size(), file);
+  std::fclose(file);
+  return got == head.size() && png_sig_cmp(head.data(), 0, head.size()) == 0;
+}
+
+// Decodes a PNG file straight into the returned pixels, with no copy in between: a page of
+// the atlas is megabytes, and every extra copy adds to the peak of a scene's loading.
+// Nothing when the file is damaged or claims a size no texture has.
+std::optional<Pixels> read_with_libpng(const std::string& path) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide || image.height > kMaxPictureSide) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Pixels out;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<Pixels> read_png(const std::string& path) {
+  if (is_png(path)) return read_with_libpng(path);
+  // Any other picture format SDL_image knows.
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -82,6 +82,15 @@ class Renderer {
   virtual ImageId image_from_texture(TextureId texture, int x, int y, int width, int height, double xorigin,
                                      double yorigin) = 0;
 
+  // --- Picture memory -------------------------------------------------------------------
+  // Pictures loaded from files (atlas pages, repeat textures, picture files) can be released
+  // while nothing draws them: their ids stay valid and a later draw loads them again.
+  /// A new scene starts: the pictures it does not draw in its first few frames are released.
+  virtual void begin_scene() = 0;
+  /// Releases every picture loaded from a file now (between scenes, before the next scene's
+  /// pictures load, so the two sets are never in memory together).
+  virtual void release_pictures() = 0;
+
   // --- Image draws --------------------------------------------------------------------
   /// Draws a frame at (x, y), unscaled, unturned, white, opaque.
   void draw_image(ImageId image, int frame, double x, double y) {

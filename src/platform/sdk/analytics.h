@@ -16,8 +16,8 @@ class Analytics {
   virtual void report(const std::string& name, const std::string& parameter) = 0;
 };
 
-/// The stand-in: keeps every event and, when given a file, appends each as one JSON line
-/// {"name": ..., "parameter": ...} to it.
+/// The stand-in: keeps the recent events in memory and, when given a file, appends each as one
+/// JSON line {"name": ..., "parameter": ...} to it (the file is the whole record).
 class StandInAnalytics : public Analytics {
  public:
   struct Event {
@@ -31,7 +31,10 @@ class StandInAnalytics : public Analytics {
 
   void report(const std::string& name) override { add({name, std::nullopt}); }
   void report(const std::string& name, const std::string& parameter) override { add({name, parameter}); }
-  /// Every event reported, in order.
+  /// The events in memory: once kKeptEvents are held, the older half is dropped, so a long
+  /// session does not grow without bound.
+  static constexpr std::size_t kKeptEvents = 2048;
+  /// The recent events reported, in order.
   const std::vector<Event>& events() const { return events_; }
 
  private:

@@ -19,6 +19,7 @@ void StandInAnalytics::add(Event e) {
       br::log::line("analytics: cannot append to " + log_file_.string());
     }
   }
+  if (events_.size() >= kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents / 2);
   events_.push_back(std::move(e));
 }
 

@@ -63,13 +63,16 @@ bool Timedemo::after_frame(engine::Runtime& runtime, const gfx::Renderer& render
         return true;
       }
       startup_memory_ = app::resident_memory();
-      // From here the peak is the race's own: the menus' pictures already in memory stay counted.
-      app::reset_peak_resident();
       phase_ = Phase::racing;
       last_wall_ms_ = wall_ms();
       last_cpu_ms_ = app::process_cpu_ms();
       return false;
     case Phase::racing: {
+      if (!left_menu_ && runtime.scene_name() != kMenuScene) {
+        // The change has left the menu and released its pictures: from here the peak is the race's own.
+        left_menu_ = true;
+        app::reset_peak_resident();
+      }
       const double wall = wall_ms(), cpu = app::process_cpu_ms();
       if (runtime.scene_name() != kRaceScene) {
         // The scene starts one frame after it is asked for; leaving it ends the demo.

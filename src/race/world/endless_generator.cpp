@@ -31,10 +31,16 @@ constexpr double kJoinEase = 4000;
 // or fall at most this much per point, so a car that slid into a valley still climbs out.
 constexpr double kCaveRelief = 0.3;
 constexpr double kCaveMaxRisePerPoint = 12;  // px per 100 px, about 7°
-// A stretch with a flat end levels its hills out over this run before it, px: a car reaches the
-// next piece (a cave's ice, a bridge) with both wheels down rather than off a crest or a dip,
-// which on ice would leave it rearing up with the gas held.
-constexpr double kEndEase = 1500;
+// A stretch with a flat end (the one before a cave's ice or a bridge) levels out on its way
+// there: over its last kApproachRun px no point climbs or falls more than a limit from the one
+// before, px per 100 px, that shrinks from kFreeSlope to kLevelSlope, which holds for the last
+// kLevelRun px. A car reaches the next piece rolling with both wheels down. Hills pulled down
+// to a fixed end height instead leave a cliff there that throws a fast car off its crest and
+// over the mouth, to land tail first on the ice, where the gas held keeps it standing.
+constexpr double kApproachRun = 4000;
+constexpr double kLevelRun = 800;
+constexpr double kFreeSlope = 100;  // 45°
+constexpr double kLevelSlope = 3;   // under 2°
 
 // An ice cave's ceiling and back wall rise towards each mouth by up to this much over this run,
 // px: a car that comes in nose-up or flying meets a slope that turns it down into the cave
@@ -42,10 +48,17 @@ constexpr double kEndEase = 1500;
 constexpr double kMouthLift = 320;
 constexpr double kMouthRun = 1200;
 
-// 0 at the start of a later stretch's hills, 1 once they run free: a smooth step.
-double join_weight(double along) {
-  const double t = std::clamp(along / kJoinEase, 0.0, 1.0);
+double smooth_step(double t) {
+  t = std::clamp(t, 0.0, 1.0);
   return t * t * (3 - 2 * t);
+}
+
+// 0 at the start of a later stretch's hills, 1 once they run free.
+double join_weight(double along) { return smooth_step(along / kJoinEase); }
+
+// The most a point `left` px before a flat end may climb or fall from the one before, px.
+double approach_slope_limit(double left) {
+  return kLevelSlope + (kFreeSlope - kLevelSlope) * smooth_step((left - kLevelRun) / (kApproachRun - kLevelRun));
 }
 
 }  // namespace
@@ -207,10 +220,13 @@ StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n
     if (shape.mine && std::fmod(x, 1000) == 0 && W - x > 500) out.mine_props.push_back(pts.back());
   }
   if (shape.complex || shape.cave) {
-    const RoadPoint end = pts.back();
-    for (RoadPoint& p : pts) {
-      if (p.x >= hills_from) p.y = end.y + (p.y - end.y) * join_weight((end.x - p.x) * kJoinEase / kEndEase);
+    const double end_x = pts.back().x;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+      if (pts[i].x < hills_from || end_x - pts[i].x >= kApproachRun) continue;
+      const double limit = approach_slope_limit(end_x - pts[i].x) * (pts[i].x - pts[i - 1].x) / kPointStep;
+      pts[i].y = std::clamp(pts[i].y, pts[i - 1].y - limit, pts[i - 1].y + limit);
     }
+    const RoadPoint end = pts.back();
     pts.push_back({end.x + 500, end.y});
   }
   return out;

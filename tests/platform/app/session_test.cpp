@@ -77,5 +77,22 @@ TEST(Session, UndrawnFramesRunLogicOnly) {
   std::filesystem::remove_all(save_root);
 }
 
+TEST(Session, TellsTheRendererOfEachNewSceneOnceBeforeItsFirstFrame) {
+  const auto save_root = std::filesystem::temp_directory_path() / "bumpyroad-session-scenes";
+  Session session(headless_options(save_root));
+  auto& recorder = dynamic_cast<gfx::NullRenderer&>(session.renderer());
+  session.runtime().add_scene("first", 100, 100, nullptr);
+  session.runtime().add_scene("second", 100, 100, nullptr);
+  session.runtime().start_scene("first");
+  session.frame(input::Frame{}, true, Size{1024, 575});
+  EXPECT_EQ(recorder.scenes_begun(), 1);
+  session.frame(input::Frame{}, true, Size{1024, 575});
+  EXPECT_EQ(recorder.scenes_begun(), 1) << "the same scene goes on";
+  session.runtime().goto_scene("second");
+  session.frame(input::Frame{}, false, Size{1024, 575});
+  EXPECT_EQ(recorder.scenes_begun(), 2) << "told at the end of the frame that changed, before the next draws";
+  std::filesystem::remove_all(save_root);
+}
+
 }  // namespace
 }  // namespace br::app

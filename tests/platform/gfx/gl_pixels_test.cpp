@@ -232,10 +232,12 @@ TEST_F(GlPixels, BrokenShaderLogsAndDrawsPlain) {
   const std::vector<std::string>& lines = log.lines();
   r_ = make_gl_renderer(root_.string());
   ASSERT_NE(r_, nullptr);
+  // Shaders compile when first asked for: the fault shows then, once.
+  EXPECT_EQ(r_->shader("broken"), plain_shader);
+  EXPECT_EQ(r_->shader("broken"), plain_shader);
   ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("broken") != std::string::npos; }),
             1);
-  EXPECT_EQ(r_->shader("broken"), plain_shader);
   begin();
   r_->set_shader(r_->shader("broken"));
   r_->draw_rectangle(0, 0, 8, 8, {255, 0, 0, 255}, 1);
@@ -300,11 +302,13 @@ TEST_F(GlPixels, BatchFlushesOnlyOnStateChanges) {
   begin();
   const ImageId a = r_->image("spr_red"), b = r_->image("spr_two");
   for (int i = 0; i < 50; ++i) r_->draw_image(i % 2 ? a : b, 0, i, i);  // one page: one batch
-  r_->draw_rectangle(0, 0, 1, 1, c_white, 1);                           // white texture: a second batch
+  r_->draw_rectangle(0, 0, 1, 1, c_white, 1);  // the white texture joins it as a second texture
   r_->set_blend_mode(BlendMode::additive);
-  r_->draw_rectangle(0, 0, 1, 1, c_white, 1);  // third
+  r_->draw_rectangle(0, 0, 1, 1, c_white, 1);  // a second batch
   r_->set_blend_mode(BlendMode::additive);     // no change
   r_->draw_rectangle(2, 2, 3, 3, c_white, 1);
+  r_->set_shader(r_->shader("shd_vertex_pos"));
+  r_->draw_rectangle(2, 2, 3, 3, c_white, 1);  // third
   r_->end_frame();
   EXPECT_EQ(r_->draw_calls(), 3);
 }

@@ -30,6 +30,8 @@ TEST_F(ShippedShaders, EveryShaderCompilesAndIsFoundByName) {
     ++checked;
   }
   EXPECT_GT(checked, 5);
+  // Each compiles when first asked for, above: no complaint then either.
+  for (const auto& line : lines) EXPECT_EQ(line.find("shader"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -66,6 +66,22 @@ TEST_F(AnalyticsTest, UnwritableLogIsOneLineAndEventsAreStillKept) {
   EXPECT_EQ(lines.size(), 1u);
 }
 
+TEST_F(AnalyticsTest, MemoryKeepsOnlyTheRecentEventsWhileTheFileKeepsEveryOne) {
+  TempDir dir;
+  StandInAnalytics a(dir.path / "analytics.jsonl");
+  const std::size_t reported = 3 * StandInAnalytics::kKeptEvents + 7;
+  for (std::size_t i = 0; i < reported; ++i) a.report("event", std::to_string(i));
+  ASSERT_LE(a.events().size(), StandInAnalytics::kKeptEvents);
+  EXPECT_GE(a.events().size(), StandInAnalytics::kKeptEvents / 2);
+  EXPECT_EQ(a.events().back().parameter, std::to_string(reported - 1));
+  const std::size_t first = reported - a.events().size();
+  EXPECT_EQ(a.events().front().parameter, std::to_string(first)) << "the kept ones are the latest, in order";
+  std::ifstream in(dir.path / "analytics.jsonl");
+  std::size_t lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  EXPECT_EQ(lines, reported);
+}
+
 using RemoteConfigTest = Fixture;
 TEST_F(RemoteConfigTest, FetchAnswersAfterItsDelay) {
   StandInRemoteConfig rc(scheduler);

@@ -1,6 +1,7 @@
-// The endless track in a distance race: the winter order of caves and bridges, the clean-up
-// behind the car, the distance medals, the coin groups and fuel-can spacing, the decoration
-// scatter's first picture and the game-wide random numbers left running.
+// The endless track in a distance race: the winter order of caves and bridges, a fast car
+// driven through a whole winter race, the clean-up behind the car, the distance medals, the
+// coin groups and fuel-can spacing, the decoration scatter's first picture and the game-wide
+// random numbers left running.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -226,6 +227,60 @@ TEST_F(EndlessRaceTest, GasHeldTakesFastCarsIntoAFarIceCaveAndOutOntoTheBridge) 
       furthest = std::max(furthest, car_->x);
     }
     EXPECT_GE(car_->x, goal) << "stuck " << furthest - mouth << " px past the mouth at x " << mouth;
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
+  }
+}
+
+TEST_F(EndlessRaceTest, FastCarsDrivenWithTheGasHeldThroughAWholeWinterRaceDriveOutOfEveryIceCave) {
+  // Top-level cars from the start as a child drives them, the track made as the race goes: the
+  // hills grow with the metres, so in later caves a crest before a mouth throws a car far, and
+  // a long jump may land it at the foot of a steep slope.
+  constexpr double kPastTheLastCave = 1000;  // px on past the last cave's floor
+  constexpr int kCaves = 16;
+  constexpr int kRaceFrames = 60 * 300;
+  constexpr int kStuckFrames = 60 * 5;
+  constexpr double kProgressPx = 50;
+  for (const int model : {3, 7}) {
+    SCOPED_TRACE("model " + std::to_string(model));
+    terrain_controller* c = start_race(2);
+    ASSERT_NE(c, nullptr);
+    car_->destroy();
+    car_ = make_car_at(model, true, 512, 200, 20);
+    ASSERT_NE(car_, nullptr);
+    runtime::runtime_state().player_car_id = car_->handle();
+    struct Cave {
+      double mouth, end;
+    };
+    std::vector<Cave> caves;
+    double progress_x = car_->x;
+    int still = 0;
+    for (int f = 0; f < kRaceFrames; ++f) {
+      car_->gas_pedal_press = true;
+      car_->fuel = 100;  // the question is the track: the tank never runs dry
+      step(1, false);
+      for (const sp_road* r : floor_roads()) {
+        if (r->road_tex_name != "spr_winter_road_ice" || r->control_points().empty()) continue;
+        const double mouth = r->x;
+        if (std::none_of(caves.begin(), caves.end(), [&](const Cave& k) { return k.mouth == mouth; }))
+          caves.push_back({mouth, r->x + r->control_points().back().x});
+      }
+      if (car_->x > progress_x + kProgressPx) {
+        progress_x = car_->x;
+        still = 0;
+      } else if (++still > kStuckFrames) {
+        break;
+      }
+      if (caves.size() >= kCaves && car_->x > caves[kCaves - 1].end + kPastTheLastCave) break;
+    }
+    EXPECT_GE(caves.size(), static_cast<std::size_t>(kCaves)) << "stopped on the snow at x " << car_->x;
+    for (const Cave& k : caves) {
+      if (progress_x > k.end) continue;
+      ADD_FAILURE() << "stopped at x " << car_->x << ", " << car_->x - k.mouth << " px past the mouth of the cave at x "
+                    << k.mouth << ", rotation " << car_->rotation();
+      break;
+    }
+    EXPECT_FALSE(car_->player_destroyed);
     runtime().for_each([](engine::Entity& e) { e.destroy(); });
     step(1, false);
   }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "atlas/page_groups.h"
 #include "atlas/pixels.h"
 
 namespace atlas {
@@ -208,6 +209,38 @@ TEST_F(AtlasBuild, APictureFileOutsideTheDataFolderIsRefused) {
   put("decor/images.json", R"({"race_bad": {"file": "../../escape.png"}})");
   EXPECT_FALSE(build_atlas(options).ok);
   EXPECT_FALSE(fs::exists(options.out.parent_path() / "../../escape.png"));
+}
+
+TEST_F(AtlasBuild, PageGroupsKeepTheirPicturesOnPagesOfTheirOwn) {
+  put("menus/spr_menu_a.svg", rect_svg(20, 20, 0, 0, 20, 20, "#00ff00"));
+  put("menus/spr_menu_b.svg", rect_svg(20, 20, 0, 0, 20, 20, "#0000ff"));
+  put("page_groups.json", R"({"menus/*": "menus", "ui/*": "menus", "ui/spr_box": "race"})");
+  const auto result = build_atlas(options);
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.pages, 2) << "every picture would fit on one page";
+  const auto idx = index();
+  ASSERT_EQ(idx["page_groups"], nlohmann::json({"menus", "race"})) << "one group per page, in name order";
+  const auto page_of = [&](const char* name) { return idx["images"][name]["frames"][0]["page"].get<int>(); };
+  EXPECT_EQ(page_of("spr_box"), 1);
+  for (const char* name : {"spr_menu_a", "spr_menu_b", "spr_anim"}) EXPECT_EQ(page_of(name), 0) << name;
+  EXPECT_EQ(idx["images"]["spr_anim"]["frames"][1]["page"], 0);
+
+  // Pixels land on their group's page: spr_box's orange on page 1.
+  const auto box = idx["images"]["spr_box"]["frames"][0];
+  const auto page = load_png(options.out / "page_1.png");
+  ASSERT_TRUE(page);
+  const std::uint8_t* px = page->at(box["x"].get<int>() + 40, box["y"].get<int>() + 20);
+  EXPECT_EQ(px[0], 0xff);
+  EXPECT_EQ(px[1], 0x88);
+
+  const std::string first = file_bytes(options.out / "index.json");
+  ASSERT_TRUE(build_atlas(options).ok);
+  EXPECT_EQ(first, file_bytes(options.out / "index.json")) << "the grouped index is byte-identical between builds";
+}
+
+TEST_F(AtlasBuild, WithoutGroupRulesEveryPictureSharesThePages) {
+  ASSERT_TRUE(build_atlas(options).ok);
+  EXPECT_EQ(index()["page_groups"], nlohmann::json({kSharedPageGroup}));
 }
 
 }  // namespace

@@ -157,5 +157,30 @@ TEST(Packer, NothingToPackGivesNoPages) {
   EXPECT_EQ(p.placements[0].page, -1);
 }
 
+TEST(Packer, GroupsGetPagesOfTheirOwnInNameOrder) {
+  // Four 60-pixel cells fill a 128 page: "b" needs one page and a bit, "a" less than one.
+  const std::vector<Size> sizes(8, {60, 60});
+  const std::vector<std::string> groups = {"b", "a", "b", "b", "b", "b", "a", "a"};
+  const GroupedPacking g = pack_grouped(sizes, groups, 128, 2);
+  expect_valid(sizes, g.packing, 128, 2);
+  EXPECT_EQ(g.page_groups, (std::vector<std::string>{"a", "b", "b"}));
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    EXPECT_EQ(g.page_groups[static_cast<std::size_t>(g.packing.placements[i].page)], groups[i]) << i;
+  // Each group's pages hold what the group alone would: the same packing, numbered on.
+  const Packing alone = pack(std::vector<Size>(5, {60, 60}), 128, 2);
+  ASSERT_EQ(alone.pages.size(), 2u);
+  EXPECT_EQ(g.packing.pages[1].width, alone.pages[0].width);
+  EXPECT_EQ(g.packing.pages[2].width, alone.pages[1].width);
+  EXPECT_EQ(g.packing.pages[2].height, alone.pages[1].height);
+}
+
+TEST(Packer, AGroupsRectangleThatFitsNoPageIsLeftOutAlone) {
+  const GroupedPacking g = pack_grouped({{100, 100}, {500, 10}, {50, 50}}, {"x", "x", "y"}, 128, 2);
+  EXPECT_EQ(g.packing.placements[1].page, -1);
+  EXPECT_EQ(g.packing.placements[0].page, 0);
+  EXPECT_EQ(g.packing.placements[2].page, 1);
+  EXPECT_EQ(g.page_groups, (std::vector<std::string>{"x", "y"}));
+}
+
 }  // namespace
 }  // namespace atlas

@@ -1,16 +1,19 @@
-// The shipped pictures of data/images, built through the atlas builder: their pages are valid
-// and take fewer pages and less texture memory than packing the same frames in shelves.
+// The shipped pictures of data/images, built through the atlas builder: their pages are valid,
+// every page holds the pictures of one page group only, and each group takes no more pages and
+// less texture memory than packing its frames in shelves.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "atlas/atlas_build.h"
 #include "atlas/packer.h"
+#include "atlas/sources.h"
 
 namespace atlas {
 namespace {
@@ -56,7 +59,7 @@ std::pair<int, long long> shelf_packing(const std::vector<Size>& sizes) {
   return {static_cast<int>(pages.size()), area};
 }
 
-TEST(ShippedPictures, PackValidlyIntoFewerPagesThanShelves) {
+TEST(ShippedPictures, PackValidlyByGroupIntoLessMemoryThanShelves) {
   // Rasterised pictures are kept between runs; the first run starts from the build's cache.
   const fs::path cache = fs::path(BR_BINARY_DIR) / "atlas_test_cache";
   const fs::path build_cache = fs::path(BR_BINARY_DIR) / "atlas_cache";
@@ -81,14 +84,22 @@ TEST(ShippedPictures, PackValidlyIntoFewerPagesThanShelves) {
     EXPECT_LE(pages.back().height, kSide) << name;
     page_area += 1LL * pages.back().width * pages.back().height;
   }
+  std::map<std::string, std::string> group_of;
+  for (const auto& source : find_sources(options.source)) group_of[source.name] = source.page_group;
+  const auto& page_groups = index["page_groups"];
+  ASSERT_EQ(page_groups.size(), pages.size());
   std::vector<Frame> frames;
-  std::vector<Size> sizes;
-  long long frame_area = 0;
+  std::map<std::string, std::vector<Size>> sizes;  // by group
+  std::map<std::string, long long> frame_area;
   for (const auto& [name, image] : index["images"].items())
     for (const auto& f : image["frames"]) {
       frames.push_back({f["page"], f["x"], f["y"], f["w"], f["h"]});
-      sizes.push_back({frames.back().w, frames.back().h});
-      frame_area += 1LL * (frames.back().w + 2 * kPad) * (frames.back().h + 2 * kPad);
+      const std::string& group = group_of[name];
+      sizes[group].push_back({frames.back().w, frames.back().h});
+      frame_area[group] += 1LL * (frames.back().w + 2 * kPad) * (frames.back().h + 2 * kPad);
+      ASSERT_TRUE(frames.back().page >= 0 && frames.back().page < static_cast<int>(pages.size())) << name;
+      EXPECT_EQ(page_groups[static_cast<std::size_t>(frames.back().page)], group)
+          << name << " is on another group's page";
     }
   ASSERT_FALSE(frames.empty());
 
@@ -106,11 +117,18 @@ TEST(ShippedPictures, PackValidlyIntoFewerPagesThanShelves) {
     }
   }
 
-  const auto [shelf_pages, shelf_area] = shelf_packing(sizes);
   const long long full_page = 1LL * kSide * kSide;
-  EXPECT_LT(result.pages, shelf_pages);
+  int shelf_pages = 0, most_pages = 0;
+  long long shelf_area = 0;
+  for (const auto& [group, group_sizes] : sizes) {
+    const auto [group_shelf_pages, group_shelf_area] = shelf_packing(group_sizes);
+    shelf_pages += group_shelf_pages;
+    shelf_area += group_shelf_area;
+    most_pages += static_cast<int>((frame_area[group] + full_page - 1) / full_page) + 1;
+  }
+  EXPECT_LE(result.pages, shelf_pages);
   EXPECT_LT(page_area, shelf_area) << "texture bytes: " << page_area * 4 << " against " << shelf_area * 4;
-  EXPECT_LE(result.pages, (frame_area + full_page - 1) / full_page + 1) << "at most one page over the frames' area";
+  EXPECT_LE(result.pages, most_pages) << "at most one page per group over the group's frames' area";
   fs::remove_all(base);
 }
 

@@ -32,9 +32,14 @@ def ridge(w, base, terms, step=10):
         ps.append((x, y))
     return ps
 def ridge_fill(w, h, ps, fill, stroke=None, sw=3, extra=""):
+    """The area under a skyline; with a stroke, the skyline alone is outlined. The closed
+    shape's left and right sides are left bare: copies stand side by side, and an outline
+    there would show as a dark seam where they meet."""
     d = f"M0 {h+4} L" + pts(ps) + f" L{w} {h+4} Z"
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
-    return f'<path d="{d}" fill="{fill}"{s}{extra}/>\n'
+    s = f'<path d="{d}" fill="{fill}"{extra}/>\n'
+    if stroke:
+        s += f'<path d="M{pts(ps)}" fill="none" stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"/>\n'
+    return s
 def ridge_line(ps, stroke, sw):
     return f'<path d="M{pts(ps)}" fill="none" stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"/>\n'
 def yat(ps, x):

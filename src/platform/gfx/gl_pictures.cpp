@@ -1,0 +1,91 @@
+// Picture memory of the GL renderer: textures loaded from picture files (atlas pages, repeat
+// textures, picture files) are released while no scene draws them and loaded again, under the
+// same id, by the next draw that needs them.
+#include <cstdio>
+
+#include "platform/core/log.h"
+#include "platform/gfx/gl_renderer_impl.h"
+#include "platform/gfx/png_file.h"
+
+namespace br::gfx::gl {
+namespace {
+
+// Frames a new scene has to draw what it needs before the rest is released: long enough for
+// the scene's opening animations, short enough that two scenes' pictures overlap only briefly.
+constexpr std::uint64_t kSceneSettleFrames = 30;
+
+std::string mebibytes(std::size_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+  return text;
+}
+
+}  // namespace
+
+TextureId GlRenderer::load_file_texture(const std::string& path, bool repeat) {
+  auto pixels = read_png(path);
+  if (!pixels) return 0;
+  const TextureId id = create_texture(pixels->width, pixels->height, pixels->rgba, repeat);
+  Texture& t = textures_.at(id);
+  t.repeat = repeat;
+  t.file = path;
+  t.drawn_frame = frame_;
+  return id;
+}
+
+Source GlRenderer::texture_source(TextureId texture) {
+  auto it = textures_.find(texture);
+  if (it == textures_.end()) return {};
+  Texture& t = it->second;
+  if (!t.gl && !t.file.empty()) {
+    if (t.unreadable) return texture_source(placeholder_);
+    auto pixels = read_png(t.file);
+    if (!pixels || pixels->width != t.w || pixels->height != t.h) {
+      br::log::line("gfx: cannot load " + t.file + " again; drawing the placeholder");
+      t.unreadable = true;  // read once: not again at every draw
+      return texture_source(placeholder_);
+    }
+    const TextureId fresh = create_texture(t.w, t.h, pixels->rgba, t.repeat);
+    // The new GL texture takes the old id's place, so every holder of the id keeps working.
+    auto made = textures_.find(fresh);
+    t.gl = made->second.gl;
+    textures_.erase(made);
+  }
+  t.drawn_frame = frame_;
+  return {t.gl, t.w, t.h};
+}
+
+std::size_t GlRenderer::release_undrawn(std::uint64_t since) {
+  flush();
+  std::size_t bytes = 0;
+  int count = 0;
+  for (auto& [id, t] : textures_) {
+    if (!t.gl || t.file.empty() || t.drawn_frame >= since) continue;
+    glDeleteTextures(1, &t.gl);
+    t.gl = 0;
+    bytes += static_cast<std::size_t>(t.w) * t.h * 4;
+    ++count;
+  }
+  if (count > 0) {
+    br::log::line("gfx: released " + std::to_string(count) + " pictures (" + mebibytes(bytes) +
+                  " MiB) not drawn since the scene began");
+  }
+  return bytes;
+}
+
+void GlRenderer::begin_scene() {
+  scene_start_frame_ = frame_ + 1;  // the next frame is the new scene's first
+  release_at_ = scene_start_frame_ + kSceneSettleFrames;
+}
+
+void GlRenderer::release_pictures() { release_undrawn(frame_ + 1); }
+
+void GlRenderer::begin_picture_frame() {
+  ++frame_;
+  if (release_at_ && frame_ >= *release_at_) {
+    release_at_.reset();
+    release_undrawn(scene_start_frame_);
+  }
+}
+
+}  // namespace br::gfx::gl
