@@ -75,6 +75,12 @@ struct ShapeDef {
   bool sensor = false;
 };
 
+/// One straight line of the debug view, px.
+struct DebugLine {
+  Vec2 from;
+  Vec2 to;
+};
+
 /// Mass of a body.
 struct MassData {
   /// kg.

@@ -158,6 +158,11 @@ class World {
   size_t joint_count() const;
   /// Outlines of every shape, for the debug view.
   std::vector<Outline> outlines() const;
+  /// The debug view of the shapes of every body `owner` owns, as lines in the world (px):
+  /// polygons and circles closed, chains from point to point.
+  std::vector<DebugLine> debug_lines(Owner owner) const;
+  /// The engine's own debug drawing of the whole world (every shape and joint) as lines (px).
+  std::vector<DebugLine> debug_lines() const;
 
   /// The engine-side state (defined inside the module).
   struct Impl;

@@ -21,6 +21,7 @@
 #include "race/scene/race_state.h"
 #include "race/scene/score_records.h"
 #include "race/world/map_spawn.h"
+#include "race/world/physics_debug_view.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scene_change.h"
@@ -323,6 +324,10 @@ void terrain_controller::on_draw_gui() {
   if (!r || !frame) return;
   const auto& st = runtime::runtime_state();
   r->draw_image_ext(r->image("spr_countdown"), *frame, st.view_width / 2, st.view_height / 2, 1, 1, 0, gfx::c_white, 1);
+}
+
+void terrain_controller::on_draw_end() {
+  if (race_state().physics_debug_draw) draw_world_debug_view();
 }
 
 void terrain_controller::on_scene_end() { destroy(); }

@@ -63,6 +63,8 @@ class terrain_controller : public engine::Entity {
   void on_step() override;
   void on_key() override;
   void on_draw_gui() override;
+  /// The physics world's shapes while the G key has them on.
+  void on_draw_end() override;
   void on_scene_end() override;
   void on_destroy() override;
 

@@ -77,10 +77,12 @@ std::vector<gfx::Vertex> strip_over(const std::vector<RoadPoint>& pts, std::size
   return strip;
 }
 
-// A cave's back wall fades out over its last stretch at either end, so the cave's mouth shows
-// no hard vertical edge beside the outdoor scene.
-void fade_wall_ends(std::vector<gfx::Vertex>& strip, double first_x, double last_x) {
-  const double fade = std::min(kWallEndFadePx, (last_x - first_x) / 2);
+// Fades a strip out over its last `run` px at either end (a smooth step of the vertex alpha).
+// A cave's back wall fades whole, so the cave's mouth shows no hard vertical edge beside the
+// outdoor scene; a cave floor fades the same way, and the road shader keeps the top of its
+// picture (the surface) whole while the rest of the picture and the fill below it taper off.
+void fade_ends(std::vector<gfx::Vertex>& strip, double first_x, double last_x, double run) {
+  const double fade = std::min(run, (last_x - first_x) / 2);
   if (fade <= 0) return;
   for (gfx::Vertex& v : strip) {
     const double inside = std::min(v.x - first_x, last_x - v.x);
@@ -88,6 +90,8 @@ void fade_wall_ends(std::vector<gfx::Vertex>& strip, double first_x, double last
     v.a = static_cast<std::uint8_t>(std::lround(v.a * t * t * (3 - 2 * t)));
   }
 }
+
+bool is_cave_floor(std::string_view texture) { return texture == "spr_winter_road_ice" || texture == "spr_mine_road"; }
 
 }  // namespace
 
@@ -100,7 +104,9 @@ RoadMeshes build_road_meshes(const std::vector<RoadPoint>& skeleton, std::string
   const double drop = size.height + (back_wall ? 1024 : 0);
   if (!is_complex_road(texture)) {
     meshes.road = strip_over(skeleton, 0, n - 1, size, drop, colour);
-    if (back_wall) fade_wall_ends(meshes.road, skeleton.front().x, skeleton.back().x);
+    if (back_wall) fade_ends(meshes.road, skeleton.front().x, skeleton.back().x, kWallEndFadePx);
+    if (!back_wall && is_cave_floor(texture))
+      fade_ends(meshes.road, skeleton.front().x, skeleton.back().x, kFloorFillFadePx);
     return meshes;
   }
   // Complex roads: start strip over points 0..10, road strip 10..n-7, end strip from n-7 for

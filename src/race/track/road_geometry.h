@@ -24,6 +24,9 @@ inline constexpr double kRoadSampleStep = 30;
 inline constexpr std::size_t kComplexEndSamples = 6;
 /// A cave back wall fades out over this run at either end, px.
 inline constexpr double kWallEndFadePx = 300;
+/// A cave floor's picture (below its surface) and fill fade out over this run towards either
+/// mouth, px.
+inline constexpr double kFloorFillFadePx = 800;
 /// Length of such a road's start ramp along a flat start, px.
 inline constexpr double kComplexRampLength = static_cast<double>(kComplexEndSamples) * kRoadSampleStep;
 
@@ -56,8 +59,8 @@ struct RoadMeshes {
 };
 
 /// Builds the strips over `skeleton` (world px) for a road of texture `texture`; `back_wall`
-/// hangs the road strip 1024 px further down. A complex road with too few points gets empty
-/// strips.
+/// hangs the road strip 1024 px further down. A cave floor's fill fades out towards its ends.
+/// A complex road with too few points gets empty strips.
 RoadMeshes build_road_meshes(const std::vector<RoadPoint>& skeleton, std::string_view texture, bool back_wall,
                              gfx::Colour colour = gfx::c_white);
 

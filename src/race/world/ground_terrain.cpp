@@ -6,6 +6,7 @@
 #include "race/scene/race_state.h"
 #include "race/track/editor_geometry.h"
 #include "race/track/track_file.h"
+#include "race/world/physics_debug_view.h"
 
 namespace br::race {
 
@@ -78,6 +79,8 @@ void terrain_obj::on_draw() {
   }
   renderer->set_shader(gfx::plain_shader);
 }
+
+void terrain_obj::on_draw_end() { draw_own_shapes_debug_view(*this); }
 
 void terrain_obj::free_mesh() {
   if (mesh != 0) {

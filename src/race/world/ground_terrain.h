@@ -1,6 +1,7 @@
 #pragma once
 // The ground entity of a track: a filled mesh (triangle list in track coordinates) drawn with
-// its texture behind and below the road, moved by the load offset. It has no collision shape.
+// its texture behind and below the road, moved by the load offset. A loaded ground has no
+// collision shape; the editor tools may bind some to a body it owns.
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class terrain_obj : public map_object {
   /// Builds the ground from `data` (a ground that never got one removes itself).
   void init() override;
   void on_draw() override;
+  /// The developer's view of the ground's own physics shapes, over the scene.
+  void on_draw_end() override;
   void on_clean_up() override;
   /// Frees the meshes (idempotent).
   void free_mesh();

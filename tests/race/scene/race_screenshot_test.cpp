@@ -15,17 +15,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/platform.h"
 #include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
 #include "platform/gfx/screenshot.h"
 #include "platform/gfx/view.h"
 #include "platform/input/scripted_input.h"
+#include "platform/physics/world.h"
 #include "race/car/car_driver.h"
 #include "race/car/car_tire.h"
 #include "race/hud/no_fuel_window.h"
 #include "race/hud/pause_window.h"
 #include "race/hud/race_interface.h"
+#include "race/scene/race_camera.h"
 #include "race/scene/race_start.h"
+#include "race/track/road_geometry.h"
+#include "race/world/ground_terrain.h"
 #include "race/world/road.h"
 #include "runtime/main_controller.h"
 #include "support/offscreen_gl.h"
@@ -285,6 +290,122 @@ TEST_F(RaceScreenshotTest, IceCaveMouthsAsTheCarDrivesThrough) {
     ASSERT_GE(player_car()->x, s.car_x) << "the car stopped at " << player_car()->x;
     shoot(s.file);
   }
+}
+
+}  // namespace
+}  // namespace br::race::test
+
+namespace br::race::test {
+namespace {
+
+/// Pixels of a picture that are clearly the debug view's red.
+int red_pixels(const std::vector<std::uint8_t>& rgba) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) n += rgba[i] > 200 && rgba[i + 1] < 60 && rgba[i + 2] < 60;
+  return n;
+}
+
+TEST_F(RaceScreenshotTest, DesktopShiftShowsAGroundsOwnShapesInRed) {
+  race(kVillage, kChampionship, 2);
+  runtime::stop_physics();
+  app::platform().os = sdk::Os::desktop;
+  // The editor's tools bind shapes to a ground; here its outline, as a loop on its own body.
+  terrain_obj* ground = rt().first_of<terrain_obj>();
+  ASSERT_NE(ground, nullptr);
+  ASSERT_GT(ground->points.size(), 3u);
+  phys::World& world = *race_state().physics_world;
+  phys::BodyDef def;
+  def.kind = phys::BodyKind::fixed;
+  def.position = {ground->shader_pos_sm[0], ground->shader_pos_sm[1]};  // its points are in track px
+  def.owner = {ground->type(), ground->id()};
+  std::vector<phys::Vec2> outline;
+  for (const RoadPoint& p : ground->points) outline.push_back({p.x, p.y});
+  ASSERT_TRUE(world.add_chain(world.create_body(def), outline, true, {}).valid());
+  frames(2);
+  const int without = red_pixels(pixels());
+  input_.key_down(input::Key::left_shift);
+  frames(2);
+  shoot("race_ground_debug_view.png");
+  const int with = red_pixels(pixels());
+  input_.key_up(input::Key::left_shift);
+  frames(2);
+  EXPECT_GT(with, without + 1000) << "the outline's red lines along the road";
+  EXPECT_LT(red_pixels(pixels()), without + 100);
+  // The G key's view: every shape of the world, cars and wheels included.
+  input_.key_tap(input::Key::g);
+  frames(2);
+  shoot("race_physics_world_debug_view.png");
+  EXPECT_GT(red_pixels(pixels()), with);
+  runtime::resume_physics();
+}
+
+TEST_F(RaceScreenshotTest, DriversSitInThePlayersAndTheRivalsCars) {
+  race(kVillage, kChampionship, 0.5);
+  shoot("race_drivers_in_cars.png");
+  std::vector<race_car*> cars;
+  rt().for_each_of<race_car>([&](race_car& c) { cars.push_back(&c); });
+  ASSERT_EQ(cars.size(), 4u);
+  // Each car alone on the track (the others hidden, as they overlap at the start): hiding its
+  // driver changes the pixels in and above its cabin.
+  auto parts_of = [](race_car* car) {
+    std::vector<engine::Entity*> parts{car};
+    for (auto& w : car->whells_objects) {
+      if (car_tire* t = w.get()) parts.push_back(t);
+    }
+    if (car_driver* d = car->driver.get()) parts.push_back(d);
+    return parts;
+  };
+  for (race_car* car : cars) {
+    SCOPED_TRACE(car->id());
+    car_driver* driver = car->driver.get();
+    ASSERT_NE(driver, nullptr) << "an empty car";
+    for (race_car* other : cars) {
+      if (other == car) continue;
+      for (engine::Entity* e : parts_of(other)) e->visible = false;
+    }
+    const gfx::Point at = gfx::scene_to_screen(session_->renderer().view(), {car->x, car->y});
+    const Changed c = drawn_by([driver] { return std::vector<engine::Entity*>{driver}; });
+    EXPECT_GT(c.count_in(at.x - 120, at.y - 160, at.x + 120, at.y + 40), 300) << "no driver drawn in the car";
+    for (race_car* other : cars) {
+      for (engine::Entity* e : parts_of(other)) e->visible = true;
+    }
+  }
+}
+
+TEST_F(RaceScreenshotTest, FinishFlyOutLooksOverARunOutThatFillsTheView) {
+  constexpr int kMaxFrames = 60 * 30;
+  constexpr int kFlyOutFrames = 60 * 6;  // the camera eases 1.5 % a frame: settled by then
+  constexpr double kFlyOutReachPx = 1700;
+  race(kVillage, kChampionship, 0.5);
+  engine::Entity* arch = nullptr;
+  rt().for_each([&](engine::Entity& e) {
+    if (!arch && e.type_name() == "sp_finish") arch = &e;
+  });
+  ASSERT_NE(arch, nullptr);
+  input_.key_tap(input::Key::t);  // to just before the arch
+  frames(2);
+  camera_controller* camera = rt().first_of<camera_controller>();
+  ASSERT_NE(camera, nullptr);
+  for (int f = 0; f < kMaxFrames && camera->move_by_target; ++f) frames(1);
+  ASSERT_FALSE(camera->move_by_target) << "the car never crossed the finish";
+  frames(kFlyOutFrames);
+  shoot("race_finish_fly_out.png");
+  const RaceState& rs = race_state();
+  EXPECT_LE(rs.cam0_right, arch->x + kFlyOutReachPx + 1);
+  // The road runs on past the view's right edge and the ground under it reaches below the view.
+  const sp_road* road = rt().first_of<sp_road>();
+  ASSERT_NE(road, nullptr);
+  ASSERT_FALSE(road->detail_points.empty());
+  double road_right = -1e9;
+  for (const RoadPoint& p : road->detail_points) road_right = std::max(road_right, road->x + p.x);
+  EXPECT_GT(road_right, rs.cam0_right) << "a cut of the road inside the view";
+  const double road_y = road->y + road_height_at(road->detail_points, rs.cam0_right - road->x);
+  EXPECT_LT(road_y, rs.cam0_bottom) << "the road's end lies below the view";
+  double ground_bottom = -1e9;
+  rt().for_each_of<terrain_obj>([&](terrain_obj& g) {
+    for (const RoadPoint& p : g.points) ground_bottom = std::max(ground_bottom, g.shader_pos_sm[1] + p.y);
+  });
+  EXPECT_GT(ground_bottom, rs.cam0_bottom) << "sky below the ground";
 }
 
 }  // namespace

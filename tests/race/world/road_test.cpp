@@ -81,6 +81,32 @@ TEST(RoadGeometry, StripsRepeatThePictureAlongTheLine) {
   EXPECT_FLOAT_EQ(wall.road[1].y, static_cast<float>(road_picture_size("spr_cave_ice").height + 1024));
 }
 
+TEST(RoadGeometry, ACaveFloorFadesOutTowardsBothMouthsAndOtherRoadsDoNot) {
+  // 3000 px of flat line, a column every 30 px.
+  for (const char* floor : {"spr_winter_road_ice", "spr_mine_road"}) {
+    SCOPED_TRACE(floor);
+    const auto ice = build_road_meshes(flat(101), floor, false);
+    ASSERT_EQ(ice.road.size(), 2 * 101u);
+    auto column_alpha = [&](std::size_t column) {
+      EXPECT_EQ(ice.road[2 * column].a, ice.road[2 * column + 1].a);
+      return ice.road[2 * column].a;
+    };
+    EXPECT_EQ(column_alpha(0), 0);
+    EXPECT_EQ(column_alpha(100), 0);
+    EXPECT_GT(column_alpha(5), 0);
+    EXPECT_LT(column_alpha(5), column_alpha(8)) << "it grows towards the middle";
+    EXPECT_EQ(column_alpha(static_cast<std::size_t>(kFloorFillFadePx / kRoadSampleStep) + 1), 255);
+    EXPECT_EQ(column_alpha(50), 255);
+  }
+  for (const char* other : {"spr_village_road", "spr_winter_road_snow", "spr_cave_snow"}) {
+    SCOPED_TRACE(other);
+    const auto meshes = build_road_meshes(flat(101), other, false);
+    for (const auto* strip : {&meshes.road, &meshes.start, &meshes.end}) {
+      for (const gfx::Vertex& v : *strip) ASSERT_EQ(v.a, 255);
+    }
+  }
+}
+
 TEST(RoadGeometry, ComplexStripsSplitIntoStartRoadAndEnd) {
   const auto snow = build_road_meshes(flat(40), "spr_winter_road_snow", false);
   EXPECT_EQ(snow.start.size(), 2 * 11u);            // points 0..10
