@@ -41,6 +41,12 @@ constexpr double kApproachRun = 4000;
 constexpr double kLevelRun = 800;
 constexpr double kFreeSlope = 100;  // 45°
 constexpr double kLevelSlope = 3;   // under 2°
+// A stretch without a flat end meets the next one, which starts level at its end height: its
+// hills level out the same way over a shorter run, so the join has neither a step nor a wall
+// a first car's bumper wedges into at the foot of the next stretch's first point.
+constexpr double kJoinApproachRun = 1500;
+constexpr double kJoinLevelRun = 300;
+constexpr double kJoinLevelSlope = 5;  // about 3°
 
 // An ice cave's ceiling and back wall rise towards each mouth by up to this much over this run,
 // px: a car that comes in nose-up or flying meets a slope that turns it down into the cave
@@ -56,9 +62,27 @@ double smooth_step(double t) {
 // 0 at the start of a later stretch's hills, 1 once they run free.
 double join_weight(double along) { return smooth_step(along / kJoinEase); }
 
-// The most a point `left` px before a flat end may climb or fall from the one before, px.
-double approach_slope_limit(double left) {
-  return kLevelSlope + (kFreeSlope - kLevelSlope) * smooth_step((left - kLevelRun) / (kApproachRun - kLevelRun));
+// How a stretch's hills level out towards its end: over the last `run` px, down to `level_slope`
+// for the last `level_run` px.
+struct EndApproach {
+  double run, level_run, level_slope;
+};
+constexpr EndApproach kFlatEndApproach{kApproachRun, kLevelRun, kLevelSlope};
+constexpr EndApproach kJoinApproach{kJoinApproachRun, kJoinLevelRun, kJoinLevelSlope};
+
+// The most a point `left` px before the end may climb or fall from the one before, px per 100 px.
+double approach_slope_limit(const EndApproach& a, double left) {
+  return a.level_slope + (kFreeSlope - a.level_slope) * smooth_step((left - a.level_run) / (a.run - a.level_run));
+}
+
+// Clamps every point from `hills_from` on within the approach to the end point's x.
+void level_out_end(std::vector<RoadPoint>& pts, double hills_from, const EndApproach& a) {
+  const double end_x = pts.back().x;
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    if (pts[i].x < hills_from || end_x - pts[i].x >= a.run) continue;
+    const double limit = approach_slope_limit(a, end_x - pts[i].x) * (pts[i].x - pts[i - 1].x) / kPointStep;
+    pts[i].y = std::clamp(pts[i].y, pts[i - 1].y - limit, pts[i - 1].y + limit);
+  }
 }
 
 }  // namespace
@@ -219,14 +243,11 @@ StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n
     if (shape.mine && std::fmod(x, 1000) == 0 && W - x > 500) out.mine_props.push_back(pts.back());
   }
   if (shape.complex || shape.cave) {
-    const double end_x = pts.back().x;
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-      if (pts[i].x < hills_from || end_x - pts[i].x >= kApproachRun) continue;
-      const double limit = approach_slope_limit(end_x - pts[i].x) * (pts[i].x - pts[i - 1].x) / kPointStep;
-      pts[i].y = std::clamp(pts[i].y, pts[i - 1].y - limit, pts[i - 1].y + limit);
-    }
+    level_out_end(pts, hills_from, kFlatEndApproach);
     const RoadPoint end = pts.back();
     pts.push_back({end.x + 500, end.y});
+  } else {
+    level_out_end(pts, hills_from, kJoinApproach);
   }
   return out;
 }

@@ -1,7 +1,7 @@
 // The endless track's noise and stretch shapes: reference noise values, the flat start of the
 // first stretch, the first hill heights per location, the small layer that only lifts the road,
 // the start of later stretches and caves, the ease of a later stretch from its start height, and
-// the level approach to a flat end.
+// the level approach to a flat end, and the level meeting of two stretches of hills.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -169,6 +169,45 @@ TEST(EndlessStretch, AStretchWithAFlatEndLevelsOutOnItsWayThere) {
             EXPECT_LE(step, l.step_px) << pts[i].x;
           }
         }
+      }
+    }
+  }
+}
+
+TEST(EndlessStretch, StretchesOfHillsMeetLevelAtTheirEndHeight) {
+  // Steps between points (100 px apart) before the end of a village or aquapark stretch, at
+  // most: under 25° over the last 800 px, all but level over the last 300, so the next
+  // stretch, which starts level at that height, goes on with no wall at the join.
+  struct Limit {
+    double within_px, step_px;
+  };
+  const Limit limits[] = {{800, 46}, {300, 5}};
+  for (const int location : {0, 1}) {
+    for (const double amplitude : {1000.0, 2500.0}) {
+      StretchShape shape;
+      shape.first = true;
+      shape.noise_level = location_style(location).noise_level;
+      shape.amplitude = amplitude;
+      double n_big = 0, n_small = 0;
+      for (int stretch = 0; stretch < 12; ++stretch) {
+        SCOPED_TRACE(testing::Message() << "location " << location << " amplitude " << amplitude << " stretch "
+                                        << stretch);
+        const auto pts = stretch_points(shape, n_big, n_small).points;
+        ASSERT_GT(pts.size(), 40u);
+        if (!shape.first) {
+          EXPECT_EQ(pts.front().y, shape.start_y) << "a step at the join";
+        }
+        const double end_x = pts.back().x;
+        for (std::size_t i = 1; i < pts.size(); ++i) {
+          const double step = std::abs(pts[i].y - pts[i - 1].y);
+          for (const Limit& l : limits) {
+            if (end_x - pts[i].x < l.within_px) {
+              EXPECT_LE(step, l.step_px + 1e-9) << pts[i].x;
+            }
+          }
+        }
+        shape.first = false;
+        shape.start_y = pts.back().y;
       }
     }
   }
