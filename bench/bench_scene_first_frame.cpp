@@ -4,8 +4,8 @@
 // locations, race start and results window, three times round. For each stop it measures the
 // wall time from the scene change (or the window's opening) to the end of the first frame drawn
 // after it, GPU work included: the scene's creation, the texts it renders and the pictures it
-// loads. Also how much of that the native text rasteriser took. Prints a table against the
-// 100 ms goal.
+// loads. Also how much of that the native text rasteriser took, how long the frame's end waited
+// for the GPU, and a frame of the settled scene beside it. Prints a table against the 100 ms goal.
 //   bench_scene_first_frame [LOCALE] [ROUNDS]   (en and 3 by default; "ar" tours the rasterised texts)
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -78,11 +78,13 @@ struct Stop {
   Stop(const char* name, std::string scene, std::function<void()> go, bool window = false)
       : name(name), scene(std::move(scene)), go(std::move(go)), window(window) {}
   const char* name;
-  std::string scene;                // the scene it arrives in
-  std::function<void()> go;         // what the menus call to get there
-  bool window = false;              // a window over the current scene: timed from the call
-  std::vector<double> first_frame;  // ms, one a round
-  std::vector<double> rasterising;  // ms of the native rasteriser inside that first frame
+  std::string scene;                  // the scene it arrives in
+  std::function<void()> go;           // what the menus call to get there
+  bool window = false;                // a window over the current scene: timed from the call
+  std::vector<double> first_frame;    // ms, one a round
+  std::vector<double> rasterising;    // ms of the native rasteriser inside that first frame
+  std::vector<double> gpu_wait;       // ms of that frame's end spent waiting for the GPU to finish
+  std::vector<double> settled_frame;  // ms of a frame once the scene has settled
 };
 
 class Tour {
@@ -129,7 +131,9 @@ class Tour {
   /// One drawn frame, waited for on the GPU.
   void frame() {
     session_->frame(input::Frame{}, true, {kWidth, kHeight});
+    const Clock::time_point queued = Clock::now();
     glFinish();
+    last_gpu_wait_ms_ = ms_since(queued);
   }
 
   /// Frames until the scene is `name`; false when it never comes.
@@ -155,8 +159,13 @@ class Tour {
     }
     frame();
     stop.first_frame.push_back(ms_since(start));
+    stop.gpu_wait.push_back(last_gpu_wait_ms_);
     stop.rasterising.push_back(raster_ms_ - raster_at_start);
     for (int i = 0; i < kStayFrames; ++i) frame();
+    // A frame of the settled scene, for comparison: what drawing the scene costs by itself.
+    const Clock::time_point settled = Clock::now();
+    frame();
+    stop.settled_frame.push_back(ms_since(settled));
     return true;
   }
 
@@ -185,6 +194,7 @@ class Tour {
   std::unique_ptr<app::Session> session_;
   scene_clock* clock_ = nullptr;
   double raster_ms_ = 0;
+  double last_gpu_wait_ms_ = 0;
 };
 
 double median(std::vector<double> v) {
@@ -230,8 +240,8 @@ int main(int argc, char** argv) {
 
   std::printf("first frame after each scene change (%s, %d rounds; goal: at most %.0f ms)\n", locale.c_str(), rounds,
               kGoalMs);
-  std::printf("%-20s %12s %14s %12s %14s  %s\n", "scene", "first ms", "(rasterising)", "later ms", "(rasterising)",
-              "goal");
+  std::printf("%-20s %12s %14s %12s %12s %14s %12s  %s\n", "scene", "first ms", "(rasterising)", "(gpu wait)",
+              "later ms", "(rasterising)", "settled ms", "goal");
   bool all_met = true;
   for (const Stop& stop : stops) {
     const double first = stop.first_frame.front();
@@ -239,8 +249,9 @@ int main(int argc, char** argv) {
     std::vector<double> later_raster(stop.rasterising.begin() + 1, stop.rasterising.end());
     const double worst = std::max(first, later.empty() ? 0.0 : median(later));
     all_met = all_met && worst <= kGoalMs;
-    std::printf("%-20s %12.1f %14.1f %12.1f %14.1f  %s\n", stop.name, first, stop.rasterising.front(),
-                later.empty() ? 0.0 : median(later), later_raster.empty() ? 0.0 : median(later_raster),
+    std::printf("%-20s %12.1f %14.1f %12.1f %12.1f %14.1f %12.1f  %s\n", stop.name, first, stop.rasterising.front(),
+                stop.gpu_wait.front(), later.empty() ? 0.0 : median(later),
+                later_raster.empty() ? 0.0 : median(later_raster), median(stop.settled_frame),
                 worst <= kGoalMs ? "met" : "OVER");
   }
   std::printf("%s\n", all_met ? "every scene within the goal" : "some scenes over the goal");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/gl_frames_in_flight.h"
 #include "platform/gfx/gl_renderer.h"
 #include "platform/gfx/gl_shader.h"
 #include "platform/gfx/render_state.h"
@@ -64,12 +65,9 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override;
 
   void begin_frame(int drawable_width, int drawable_height) override;
-  // glFlush hands the frame to the driver: a swap does so too, but an offscreen surface's swap
-  // does nothing, and a driver that rasterises in software then queues frame after frame
-  // (with every stream buffer they use) without bound.
   void end_frame() override {
     flush();
-    glFlush();
+    frames_in_flight_.frame_submitted();
   }
   void set_view(const View& view) override;
   const View& view() const override { return state_.view; }
@@ -148,6 +146,7 @@ class GlRenderer final : public Renderer {
   std::vector<std::uint8_t> read_target_pixels(TargetId target, int& width, int& height) override;
 
  private:
+  FramesInFlight frames_in_flight_;
   void load_shaders(const std::string& folder);
   GlShader& active_shader();
   GlShader& use_for_uniforms();  // flushes, then makes the current shader's program current
