@@ -1,6 +1,11 @@
 # Helpers shared by every module's CMakeLists.txt.
 
 set(BR_WARNINGS -Wall -Wextra)
+# GCC 12 warns falsely about overlapping copies inside std::string's own inline code when it
+# optimises hard (its bug 105651, mended in 13): the warning names no line of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND BR_WARNINGS -Wno-restrict)
+endif()
 if(BR_WERROR)
   list(APPEND BR_WARNINGS -Werror)
 endif()
