@@ -50,7 +50,7 @@ void advert_placeholder_card::on_create() {
     t->color_text = gfx::c_white;
     t->color_outline = kInk;
     t->outline_width = 3;
-    t->static_text.assign(1, ' ');  // not = " ": GCC 12 warns falsely (-Wrestrict) on that copy when optimising
+    t->static_text = " ";
     t->init_text();
   }
   countdown_text = text;
