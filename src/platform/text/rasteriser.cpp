@@ -161,6 +161,10 @@ Rasteriser::~Rasteriser() = default;
 
 bool Rasteriser::ready() const { return impl_->line_skip_per_point > 0; }
 
+void Rasteriser::close_faces() { impl_->sets.clear(); }
+
+std::size_t Rasteriser::open_sizes() const { return impl_->sets.size(); }
+
 TextLayout Rasteriser::lay_out(std::string_view text, double letter_size, int style, double wrap_width) {
   TextLayout layout;
   if (!ready()) return layout;
