@@ -15,7 +15,7 @@ set(br_sound_files)
 foreach(name IN LISTS br_sound_names)
   set(out ${BR_DATA_OUT}/sounds/${name}.ogg)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sound_synth> ${BR_DATA_OUT}/sounds ${name}
+    COMMAND $<TARGET_FILE:sound_synth> ${BR_DATA_OUT}/sounds ${name}
     DEPENDS sound_synth
     COMMENT "Rendering sound ${name}"
     VERBATIM)

@@ -57,24 +57,41 @@ fs::path built_data() {
   return built;
 }
 
-// A data folder of links to the built one, but for the fuzzed track file in maps/fuzz.
-const fs::path& data_root() {
-  static const fs::path root = [] {
+// A data folder of links to the built one, but for the fuzzed track file in maps/fuzz. It is
+// this process's own (named by its id) and goes when the process exits, so runs leave no
+// folders behind in the temporary directory.
+class FuzzDataRoot {
+ public:
+  FuzzDataRoot() : dir_(fs::temp_directory_path() / ("br-fuzz-race-" + std::to_string(::getpid()))) {
     const fs::path built = built_data();
-    const fs::path dir = fs::temp_directory_path() / ("br-fuzz-race-" + std::to_string(::getpid()));
     std::error_code ec;
-    fs::remove_all(dir, ec);
-    fs::create_directories(dir / "maps" / "fuzz", ec);
+    fs::remove_all(dir_, ec);
+    fs::create_directories(dir_ / "maps" / "fuzz", ec);
     for (const auto& entry : fs::directory_iterator(built, ec)) {
       if (entry.path().filename() != "maps")
-        fs::create_directory_symlink(entry.path(), dir / entry.path().filename(), ec);
+        fs::create_directory_symlink(entry.path(), dir_ / entry.path().filename(), ec);
     }
     for (const auto& entry : fs::directory_iterator(built / "maps", ec)) {
-      fs::create_directory_symlink(entry.path(), dir / "maps" / entry.path().filename(), ec);
+      fs::create_directory_symlink(entry.path(), dir_ / "maps" / entry.path().filename(), ec);
     }
-    return dir;
-  }();
-  return root;
+  }
+  ~FuzzDataRoot() {
+    // remove_all removes the links themselves, never what they point to.
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  FuzzDataRoot(const FuzzDataRoot&) = delete;
+  FuzzDataRoot& operator=(const FuzzDataRoot&) = delete;
+
+  const fs::path& path() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
+const fs::path& data_root() {
+  static const FuzzDataRoot root;
+  return root.path();
 }
 
 void run_race(const nlohmann::json& car, std::string_view track) {

@@ -113,7 +113,6 @@ void main_controller::on_create() {
   persistent_controller::on_create();
   RuntimeState& st = runtime_state();
   auto& rt = runtime();
-  rt.random().set_seed(rt.random().seed() + static_cast<std::uint64_t>(rt.now_us()));
   make_locale_lists();
   load_setting();
   set_prefs();

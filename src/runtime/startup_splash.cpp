@@ -55,8 +55,8 @@ std::shared_ptr<const anim::Skeleton> load_logo() {
 }  // namespace
 
 void startupset() {
-  engine::Runtime* rt = engine::Runtime::current();
-  if (rt) rt->random().set_seed(rt->random().seed() + static_cast<std::uint64_t>(rt->now_us()));
+  // The host seeds the game's random numbers once (from the clock, or fixed for a timedemo);
+  // seeding them again here from the clock would make a timedemo's races differ run to run.
   // The native extension's start-up call and the power-saving switch belong to the host.
   RuntimeState& st = runtime_state();
   st.ad = 1;

@@ -103,9 +103,10 @@ std::size_t heap_bytes() {
 constexpr double kMiB = 1024.0 * 1024.0;
 
 // The heap's trend from race to race: the least-squares line through the heap after each race
-// from `from` on. Bounded caches (text faces by size, emptied when full) make the heap swing by a
-// few MiB between races, so comparing single races or short windows would read noise as growth;
-// a steady leak shows in the slope however the caches swing.
+// from `from` on. The heap after a race holds what that race and the screens around it left
+// (a championship's rivals hold more than a distance race), so it swings from race to race, and
+// comparing single races or short windows would read that as growth; a steady leak shows in
+// the slope however the heap swings.
 struct Trend {
   double mean = 0;   // bytes
   double slope = 0;  // bytes per race
@@ -187,8 +188,8 @@ int main(int argc, char** argv) {
     }
   }
   // Flat: the trend after the first fifth of the races grows by less than kAllowedGrowth of the
-  // heap over the races. The first fifth warms up: the text faces by size fill their cache over
-  // the first 20 to 30 races of a 100-race soak, and the heap is flat from there on.
+  // heap over the races. The first fifth warms up: what the session keeps once made (the glyph
+  // fonts, the tables read on first use) fills as the monkey first reaches each screen.
   if (heap.size() >= 20) {
     const std::size_t from = heap.size() / 5;
     const Trend t = trend(heap, from);

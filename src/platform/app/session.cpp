@@ -90,10 +90,12 @@ void Session::frame(const input::Frame& input, bool drawn, Size drawable) {
     renderer_->end_frame();
   }
   runtime_->end_frame();
-  if (renderer_ && runtime_->scene_name() != drawn_scene_) {
+  if (runtime_->scene_name() != drawn_scene_) {
     // Scene changes happen at the end of a frame: the next frame is the new scene's first.
     drawn_scene_ = runtime_->scene_name();
-    renderer_->begin_scene();
+    if (renderer_) renderer_->begin_scene();
+    // A screen rasterises its texts as it is built; the faces it opened are not the next one's.
+    if (rasteriser_) rasteriser_->close_faces();
   }
   audio_->update(1.0 / runtime_->frame_rate());
 }

@@ -28,6 +28,7 @@ Entity* detail::resolve_handle(std::uint32_t slot, std::uint32_t generation) {
 Runtime::Runtime(RuntimeOptions options)
     : frame_rate_(options.frame_rate > 0 ? options.frame_rate : 60),
       clock_(options.clock_us ? std::move(options.clock_us) : steady_clock_from_now()),
+      seed_(options.seed),
       random_(options.seed) {}
 
 Runtime::~Runtime() {

@@ -157,6 +157,8 @@ class Runtime : public core::Currenton<Runtime> {
 
   /// The game's random generator.
   Random& random() { return random_; }
+  /// The seed the runtime started with (the generator may have been seeded again since).
+  std::uint64_t seed() const { return seed_; }
 
   // ---- scenes ----
   /// Registers (or replaces) a scene.
@@ -240,6 +242,7 @@ class Runtime : public core::Currenton<Runtime> {
   std::function<void(DrawPass)> draw_pass_hook_;
   std::function<bool()> key_check_;
   br::ReportQueue reports_;
+  std::uint64_t seed_ = 0;
   Random random_;
 
   std::vector<Scene> scenes_;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/assert.h"
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/png_file.h"
@@ -129,7 +130,7 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
     const bool masked = entry.get("mask", false);
     const ImageId id = add(std::move(info));
     by_name_[name] = id;
-    if (masked) masks_[id - 1].resize(images_[id - 1].frames.size());
+    if (masked) masks_[slot_of(id)].resize(images_[slot_of(id)].frames.size());
   }
   read_masks();
   return true;
@@ -163,10 +164,20 @@ ImageId ImageRegistry::find(std::string_view name) {
 
 bool ImageRegistry::contains(std::string_view name) const { return by_name_.contains(name); }
 
-bool ImageRegistry::exists(ImageId id) const { return id >= 1 && id <= images_.size() && live_[id - 1]; }
+std::size_t ImageRegistry::slot_of(ImageId id) const {
+  const ImageId number = id & kSlotMask;
+  if (number == 0 || number > images_.size()) return images_.size();
+  const std::size_t slot = number - 1;
+  return generations_[slot] == id >> kSlotBits ? slot : images_.size();
+}
+
+bool ImageRegistry::exists(ImageId id) const {
+  const std::size_t slot = slot_of(id);
+  return slot < images_.size() && live_[slot];
+}
 
 const ImageInfo& ImageRegistry::info(ImageId id) const {
-  return exists(id) ? images_[id - 1] : images_[placeholder_ - 1];
+  return exists(id) ? images_[slot_of(id)] : images_[slot_of(placeholder_)];
 }
 
 int ImageRegistry::wrap_frame(ImageId id, int frame) const {
@@ -179,7 +190,7 @@ bool ImageRegistry::pixel_solid(ImageId id, int frame, double x, double y) const
   const ImageInfo& im = info(id);
   if (!exists(id)) id = placeholder_;
   frame = wrap_frame(id, frame);
-  const auto& masks = masks_[id - 1];
+  const auto& masks = masks_[slot_of(id)];
   if (im.has_mask && frame < static_cast<int>(masks.size()) && !masks[frame].empty()) {
     const Frame& f = im.frames[frame];
     const int px = static_cast<int>(std::floor(x / im.width * f.w));
@@ -195,18 +206,33 @@ ImageId ImageRegistry::add(ImageInfo info, std::vector<std::vector<bool>> frame_
     info.frames.push_back({SourceKind::placeholder, 0, 0, 0, placeholder_size, placeholder_size});
   }
   info.has_mask = !frame_masks.empty();
+  if (!free_slots_.empty()) {
+    const std::size_t slot = free_slots_.back();
+    free_slots_.pop_back();
+    generations_[slot] = (generations_[slot] + 1) % kSlotGenerations;
+    images_[slot] = std::move(info);
+    live_[slot] = true;
+    masks_[slot] = std::move(frame_masks);
+    return static_cast<ImageId>(slot + 1) | (generations_[slot] << kSlotBits);
+  }
+  BR_ASSERT(images_.size() < kSlotMask);
+  if (images_.size() >= kSlotMask) return placeholder_;
   images_.push_back(std::move(info));
   live_.push_back(true);
+  generations_.push_back(0);
   masks_.push_back(std::move(frame_masks));
   return static_cast<ImageId>(images_.size());
 }
 
 void ImageRegistry::remove(ImageId id) {
   if (!exists(id) || id == placeholder_) return;
-  if (by_name_.contains(images_[id - 1].name) && by_name_.at(images_[id - 1].name) == id) return;
-  live_[id - 1] = false;
-  masks_[id - 1].clear();
-  images_[id - 1].frames.clear();
+  const std::size_t slot = slot_of(id);
+  if (by_name_.contains(images_[slot].name) && by_name_.at(images_[slot].name) == id) return;
+  live_[slot] = false;
+  // The slot keeps nothing of the freed image until it is reused.
+  masks_[slot] = {};
+  images_[slot] = ImageInfo{};
+  free_slots_.push_back(slot);
 }
 
 std::optional<std::string> ImageRegistry::texture_path(std::string_view name) const {

@@ -70,10 +70,21 @@ class ImageRegistry {
   /// the pixel; others answer by the inclusive bounding box.
   bool pixel_solid(ImageId id, int frame, double x, double y) const;
 
-  /// Registers an image; returns its id. Used by run-time loading and by backends.
+  /// Registers an image; returns its id. Used by run-time loading and by backends. The slot of
+  /// a freed image is taken again, under a new id: every race and screen loads and frees its
+  /// own pictures, and the catalogue must not grow with each.
   ImageId add(ImageInfo info, std::vector<std::vector<bool>> frame_masks = {});
-  /// Frees a run-time image; atlas images and the placeholder stay.
+  /// Frees a run-time image; atlas images and the placeholder stay. Its id never names a live
+  /// image again (until its slot has been reused kSlotGenerations times).
   void remove(ImageId id);
+
+  /// Slots in use or free for reuse: live images and freed ones.
+  std::size_t slot_count() const { return images_.size(); }
+
+  /// Bits of an id that number its slot (the rest count the slot's reuses).
+  static constexpr int kSlotBits = 20;
+  /// Reuses of one slot before its ids repeat.
+  static constexpr std::uint32_t kSlotGenerations = std::uint32_t{1} << (32 - kSlotBits);
 
   /// Atlas page files (full paths), in page order.
   const std::vector<std::string>& pages() const { return pages_; }
@@ -86,9 +97,18 @@ class ImageRegistry {
   // Decodes the pages of masked atlas frames and fills their masks.
   void read_masks();
 
-  std::vector<ImageInfo> images_;  // index = ImageId - 1
+  // An id is a slot number + 1 in its low bits and the slot's generation above them: a slot's
+  // first image keeps the plain number, and each reuse of the slot makes a new id.
+  static constexpr ImageId kSlotMask = (ImageId{1} << kSlotBits) - 1;
+
+  /// The slot an id names, or images_.size() when it names none.
+  std::size_t slot_of(ImageId id) const;
+
+  std::vector<ImageInfo> images_;  // per slot
   std::vector<bool> live_;
-  std::vector<std::vector<std::vector<bool>>> masks_;  // per image, per frame, w*h bits
+  std::vector<std::uint32_t> generations_;             // per slot: the generation of its live or last id
+  std::vector<std::size_t> free_slots_;                // freed run-time slots, to reuse
+  std::vector<std::vector<std::vector<bool>>> masks_;  // per slot, per frame, w*h bits
   std::map<std::string, ImageId, std::less<>> by_name_;
   std::set<std::string, std::less<>> reported_unknown_;
   std::vector<std::string> pages_;

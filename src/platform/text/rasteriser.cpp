@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/lru_cache.h"
 #include "platform/text/bidi_runs.h"
 #include "platform/text/face_set.h"
 #include "platform/text/style.h"
@@ -24,6 +24,8 @@ namespace {
 constexpr int reference_point_size = 100;
 constexpr int largest_letter_size = 1024;
 constexpr int largest_side = 8192;  // pictures are clipped to this many pixels a side
+// Point sizes (regular or bold) whose opened faces stay: a screen draws with a few sizes, and
+// the least recently used goes when a new one is needed.
 constexpr std::size_t cached_sizes = 8;
 
 void log_missing_font(const std::string& path) {
@@ -88,15 +90,11 @@ struct Rasteriser::Impl {
   TtfSession session;
   std::vector<FaceFiles> faces;
   double line_skip_per_point = 0;  // the first face's line skip divided by its point size
-  std::map<std::pair<int, bool>, std::unique_ptr<FaceSet>> sets;
+  core::LruCache<std::pair<int, bool>, std::unique_ptr<FaceSet>> sets{cached_sizes};
 
   FaceSet& faces_at(int point_size, bool bold) {
-    const auto key = std::make_pair(point_size, bold);
-    auto it = sets.find(key);
-    if (it != sets.end()) return *it->second;
-    if (sets.size() >= cached_sizes) sets.clear();
-    auto set = std::make_unique<FaceSet>(faces, point_size, bold, &log_missing_font);
-    return *sets.emplace(key, std::move(set)).first->second;
+    return *sets.get_or_make(std::make_pair(point_size, bold),
+                             [&] { return std::make_unique<FaceSet>(faces, point_size, bold, &log_missing_font); });
   }
 
   static void set_shaping(TTF_Font* font, const Run& run) {
@@ -162,6 +160,10 @@ Rasteriser::Rasteriser(std::vector<FaceFiles> faces) : impl_(std::make_unique<Im
 Rasteriser::~Rasteriser() = default;
 
 bool Rasteriser::ready() const { return impl_->line_skip_per_point > 0; }
+
+void Rasteriser::close_faces() { impl_->sets.clear(); }
+
+std::size_t Rasteriser::open_sizes() const { return impl_->sets.size(); }
 
 TextLayout Rasteriser::lay_out(std::string_view text, double letter_size, int style, double wrap_width) {
   TextLayout layout;

@@ -61,6 +61,13 @@ class Rasteriser {
   /// The layout that render draws (for measuring without pixels).
   TextLayout lay_out(std::string_view text, double letter_size, int style, double wrap_width);
 
+  /// Closes the faces opened so far. Each point size keeps its faces (the whole chain, a few
+  /// hundred KiB) open for the next text of that size; when the screen that drew them is gone,
+  /// this lets them go, and the next text opens what it needs again.
+  void close_faces();
+  /// Point sizes (regular or bold) whose faces are open.
+  std::size_t open_sizes() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

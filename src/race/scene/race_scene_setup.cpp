@@ -9,6 +9,7 @@
 #include "race/hud/race_interface.h"
 #include "race/scene/race_camera.h"
 #include "race/scene/race_places.h"
+#include "race/scene/race_seed.h"
 #include "race/scene/race_state.h"
 #include "race/scene/score_records.h"
 #include "race/scene/terrain_controller.h"
@@ -52,6 +53,7 @@ engine::Handle<ui::castomize_button> create_pedal(double x, double y, double dep
 void race_scene_setup() {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
+  seed_next_race(*rt);  // before anything of the race draws a random number
   create_physics_in_room();
   auto& hooks = runtime::runtime_state().hooks;
   hooks.pause_physics_world = [] {

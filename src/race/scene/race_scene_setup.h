@@ -9,9 +9,9 @@ class castomize_button;
 
 namespace br::race {
 
-/// Builds a race in terrain_room, in this order: the physics world (50 px per metre, gravity
-/// (0, 15), 60 steps per second) with the race's pause functions, terrain_controller at depth
-/// 0, the brake and gas pedals, the pause button in front of them and the HUD race_interface.
+/// Builds a race in terrain_room, in this order: the race's seed (see race_seed.h), the physics world (50 px per metre,
+/// gravity (0, 15), 60 steps per second) with the race's pause functions, terrain_controller at depth 0, the brake and
+/// gas pedals, the pause button in front of them and the HUD race_interface.
 void race_scene_setup();
 
 /// A pedal at screen-layer (x, y): a held finger over it presses it unless a modal window

@@ -112,6 +112,8 @@ struct RaceState {
   bool proper_end = true;
 
   // --- race scene, places and camera ---
+  /// Races the session has started: the number of the next one, whose seed follows from it.
+  std::uint64_t races_started = 0;
   /// Scale of the cars in a race.
   double car_race_scale = 0.6;
   /// The race camera's view rectangle in the scene, px (the menus' view until a race moves it).

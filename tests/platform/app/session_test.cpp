@@ -7,6 +7,8 @@
 #include "platform/app/platform.h"
 #include "platform/engine/engine.h"
 #include "platform/gfx/null_renderer.h"
+#include "platform/text/font_paths.h"
+#include "platform/text/rasteriser.h"
 
 namespace br::app {
 namespace {
@@ -92,6 +94,31 @@ TEST(Session, TellsTheRendererOfEachNewSceneOnceBeforeItsFirstFrame) {
   session.frame(input::Frame{}, false, Size{1024, 575});
   EXPECT_EQ(recorder.scenes_begun(), 2) << "told at the end of the frame that changed, before the next draws";
   std::filesystem::remove_all(save_root);
+}
+
+TEST(Session, ClosesTheRasterisersFacesWhenTheSceneChanges) {
+  const auto root = std::filesystem::temp_directory_path() / "bumpyroad-session-faces";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "data");
+  std::filesystem::create_directory_symlink(text::test_fonts::font_dir(), root / "data" / "fonts");
+  SessionOptions options = headless_options(root / "save");
+  options.data_root = root / "data";
+  {
+    Session session(options);
+    session.runtime().add_scene("language menu", 100, 100, nullptr);
+    session.runtime().add_scene("race", 100, 100, nullptr);
+    session.runtime().start_scene("language menu");
+    session.frame(input::Frame{}, true, Size{1024, 575});
+    text::Rasteriser& rasteriser = *platform().rasteriser;
+    ASSERT_TRUE(rasteriser.ready());
+    rasteriser.render("Ab", 40, 0, 0);
+    session.frame(input::Frame{}, true, Size{1024, 575});
+    EXPECT_EQ(rasteriser.open_sizes(), 1u) << "the faces stay open while the scene goes on";
+    session.runtime().goto_scene("race");
+    session.frame(input::Frame{}, true, Size{1024, 575});
+    EXPECT_EQ(rasteriser.open_sizes(), 0u);
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

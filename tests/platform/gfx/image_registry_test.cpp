@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "gl_fixture.h"
 #include "platform/gfx/image_registry.h"
@@ -126,6 +127,36 @@ TEST_F(Registry, FramesWrapAndFreedImagesFallBack) {
   EXPECT_EQ(reg_.info(id).width, 32) << "a freed id reads as the placeholder";
   reg_.remove(two);
   EXPECT_TRUE(reg_.exists(two)) << "atlas images are never freed";
+}
+
+TEST_F(Registry, AFreedImagesSlotIsTakenAgainUnderAnIdThatTheOldOneNeverMatches) {
+  reg_.load_atlas(root_.string());
+  const ImageId atlas_image = reg_.find("spr_two");
+  auto picture = [](double width) {
+    ImageInfo info;
+    info.width = info.height = width;
+    info.frames.push_back({SourceKind::texture, 5, 0, 0, 3, 3});
+    return info;
+  };
+  const ImageId first = reg_.add(picture(3));
+  const std::size_t slots = reg_.slot_count();
+  std::vector<ImageId> freed;
+  ImageId last = first;
+  // A session of races: each loads its pictures and frees them when it ends.
+  for (int race = 0; race < 1000; ++race) {
+    reg_.remove(last);
+    freed.push_back(last);
+    last = reg_.add(picture(4 + race));
+  }
+  EXPECT_EQ(reg_.slot_count(), slots) << "the catalogue grows with every picture loaded and freed";
+  EXPECT_TRUE(reg_.exists(last));
+  EXPECT_EQ(reg_.info(last).width, 4 + 999);
+  for (const ImageId old : freed) {
+    ASSERT_FALSE(reg_.exists(old)) << "a freed id names the picture now in its slot";
+    ASSERT_EQ(reg_.info(old).width, 32) << "a freed id reads as the placeholder";
+  }
+  EXPECT_TRUE(reg_.exists(atlas_image));
+  EXPECT_EQ(reg_.find("spr_two"), atlas_image);
 }
 
 }  // namespace

@@ -264,6 +264,18 @@ TEST(Rasteriser, GlyphNoFontHoldsIsLeftOutWithOneLogLine) {
   EXPECT_NE(lines[0].find("U+10FFFD"), std::string::npos) << lines[0];
 }
 
+TEST(Rasteriser, KeepsTheFacesOfTheEightSizesUsedLastAndOpensThemAgainOnceClosed) {
+  Rasteriser r(std::vector<FaceFiles>{{font_path("DejaVuSans.ttf"), font_path("DejaVuSans-Bold.ttf"), {}}});
+  const Picture before = r.render("Ab", 45, bold_left, 0);
+  for (double size = 10; size < 30; size += 2) r.render("Ab", size, 0, 0);
+  EXPECT_EQ(r.open_sizes(), 8u) << "a few sizes' faces stay open, never every size drawn";
+  r.close_faces();
+  EXPECT_EQ(r.open_sizes(), 0u);
+  const Picture after = r.render("Ab", 45, bold_left, 0);
+  EXPECT_EQ(r.open_sizes(), 1u);
+  EXPECT_EQ(after.rgba, before.rgba) << "faces opened again draw the same";
+}
+
 TEST(Rasteriser, MissingFirstFaceGivesBlankPictures) {
   br::test::LogCapture log;
   const std::vector<std::string>& lines = log.lines();
