@@ -25,6 +25,14 @@ std::shared_ptr<surface_parts> new_page() {
   return page;
 }
 
+bool full_size(const surface_parts& page) {
+  return page.width >= text_atlas().page_width && page.height >= text_atlas().page_height;
+}
+
+void grow_once(surface_parts& page) {
+  page.grow(std::min(page.width * 2, text_atlas().page_width), std::min(page.height * 2, text_atlas().page_height));
+}
+
 }  // namespace
 
 // --- page ------------------------------------------------------------------------------
@@ -179,12 +187,14 @@ bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell) {
     if (!cell->parent_id.expired()) return true;  // placed meanwhile by a nested rebuild
     if (room(*page) && page->add_part(cell)) return true;
   }
-  // Then grow a small page: scenes whose texts fit a small page never pay for a large one.
+  // Then grow a small page, a doubling at a time: scenes whose texts fit a small page never pay
+  // for a large one.
   for (const auto& page : pages) {
-    if (page->restoring || (page->width >= atlas.page_width && page->height >= atlas.page_height)) continue;
-    page->grow(atlas.page_width, atlas.page_height);
-    if (!cell->parent_id.expired()) return true;  // placed meanwhile by a nested rebuild
-    if (page->add_part(cell)) return true;
+    while (!page->restoring && !full_size(*page)) {
+      grow_once(*page);
+      if (!cell->parent_id.expired()) return true;  // placed meanwhile by a nested rebuild
+      if (room(*page) && page->add_part(cell)) return true;
+    }
   }
   if (static_cast<int>(atlas.surface_nodes_list.size()) >= atlas.max_pages) {
     if (!atlas.limit_reported) {
@@ -194,9 +204,11 @@ bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell) {
     return false;
   }
   const auto page = new_page();
-  if (room(*page) && page->add_part(cell)) return true;
-  page->grow(atlas.page_width, atlas.page_height);
-  return page->add_part(cell);
+  while (!(room(*page) && page->add_part(cell))) {
+    if (full_size(*page)) return false;
+    grow_once(*page);
+  }
+  return true;
 }
 
 void restore_all_pages() {

@@ -101,10 +101,10 @@ struct TextAtlasState {
   std::vector<std::shared_ptr<surface_parts>> surface_nodes_list;
   /// Pages made at most; a cell that fits none of them after compaction is refused.
   int max_pages = 8;
-  /// Size of a new page, pixels. Most scenes' texts fit a small page; a full one grows to the
-  /// largest size before another page is made.
-  int first_page_width = 1024;
-  int first_page_height = 1024;
+  /// Size of a new page, pixels. Most scenes' texts fit a small page; a full one doubles its
+  /// sides, up to the largest size, before another page is made.
+  int first_page_width = 512;
+  int first_page_height = 512;
   /// The largest page, pixels: a cell larger than it is refused.
   int page_width = 2048;
   int page_height = 2048;

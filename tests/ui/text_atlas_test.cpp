@@ -161,32 +161,35 @@ TEST_F(AtlasTest, SceneEndFreesLaterPagesAndEmptiesTheFirst) {
   step();
   ASSERT_EQ(pages().size(), 1u);
   EXPECT_TRUE(pages()[0]->list_rectangles_nodes.empty());
-  EXPECT_EQ(pages()[0]->width, 1024) << "the grown first page is small again";
-  EXPECT_EQ(pages()[0]->height, 1024);
+  EXPECT_EQ(pages()[0]->width, text_atlas().first_page_width) << "the grown first page is small again";
+  EXPECT_EQ(pages()[0]->height, text_atlas().first_page_height);
   for (const gfx::TargetId t : {grown, second, third}) EXPECT_FALSE(null_renderer().target_exists(t)) << t;
   place(owner(), 100, 100);
-  EXPECT_EQ(null_renderer().target_width(pages()[0]->surface_id), 1024) << "made again, small, by the next text";
+  EXPECT_EQ(null_renderer().target_width(pages()[0]->surface_id), text_atlas().first_page_width)
+      << "made again, small, by the next text";
 }
 
-TEST_F(AtlasTest, APageStartsSmallAndGrowsOnlyWhenACellFitsNowhereElse) {
+TEST_F(AtlasTest, APageStartsSmallAndDoublesOnlyWhenACellFitsNowhereElse) {
+  const int side = text_atlas().first_page_width;
+  ASSERT_LE(side * 2, text_atlas().page_width);
   std::vector<cell_owner*> owners;
-  for (int i = 0; i < 4; ++i) {  // four shelves of 256 fill a small page
+  for (int i = 0; i < 4; ++i) {  // four full-width shelves fill a small page
     owners.push_back(&owner());
-    place(*owners.back(), 1024, 256);
+    place(*owners.back(), side, side / 4);
   }
   ASSERT_EQ(pages().size(), 1u);
-  EXPECT_EQ(pages()[0]->width, 1024);
+  EXPECT_EQ(pages()[0]->width, side);
   const gfx::TargetId small = pages()[0]->surface_id;
   for (const cell_owner* o : owners) EXPECT_EQ(o->renders, 0);
 
   cell_owner& more = owner();
-  place(more, 1024, 256);
+  place(more, side, side / 4);
   ASSERT_EQ(pages().size(), 1u) << "the page grew rather than a second one being made";
-  EXPECT_EQ(pages()[0]->width, 2048);
-  EXPECT_EQ(pages()[0]->height, 2048);
+  EXPECT_EQ(pages()[0]->width, side * 2);
+  EXPECT_EQ(pages()[0]->height, side * 2);
   EXPECT_EQ(page_of(more.cell), 0);
   EXPECT_FALSE(null_renderer().target_exists(small));
-  EXPECT_EQ(null_renderer().target_width(pages()[0]->surface_id), 2048);
+  EXPECT_EQ(null_renderer().target_width(pages()[0]->surface_id), side * 2);
   EXPECT_FALSE(pages()[0]->lost());
   for (const cell_owner* o : owners) EXPECT_EQ(o->renders, 1) << "rendered again on the larger target";
 }
