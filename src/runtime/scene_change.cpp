@@ -22,6 +22,11 @@ constexpr const char* kFreeResScene = "rm_free_res";
 // started again keeps its pictures).
 constexpr const char* kRaceScene = "terrain_room";
 
+// Frames the empty in-between scene is shown after a release: the GL driver frees a texture only
+// once the frames queued before the release are done with it, and until then the next scene's
+// pictures would load beside the old ones (about 30 MiB more at the peak of entering a race).
+constexpr int kReleaseSettleFrames = 4;
+
 engine::Runtime* active() { return engine::Runtime::current(); }
 
 // Ends every entity of type T (there is at most one while changes do not overlap).
@@ -80,8 +85,9 @@ void free_res::on_scene_start() {
   if (scene == kFreeResScene) {
     FreeRes();
     gfx::Renderer* r = app::platform().renderer;
-    if (r && (left_ == kRaceScene) != (rmm == kRaceScene)) r->release_pictures();
-    alarms[1] = 1;
+    const bool release = r && (left_ == kRaceScene) != (rmm == kRaceScene);
+    if (release) r->release_pictures();
+    alarms[1] = release ? kReleaseSettleFrames : 1;
   } else if (scene == rmm) {
     destroy();
   }

@@ -69,7 +69,12 @@ std::unique_ptr<GameFont> load_game_font() {
 
 GameFont& FontSet::font(int index) {
   if (index != font_numbers) index = font_text;
-  if (!fonts_[index]) fonts_[index] = load_game_font();
+  if (!fonts_[index]) {
+    // Both indices draw the same face at the same size: one glyph atlas (2 MiB of pixels, and
+    // as much again as a texture) serves them both.
+    if (!game_font_) game_font_ = load_game_font();
+    fonts_[index] = game_font_;
+  }
   return *fonts_[index];
 }
 

@@ -50,7 +50,8 @@ class FontSet {
   text::Picture rasterise(std::string_view text, double letter_size, int style, double wrap_width);
 
  private:
-  std::unique_ptr<GameFont> fonts_[2];
+  std::shared_ptr<GameFont> fonts_[2];
+  std::shared_ptr<GameFont> game_font_;  // the data root's font, loaded once for both indices
   RasteriseText rasterise_;
 };
 

@@ -19,10 +19,18 @@ AtlasCellOwner* live_owner(const part_surface_node& cell) {
 }
 
 std::shared_ptr<surface_parts> new_page() {
-  auto page = std::make_shared<surface_parts>(text_atlas().page_width, text_atlas().page_height);
+  auto page = std::make_shared<surface_parts>(text_atlas().first_page_width, text_atlas().first_page_height);
   page->init();
   text_atlas().surface_nodes_list.push_back(page);
   return page;
+}
+
+bool full_size(const surface_parts& page) {
+  return page.width >= text_atlas().page_width && page.height >= text_atlas().page_height;
+}
+
+void grow_once(surface_parts& page) {
+  page.grow(std::min(page.width * 2, text_atlas().page_width), std::min(page.height * 2, text_atlas().page_height));
 }
 
 }  // namespace
@@ -139,6 +147,17 @@ void surface_parts::destroy() {
   list_rectangles_nodes.clear();
 }
 
+void surface_parts::grow(int new_width, int new_height) {
+  if (gfx::Renderer* r = app::renderer(); r && surface_id) r->free_target(surface_id);
+  surface_id = 0;
+  br::log::line("ui: a text atlas page grows from " + std::to_string(width) + "x" + std::to_string(height) + " to " +
+                std::to_string(new_width) + "x" + std::to_string(new_height));
+  width = new_width;
+  height = new_height;
+  create_surface();
+  restore();
+}
+
 // --- atlas -----------------------------------------------------------------------------
 
 TextAtlasState& text_atlas() { return core::current_state<TextAtlasState>(); }
@@ -146,10 +165,15 @@ TextAtlasState& text_atlas() { return core::current_state<TextAtlasState>(); }
 bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell) {
   TextAtlasState& atlas = text_atlas();
   if (atlas.surface_nodes_list.empty()) new_page();
+  // A small page would clip a cell larger than itself that a grown page holds whole.
+  const bool fits_largest = cell->width <= atlas.page_width && cell->height <= atlas.page_height;
+  const auto room = [&](const surface_parts& page) {
+    return !fits_largest || (cell->width <= page.width && cell->height <= page.height);
+  };
   // Snapshot: a rebuild below may append pages.
   const auto pages = atlas.surface_nodes_list;
   for (const auto& page : pages) {
-    if (page->add_part(cell)) return true;
+    if (room(*page) && page->add_part(cell)) return true;
   }
   if (cell->width > atlas.page_width || cell->height > atlas.page_height) {
     br::log::line("ui: a text cell of " + std::to_string(cell->width) + "x" + std::to_string(cell->height) +
@@ -161,7 +185,16 @@ bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell) {
     if (page->restoring || page->idle_cells() == 0) continue;
     page->restore();
     if (!cell->parent_id.expired()) return true;  // placed meanwhile by a nested rebuild
-    if (page->add_part(cell)) return true;
+    if (room(*page) && page->add_part(cell)) return true;
+  }
+  // Then grow a small page, a doubling at a time: scenes whose texts fit a small page never pay
+  // for a large one.
+  for (const auto& page : pages) {
+    while (!page->restoring && !full_size(*page)) {
+      grow_once(*page);
+      if (!cell->parent_id.expired()) return true;  // placed meanwhile by a nested rebuild
+      if (room(*page) && page->add_part(cell)) return true;
+    }
   }
   if (static_cast<int>(atlas.surface_nodes_list.size()) >= atlas.max_pages) {
     if (!atlas.limit_reported) {
@@ -170,7 +203,12 @@ bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell) {
     }
     return false;
   }
-  return new_page()->add_part(cell);
+  const auto page = new_page();
+  while (!(room(*page) && page->add_part(cell))) {
+    if (full_size(*page)) return false;
+    grow_once(*page);
+  }
+  return true;
 }
 
 void restore_all_pages() {
@@ -184,8 +222,16 @@ void trim_text_atlas() {
     atlas.surface_nodes_list.back()->destroy();
     atlas.surface_nodes_list.pop_back();
   }
-  if (!atlas.surface_nodes_list.empty()) atlas.surface_nodes_list.front()->clear();
   atlas.limit_reported = false;
+  if (atlas.surface_nodes_list.empty()) return;
+  surface_parts& first = *atlas.surface_nodes_list.front();
+  if (first.width != atlas.first_page_width || first.height != atlas.first_page_height) {
+    // A page grown for one scene's texts would hold its large target through every scene after.
+    first.destroy();
+    first.width = atlas.first_page_width;
+    first.height = atlas.first_page_height;
+  }
+  first.clear();
 }
 
 void reset_text_atlas() {

@@ -86,6 +86,9 @@ struct surface_parts : std::enable_shared_from_this<surface_parts> {
   void clear();
   /// Frees the render target and drops the cells.
   void destroy();
+  /// Makes the page larger: a new, larger target in place of the old one (freed first, so the
+  /// two are never held together), and the cells rebuilt on it.
+  void grow(int new_width, int new_height);
   /// True when the page must be rebuilt before it is drawn from or into.
   bool lost() const;
   /// Cells whose owner is gone or draws from another cell.
@@ -98,7 +101,11 @@ struct TextAtlasState {
   std::vector<std::shared_ptr<surface_parts>> surface_nodes_list;
   /// Pages made at most; a cell that fits none of them after compaction is refused.
   int max_pages = 8;
-  /// Size of new pages, pixels.
+  /// Size of a new page, pixels. Most scenes' texts fit a small page; a full one doubles its
+  /// sides, up to the largest size, before another page is made.
+  int first_page_width = 512;
+  int first_page_height = 512;
+  /// The largest page, pixels: a cell larger than it is refused.
   int page_width = 2048;
   int page_height = 2048;
   /// One log line per scene when the page limit refuses a cell.
@@ -109,15 +116,17 @@ struct TextAtlasState {
 TextAtlasState& text_atlas();
 
 /// Places a cell on the first page with room. Before a new page is made, pages holding idle
-/// cells are rebuilt to win their space back; a new page is made only for a cell that fits an
-/// empty page and while the page limit allows. Returns whether the cell was placed.
+/// cells are rebuilt to win their space back, then a page below the largest size grows; a new
+/// page is made only for a cell that fits an empty page and while the page limit allows.
+/// Returns whether the cell was placed.
 bool add_part_to_surface(const std::shared_ptr<part_surface_node>& cell);
 
 /// Rebuilds every page, from the last to the first (after a rewarded video closes, targets may
 /// have been dropped while it played).
 void restore_all_pages();
 
-/// The scene-end trim: every page but the first freed, the first emptied.
+/// The scene-end trim: every page but the first freed, the first emptied and, if it grew, back
+/// to the small size (its target made again when the next text needs it).
 void trim_text_atlas();
 
 /// Frees every page and empties the list (the atlas controller starts with an empty atlas).

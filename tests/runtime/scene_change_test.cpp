@@ -133,16 +133,19 @@ TEST(SceneChange, OverlappingCallsLeaveOneChangeAndTheLastWins) {
   }
 }
 
+// After a release the empty scene stays a few frames, so the driver has let the old pictures go
+// before the next scene loads its own.
 TEST(SceneChange, ChangesIntoAndOutOfTheRaceReleaseEveryPictureOthersLeaveThatToTheRenderer) {
   const struct {
     const char* from;
     const char* to;
     int releases;
+    int empty_frames;  // frames shown in rm_free_res
   } cases[] = {
-      {"rm_main_menu", "rm_garage", 0},
-      {"rm_garage", "terrain_room", 1},
-      {"terrain_room", "rm_main_menu", 1},
-      {"terrain_room", "terrain_room", 0},
+      {"rm_main_menu", "rm_garage", 0, 1},
+      {"rm_garage", "terrain_room", 1, 4},
+      {"terrain_room", "rm_main_menu", 1, 4},
+      {"terrain_room", "terrain_room", 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " to " + c.to);
@@ -153,6 +156,10 @@ TEST(SceneChange, ChangesIntoAndOutOfTheRaceReleaseEveryPictureOthersLeaveThatTo
     t.step();
     EXPECT_EQ(t.runtime().scene_name(), "rm_free_res");
     EXPECT_EQ(t.renderer.picture_releases(), c.releases);
+    int frames = 1;
+    for (; frames < 20 && t.runtime().scene_name() == "rm_free_res"; ++frames) t.step();
+    EXPECT_EQ(frames, c.empty_frames + 1) << "the frame that leaves it included";
+    EXPECT_EQ(t.runtime().scene_name(), c.to);
   }
 }
 

@@ -55,7 +55,14 @@ struct PackCase {
   int max_x, max_y, row_h;  // shelf state of the last page afterwards
 };
 
-class AtlasPacking : public AtlasTest, public ::testing::WithParamInterface<PackCase> {};
+// The shelf rules alone, on pages made at the largest size (growth has tests of its own).
+class AtlasPacking : public AtlasTest, public ::testing::WithParamInterface<PackCase> {
+ protected:
+  AtlasPacking() {
+    text_atlas().first_page_width = text_atlas().page_width;
+    text_atlas().first_page_height = text_atlas().page_height;
+  }
+};
 
 TEST_P(AtlasPacking, PlacesCellsOnShelves) {
   std::vector<std::shared_ptr<part_surface_node>> cells;
@@ -136,18 +143,67 @@ TEST_F(AtlasTest, RebuildOfAPageThatWasNotLostStillClearsAndRenders) {
 TEST_F(AtlasTest, SceneEndFreesLaterPagesAndEmptiesTheFirst) {
   runtime().create<text_atlas_controller>(0, 0, 0);
   runtime().add_scene("rm_next", 1024, 575, {});
-  for (int i = 0; i < 3; ++i) place(owner(), 2048, 2048);
-  ASSERT_EQ(pages().size(), 3u);
-  const gfx::TargetId first = pages()[0]->surface_id;
-  const gfx::TargetId second = pages()[1]->surface_id, third = pages()[2]->surface_id;
+  runtime().add_scene("rm_after", 1024, 575, {});
+  place(owner(), 100, 100);
+  const gfx::TargetId small_first = pages()[0]->surface_id;
   runtime().goto_scene("rm_next");
   step();
   ASSERT_EQ(pages().size(), 1u);
   EXPECT_TRUE(pages()[0]->list_rectangles_nodes.empty());
   EXPECT_EQ(pages()[0]->max_x + pages()[0]->max_y + pages()[0]->current_row_h, 0);
-  EXPECT_TRUE(null_renderer().target_exists(first));
-  EXPECT_FALSE(null_renderer().target_exists(second));
-  EXPECT_FALSE(null_renderer().target_exists(third));
+  EXPECT_TRUE(null_renderer().target_exists(small_first)) << "a small first page keeps its target";
+
+  for (int i = 0; i < 3; ++i) place(owner(), 2048, 2048);
+  ASSERT_EQ(pages().size(), 3u);
+  const gfx::TargetId grown = pages()[0]->surface_id;
+  const gfx::TargetId second = pages()[1]->surface_id, third = pages()[2]->surface_id;
+  runtime().goto_scene("rm_after");
+  step();
+  ASSERT_EQ(pages().size(), 1u);
+  EXPECT_TRUE(pages()[0]->list_rectangles_nodes.empty());
+  EXPECT_EQ(pages()[0]->width, text_atlas().first_page_width) << "the grown first page is small again";
+  EXPECT_EQ(pages()[0]->height, text_atlas().first_page_height);
+  for (const gfx::TargetId t : {grown, second, third}) EXPECT_FALSE(null_renderer().target_exists(t)) << t;
+  place(owner(), 100, 100);
+  EXPECT_EQ(null_renderer().target_width(pages()[0]->surface_id), text_atlas().first_page_width)
+      << "made again, small, by the next text";
+}
+
+TEST_F(AtlasTest, APageStartsSmallAndDoublesOnlyWhenACellFitsNowhereElse) {
+  const int side = text_atlas().first_page_width;
+  ASSERT_LE(side * 2, text_atlas().page_width);
+  std::vector<cell_owner*> owners;
+  for (int i = 0; i < 4; ++i) {  // four full-width shelves fill a small page
+    owners.push_back(&owner());
+    place(*owners.back(), side, side / 4);
+  }
+  ASSERT_EQ(pages().size(), 1u);
+  EXPECT_EQ(pages()[0]->width, side);
+  const gfx::TargetId small = pages()[0]->surface_id;
+  for (const cell_owner* o : owners) EXPECT_EQ(o->renders, 0);
+
+  cell_owner& more = owner();
+  place(more, side, side / 4);
+  ASSERT_EQ(pages().size(), 1u) << "the page grew rather than a second one being made";
+  EXPECT_EQ(pages()[0]->width, side * 2);
+  EXPECT_EQ(pages()[0]->height, side * 2);
+  EXPECT_EQ(page_of(more.cell), 0);
+  EXPECT_FALSE(null_renderer().target_exists(small));
+  EXPECT_EQ(null_renderer().target_width(pages()[0]->surface_id), side * 2);
+  EXPECT_FALSE(pages()[0]->lost());
+  for (const cell_owner* o : owners) EXPECT_EQ(o->renders, 1) << "rendered again on the larger target";
+}
+
+TEST_F(AtlasTest, ACellLargerThanASmallPageGrowsItRatherThanBeingClipped) {
+  place(owner(), 100, 30);
+  for (const auto& [w, h] : {std::pair{1500, 40}, std::pair{40, 1500}}) {
+    SCOPED_TRACE(w);
+    const auto cell = place(owner(), w, h);
+    ASSERT_EQ(page_of(cell), 0);
+    EXPECT_LE(cell->x_shift + cell->width, pages()[0]->width);
+    EXPECT_LE(cell->y_shift + cell->height, pages()[0]->height);
+  }
+  EXPECT_EQ(pages().size(), 1u);
 }
 
 TEST_F(AtlasTest, CellTallerThanAPageIsRefusedWithoutAnEmptyPage) {

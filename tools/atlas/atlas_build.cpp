@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "atlas/frame_grid.h"
 #include "atlas/packer.h"
 #include "atlas/pixels.h"
 #include "atlas/raster_cache.h"
@@ -21,7 +22,9 @@ namespace {
 struct Built {
   ImageSource source;
   std::vector<Pixels> frames;
-  std::size_t first_rect = 0;  // index of frame 0 among the packed rectangles
+  std::size_t rect = 0;  // index of its frames' block among the packed rectangles
+  FrameGrid grid;
+  std::vector<Placement> placed;  // each frame's place on the pages
 };
 
 // Whole numbers are written without a fraction (24, not 24.0).
@@ -62,14 +65,14 @@ bool rasterise(RasterCache& cache, Built& image) {
   return true;
 }
 
-nlohmann::json describe(const Built& image, const Packing& packing, int scale) {
+nlohmann::json describe(const Built& image, int scale) {
   const Pixels& f0 = image.frames[0];
   const int width = (f0.width + scale - 1) / scale;
   const int height = (f0.height + scale - 1) / scale;
   const auto box = opaque_box(image.frames, scale);
   nlohmann::json frames = nlohmann::json::array();
   for (std::size_t i = 0; i < image.frames.size(); ++i) {
-    const Placement& p = packing.placements[image.first_rect + i];
+    const Placement& p = image.placed[i];
     frames.push_back({{"page", p.page}, {"x", p.x}, {"y", p.y}, {"w", f0.width}, {"h", f0.height}});
   }
   return {{"width", width},
@@ -99,7 +102,8 @@ BuildResult build_atlas(const BuildOptions& options) {
   std::vector<Size> rects;
   std::vector<std::string> rect_groups;
   for (auto& source : find_sources(options.source)) {
-    Built image{std::move(source), {}, 0};
+    Built image;
+    image.source = std::move(source);
     if (!rasterise(cache, image)) {
       result.ok = false;
       continue;
@@ -124,11 +128,11 @@ BuildResult build_atlas(const BuildOptions& options) {
       ++result.images;
       continue;
     }
-    image.first_rect = rects.size();
-    for (const auto& f : image.frames) {
-      rects.push_back({f.width, f.height});
-      rect_groups.push_back(image.source.page_group);
-    }
+    image.rect = rects.size();
+    const Size frame{image.frames[0].width, image.frames[0].height};
+    image.grid = frame_grid(static_cast<int>(image.frames.size()), frame, options.padding, max_side);
+    rects.push_back(image.grid.block);
+    rect_groups.push_back(image.source.page_group);
     packed.push_back(std::move(image));
   }
   cache.save_manifest();
@@ -139,22 +143,24 @@ BuildResult build_atlas(const BuildOptions& options) {
   const Packing& packing = grouped.packing;
   std::vector<Pixels> pages;
   for (const auto& size : packing.pages) pages.emplace_back(size.width, size.height);
-  for (const auto& image : packed) {
-    bool fits = true;
-    for (std::size_t i = 0; i < image.frames.size(); ++i)
-      fits = fits && packing.placements[image.first_rect + i].page >= 0;
-    if (!fits) {
-      std::cerr << "atlas: " << image.source.name << " is larger than a page (" << max_side << " px); left out\n";
+  for (auto& image : packed) {
+    const Placement& block = packing.placements[image.rect];
+    if (block.page < 0) {
+      std::cerr << "atlas: " << image.source.name << (image.frames.size() > 1 ? " (its frames together)" : "")
+                << " is larger than a page (" << max_side << " px); left out\n";
       result.ok = false;
       continue;
     }
+    const Size frame{image.frames[0].width, image.frames[0].height};
+    for (std::size_t i = 0; i < image.frames.size(); ++i)
+      image.placed.push_back(frame_placement(image.grid, block, static_cast<int>(i), frame, options.padding));
     for (std::size_t i = 0; i < image.frames.size(); ++i) {
-      const Placement& p = packing.placements[image.first_rect + i];
+      const Placement& p = image.placed[i];
       Pixels& page = pages[static_cast<std::size_t>(p.page)];
       blit(image.frames[i], page, p.x, p.y);
       extrude(page, p.x, p.y, image.frames[i].width, image.frames[i].height, options.padding);
     }
-    index["images"][image.source.name] = describe(image, packing, image.source.scale.value_or(options.scale));
+    index["images"][image.source.name] = describe(image, image.source.scale.value_or(options.scale));
     ++result.images;
   }
 

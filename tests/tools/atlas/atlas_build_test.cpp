@@ -154,21 +154,41 @@ TEST_F(AtlasBuild, RebuildRasterisesOnlyChangedPictures) {
 }
 
 TEST_F(AtlasBuild, SmallPagesSpillOverAndOversizedPicturesFail) {
-  options.max_page_side = 100;  // frames of 84, 64 and 64 page pixels with gutters: one per page
+  // spr_box takes 84 × 44 page pixels with its gutter, spr_anim's two frames a block of 64 × 128:
+  // side by side or one above the other they overflow 130, so one per page.
+  options.max_page_side = 130;
   auto result = build_atlas(options);
   EXPECT_TRUE(result.ok);
-  EXPECT_EQ(result.pages, 3);
+  EXPECT_EQ(result.pages, 2);
   const auto idx = index();
   for (const auto& name : idx["pages"]) {
     const auto page = load_png(options.out / name.get<std::string>());
     ASSERT_TRUE(page);
-    EXPECT_LE(page->width, 100);
-    EXPECT_LE(page->height, 100);
+    EXPECT_LE(page->width, 130);
+    EXPECT_LE(page->height, 130);
   }
   options.max_page_side = 60;
   result = build_atlas(options);
   EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(fs::exists(options.out / "page_2.png")) << "stale pages are removed";
+  EXPECT_FALSE(fs::exists(options.out / "page_1.png")) << "stale pages are removed";
+}
+
+TEST_F(AtlasBuild, AnAnimationsFramesShareOnePageEvenWhenLooseFramesWouldSplit) {
+  put("ui/spr_anim/2.svg", rect_svg(30, 30, 0, 0, 5, 5));
+  put("ui/spr_anim/3.svg", rect_svg(30, 30, 0, 0, 5, 5));
+  options.max_page_side = 160;  // four frames: a 124 × 124 block
+  ASSERT_TRUE(build_atlas(options).ok);
+  const auto frames = index()["images"]["spr_anim"]["frames"];
+  ASSERT_EQ(frames.size(), 4u);
+  for (const auto& f : frames) EXPECT_EQ(f["page"], frames[0]["page"]);
+  EXPECT_EQ(frames[1]["x"].get<int>() - frames[0]["x"].get<int>(), 64);
+  EXPECT_EQ(frames[2]["y"].get<int>() - frames[0]["y"].get<int>(), 64);
+
+  // Pages of 100 hold any one 64-pixel frame but not the four together.
+  options.max_page_side = 100;
+  EXPECT_FALSE(build_atlas(options).ok) << "frames that together fit no page are reported, not split";
+  EXPECT_FALSE(index()["images"].contains("spr_anim"));
+  EXPECT_TRUE(index()["images"].contains("spr_box"));
 }
 
 TEST_F(AtlasBuild, FramesOfDifferentSizesAreRejected) {
