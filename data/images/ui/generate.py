@@ -288,7 +288,6 @@ put("ui", "spr_plus_btn", svg(46, 46, round_button(23, 23, 20, GREEN, edge=5, sw
                                + icon_plus(23, 21.5, 20)))
 
 # --- generic buttons -------------------------------------------------------------------
-put("ui", "spr_btn_long", svg(300, 80, button_body(3, 3, 294, 74, YELLOW, r=26)))
 put("ui", "spr_back_btn", svg(104, 100, button_body(3, 3, 98, 94, YELLOW, r=30, edge=9)
                                + icon_arrow_left(52, 46, 52)))
 put("ui", "spr_close_btn", svg(68, 68, round_button(34, 34, 30, RED)
