@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/app/offscreen_gl.h"
 #include "platform/app/session.h"
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/renderer.h"
@@ -24,7 +25,6 @@
 #include "race/world/map_spawn.h"
 #include "race/world/road.h"
 #include "runtime/runtime_state.h"
-#include "support/offscreen_gl.h"
 #include "support/temp_dir.h"
 
 namespace br::race::test {
@@ -82,7 +82,7 @@ struct Drawn {
 class RoadPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gl_ = std::make_unique<br::test::OffscreenGl>(kWidth, kHeight, "road pixels");
+    gl_ = std::make_unique<app::OffscreenGl>(kWidth, kHeight, "road pixels");
     ASSERT_TRUE(gl_->ready()) << gl_->error();
     save_ = folder_.path();
     app::SessionOptions options;
@@ -164,7 +164,7 @@ class RoadPixelsTest : public ::testing::Test {
   fs::path data_ = fs::path(BR_BINARY_DIR) / "data";
   br::test::TempDir folder_{"br_road_pixels"};
   fs::path save_;
-  std::unique_ptr<br::test::OffscreenGl> gl_;
+  std::unique_ptr<app::OffscreenGl> gl_;
   std::unique_ptr<app::Session> session_;
 };
 
