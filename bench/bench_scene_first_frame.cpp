@@ -7,7 +7,6 @@
 // loads. Also how much of that the native text rasteriser took, how long the frame's end waited
 // for the GPU, and a frame of the settled scene beside it. Prints a table against the 100 ms goal.
 //   bench_scene_first_frame [LOCALE] [ROUNDS]   (en and 3 by default; "ar" tours the rasterised texts)
-#include <SDL.h>
 #include <epoxy/gl.h>
 #include <unistd.h>
 
@@ -26,6 +25,7 @@
 #include "menus/menus_state.h"
 #include "menus/results/final_window.h"
 #include "menus/screens/screen_builder.h"
+#include "platform/app/offscreen_gl.h"
 #include "platform/app/platform.h"
 #include "platform/app/session.h"
 #include "platform/engine/engine.h"
@@ -90,16 +90,9 @@ struct Stop {
 class Tour {
  public:
   bool open(const std::string& locale) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-    if (!context_) return fail(SDL_GetError());
-    SDL_GL_MakeCurrent(window_, context_);
+    gl_ = std::make_unique<app::OffscreenGl>(kWidth, kHeight, "bench");
+    if (!gl_->ready()) return fail(gl_->error());
     save_root_ = fs::temp_directory_path() / ("br_bench_scenes_" + std::to_string(::getpid()));
     app::SessionOptions options;
     options.os = sdk::Os::desktop;
@@ -120,9 +113,7 @@ class Tour {
 
   ~Tour() {
     session_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_.reset();
     fs::remove_all(save_root_);
   }
 
@@ -188,8 +179,7 @@ class Tour {
     });
   }
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<app::OffscreenGl> gl_;
   fs::path save_root_;
   std::unique_ptr<app::Session> session_;
   scene_clock* clock_ = nullptr;

@@ -2,7 +2,6 @@
 // Prints draw calls per frame and the CPU time to build and submit a frame.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/app/offscreen_gl.h"
 #include "platform/gfx/gl_renderer.h"
 #include "platform/gfx/png_file.h"
 
@@ -57,18 +57,9 @@ fs::path make_atlas() {
 }
 
 void BM_Sprites(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1024, 575, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!context) {
-    state.SkipWithError(SDL_GetError());
+  const br::app::OffscreenGl gl(1024, 575, "bench");
+  if (!gl.ready()) {
+    state.SkipWithError(gl.error().c_str());
     return;
   }
   const fs::path root = make_atlas();
@@ -103,9 +94,6 @@ void BM_Sprites(benchmark::State& state) {
     state.counters["cpu_ms_per_frame"] = benchmark::Counter(cpu_ms, benchmark::Counter::kAvgIterations);
   }
   fs::remove_all(root);
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_Sprites)->Unit(benchmark::kMillisecond);
 

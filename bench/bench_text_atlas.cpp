@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/offscreen_gl.h"
 #include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
 #include "runtime/runtime_state.h"
@@ -44,21 +45,13 @@ fs::path data_root() {
 }
 
 struct GlSession {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
+  std::unique_ptr<app::OffscreenGl> gl;
   std::unique_ptr<app::Session> session;
   fs::path save_root;
 
   bool open(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError()), false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window = SDL_CreateWindow("bench", 0, 0, 1024, 575, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) return state.SkipWithError(SDL_GetError()), false;
-    SDL_GL_MakeCurrent(window, context);
+    gl = std::make_unique<app::OffscreenGl>(1024, 575, "bench");
+    if (!gl->ready()) return state.SkipWithError(gl->error().c_str()), false;
     save_root = fs::temp_directory_path() / ("br_bench_text_" + std::to_string(::getpid()));
     app::SessionOptions options;
     options.data_root = data_root();
@@ -71,9 +64,7 @@ struct GlSession {
 
   ~GlSession() {
     session.reset();
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl.reset();
     fs::remove_all(save_root);
   }
 

@@ -4,27 +4,20 @@
 // <build>/screenshots/ for a look.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 #include "platform/gfx/renderer.h"
-#include "platform/gfx/screenshot.h"
 #include "runtime/runtime_state.h"
 #include "services/advert_placeholder.h"
 #include "services/cloud_windows.h"
 #include "services/mediation_controller.h"
 #include "services/services_state.h"
 #include "services_fixture.h"
-#include "support/offscreen_gl.h"
-#include "support/temp_dir.h"
+#include "support/screenshot_session.h"
 #include "ui/install.h"
 #include "ui/text_atlas.h"
 #include "ui/touch_pool.h"
 
 namespace br::services {
 namespace {
-
-namespace fs = std::filesystem;
 
 class PlaceholderCardTest : public testing::ServicesTest {
  protected:
@@ -103,44 +96,26 @@ constexpr int kW = 1024, kH = 575;
 class PlaceholderCardScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    gl_ = std::make_unique<br::test::OffscreenGl>(kW, kH, "advert cards");
-    ASSERT_TRUE(gl_->ready()) << gl_->error();
-    app::SessionOptions options;
-    options.gl = true;
-    options.os = sdk::Os::android;
-    options.data_root = fs::path(BR_BINARY_DIR) / "data";
-    options.save_root = folder_.path();
-    options.display = options.window = {kW, kH};
-    session_ = std::make_unique<app::Session>(options);
-    ASSERT_TRUE(session_->ready());
+    ASSERT_TRUE(shots_.ready()) << shots_.error();
     testing::prepare(sdk::Os::android);
-    engine::Runtime& rt = session_->runtime();
+    engine::Runtime& rt = shots_.runtime();
     rt.add_scene("rm_main_menu", kW, kH, {});
     rt.start_scene("rm_main_menu");
     rt.create<ui::text_atlas_controller>(0, 0, 0).get()->persistent = true;
     rt.create<runtime::tween_manager>(0, 0, 0).get()->persistent = true;
-    session_->stand_ins().adverts.script().wait_for_close = true;
-    session_->stand_ins().adverts.script().load_delay_frames = 2;
+    shots_.session().stand_ins().adverts.script().wait_for_close = true;
+    shots_.session().stand_ins().adverts.script().load_delay_frames = 2;
     rt.create<advert_mediation>(0, 0, 0).get()->persistent = true;
     frames(3);
   }
-  void TearDown() override {
-    session_.reset();
-    gl_.reset();
-  }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) session_->frame(input::Frame{}, true, {kW, kH});
+    for (int i = 0; i < n; ++i) shots_.frame();
   }
   std::vector<std::uint8_t> shoot(const std::string& name) {
-    const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
-    EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / name).string()));
-    int w = 0, h = 0;
-    return session_->renderer().read_pixels(w, h);
+    EXPECT_TRUE(shots_.write(name));
+    return shots_.pixels();
   }
-  std::unique_ptr<br::test::OffscreenGl> gl_;
-  br::test::TempDir folder_{"br_card_shots"};
-  std::unique_ptr<app::Session> session_;
+  br::test::ScreenshotSession shots_{kW, kH, "advert cards", [](app::SessionOptions& o) { o.os = sdk::Os::android; }};
 };
 
 // The pixel at (x, y) from the top-left (read_pixels gives rows top first).
@@ -161,7 +136,7 @@ TEST_F(PlaceholderCardScreenshot, VideoCardWithItsCountdownThenItsCloseButton) {
 }
 
 TEST_F(PlaceholderCardScreenshot, InterstitialCard) {
-  for (int i = 0; i < 31 * 60; ++i) session_->frame(input::Frame{}, false, {kW, kH});
+  for (int i = 0; i < 31 * 60; ++i) shots_.session().frame(input::Frame{}, false, {kW, kH});
   advert_mediation* m = mediation_controller();
   ASSERT_TRUE(m && m->interstitial_ready());
   m->event_user(advert_mediation::kInterstitialRequest);
@@ -171,7 +146,7 @@ TEST_F(PlaceholderCardScreenshot, InterstitialCard) {
 }
 
 TEST_F(PlaceholderCardScreenshot, OldSaveDialogAndSavedPlaque) {
-  engine::Runtime& rt = session_->runtime();
+  engine::Runtime& rt = shots_.runtime();
   rt.create<ui::touch_pool>(0, 0, 0).get()->persistent = true;
   services_state().cloud_loaded_data = {{"cloud_save_id", 777}, {"cloud_last_save_date", 11485.45}};
   rt.create<old_save_exists_window>(kW / 2.0, kH / 2.0, old_save_exists_window::kDepth);

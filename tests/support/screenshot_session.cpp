@@ -1,5 +1,7 @@
 #include "support/screenshot_session.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "platform/gfx/renderer.h"
@@ -9,14 +11,15 @@ namespace br::test {
 
 namespace fs = std::filesystem;
 
-ScreenshotSession::ScreenshotSession(int width, int height, const char* title)
-    : width_(width), height_(height), gl_(std::make_unique<OffscreenGl>(width, height, title)) {
+ScreenshotSession::ScreenshotSession(int width, int height, const char* title, const Adjust& adjust)
+    : width_(width), height_(height), gl_(std::make_unique<app::OffscreenGl>(width, height, title)) {
   if (!gl_->ready()) return;
   app::SessionOptions options;
   options.gl = true;
   options.data_root = fs::path(BR_BINARY_DIR) / "data";
   options.save_root = folder_.path();
   options.display = options.window = {width, height};
+  if (adjust) adjust(options);
   session_ = std::make_unique<app::Session>(options);
   if (!session_->ready()) return;
   gfx::View v;
@@ -38,11 +41,25 @@ std::string ScreenshotSession::error() const {
   return ready() ? "" : "the session did not start";
 }
 
-bool ScreenshotSession::shoot(const std::string& name, int frames) {
-  for (int i = 0; i < frames; ++i) session_->frame(input::Frame{}, true, {width_, height_});
+void ScreenshotSession::frame(const input::Frame& input) { session_->frame(input, true, {width_, height_}); }
+
+bool ScreenshotSession::write(const std::string& name) {
   const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
   fs::create_directories(dir);
   return gfx::write_screenshot(session_->renderer(), (dir / name).string());
+}
+
+bool ScreenshotSession::shoot(const std::string& name, int frames) {
+  for (int i = 0; i < frames; ++i) frame();
+  return write(name);
+}
+
+std::vector<std::uint8_t> ScreenshotSession::pixels() {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> px = session_->renderer().read_pixels(w, h);
+  EXPECT_EQ(w, width_);
+  EXPECT_EQ(h, height_);
+  return px;
 }
 
 void race_backdrop::on_draw_gui() {

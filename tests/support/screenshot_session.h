@@ -1,20 +1,27 @@
 #pragma once
 // A game session that draws through the real GL renderer on an offscreen context, for the
-// tests that write pictures of screens to <build>/screenshots/ for a look.
+// tests that write pictures of screens to <build>/screenshots/ for a look and read their pixels.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/app/offscreen_gl.h"
 #include "platform/app/session.h"
 #include "platform/engine/engine.h"
-#include "support/offscreen_gl.h"
+#include "platform/input/input.h"
 #include "support/temp_dir.h"
 
 namespace br::test {
 
 class ScreenshotSession {
  public:
+  /// Changes a test makes to the session's options (a clock, a seed, an OS) before it starts.
+  using Adjust = std::function<void(app::SessionOptions&)>;
+
   /// A session of that screen size over the built data folder, with a fresh save folder.
-  ScreenshotSession(int width, int height, const char* title);
+  ScreenshotSession(int width, int height, const char* title, const Adjust& adjust = {});
   ~ScreenshotSession();
   ScreenshotSession(const ScreenshotSession&) = delete;
   ScreenshotSession& operator=(const ScreenshotSession&) = delete;
@@ -24,13 +31,22 @@ class ScreenshotSession {
   std::string error() const;
   app::Session& session() { return *session_; }
   engine::Runtime& runtime() { return session_->runtime(); }
+  gfx::Renderer& renderer() { return session_->renderer(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
-  /// Runs `frames` drawn frames, then writes the screen as <build>/screenshots/<name>.
+  /// Steps and draws one frame with that input.
+  void frame(const input::Frame& input = {});
+  /// Writes the screen as it stands as <build>/screenshots/<name>.
+  bool write(const std::string& name);
+  /// Runs `frames` drawn frames, then writes the screen.
   bool shoot(const std::string& name, int frames = 3);
+  /// The screen's RGBA pixels, top row first; a test failure when they are not the screen's size.
+  std::vector<std::uint8_t> pixels();
 
  private:
   int width_, height_;
-  std::unique_ptr<OffscreenGl> gl_;
+  std::unique_ptr<app::OffscreenGl> gl_;
   TempDir folder_{"br_screenshots"};
   std::unique_ptr<app::Session> session_;
 };

@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/offscreen_gl.h"
 #include "platform/app/session.h"
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/renderer.h"
 #include "platform/text/rasteriser.h"
 #include "runtime/runtime_state.h"
-#include "support/offscreen_gl.h"
 #include "ui/fonts.h"
 #include "ui/text_atlas.h"
 #include "ui/text_drawer.h"
@@ -65,7 +65,7 @@ Found find(const Screen& s, gfx::Colour c, int tolerance) {
 class TextPixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    gl_ = std::make_unique<br::test::OffscreenGl>(W, H, "text test");
+    gl_ = std::make_unique<app::OffscreenGl>(W, H, "text test");
     ASSERT_TRUE(gl_->ready()) << gl_->error();
     save_root_ = std::filesystem::temp_directory_path() / ("br_text_pixels_" + std::to_string(::getpid()));
     app::SessionOptions options;
@@ -126,7 +126,7 @@ class TextPixels : public ::testing::Test {
     return end_frame(png);
   }
 
-  std::unique_ptr<br::test::OffscreenGl> gl_;
+  std::unique_ptr<app::OffscreenGl> gl_;
   std::filesystem::path save_root_;
   std::unique_ptr<app::Session> session_;
 };

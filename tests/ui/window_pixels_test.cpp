@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/app/offscreen_gl.h"
 #include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
 #include "runtime/runtime_state.h"
-#include "support/offscreen_gl.h"
 #include "support/temp_dir.h"
 #include "ui/help_circle.h"
 #include "ui/ui_elements.h"
@@ -32,7 +32,7 @@ class white_screen : public engine::Entity {
 class WindowPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gl_ = std::make_unique<br::test::OffscreenGl>(kSize, kSize, "ui pixels");
+    gl_ = std::make_unique<app::OffscreenGl>(kSize, kSize, "ui pixels");
     ASSERT_TRUE(gl_->ready()) << gl_->error();
     root_ = folder_.path();
     fs::copy(fs::path(BR_SOURCE_DIR) / "data" / "shaders", root_ / "shaders", fs::copy_options::recursive);
@@ -59,7 +59,7 @@ class WindowPixelsTest : public ::testing::Test {
     return {p[0], p[1], p[2]};
   }
 
-  std::unique_ptr<br::test::OffscreenGl> gl_;
+  std::unique_ptr<app::OffscreenGl> gl_;
   br::test::TempDir folder_{"br_ui_pixels"};
   fs::path root_;
   std::unique_ptr<app::Session> session_;

@@ -7,6 +7,7 @@
 
 #include "atlas/atlas_build.h"
 #include "atlas/contact_sheet.h"
+#include "atlas/sources.h"
 
 int main(int argc, char** argv) {
   atlas::BuildOptions options{BR_DEFAULT_SOURCE, BR_DEFAULT_CACHE, BR_DEFAULT_OUT, BR_DEFAULT_RSVG};
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     std::cout << "atlas: contact sheet written to " << contact_sheet << "\n";
     return 0;
   }
+  const auto duplicates = atlas::duplicate_names(options.source);
+  for (const auto& line : duplicates) std::cerr << "atlas: one image name in two places: " << line << "\n";
+  if (!duplicates.empty()) return 1;
   const auto result = atlas::build_atlas(options);
   std::cout << "atlas: " << result.images << " images on " << result.pages << " pages (" << result.rasterised
             << " SVGs rasterised, " << result.reused << " reused)\n";

@@ -45,10 +45,8 @@ void apply_settings(ImageSource& image, const nlohmann::json& settings) {
     image.scale = z->get<int>();
 }
 
-}  // namespace
-
-std::vector<ImageSource> find_sources(const fs::path& root) {
-  std::map<std::string, ImageSource> images;
+// Every image of every group folder, groups in name order; a name may come more than once.
+std::vector<ImageSource> every_source(const fs::path& root) {
   std::error_code ec;
   std::vector<fs::path> groups;
   for (const auto& entry : fs::directory_iterator(root, ec))
@@ -56,9 +54,9 @@ std::vector<ImageSource> find_sources(const fs::path& root) {
   std::sort(groups.begin(), groups.end());
   const PageGroups page_groups = PageGroups::read(root / "page_groups.json");
 
+  std::vector<ImageSource> found;
   for (const auto& group : groups) {
     const auto settings = read_settings(group / "images.json");
-    std::vector<ImageSource> found;
     for (const auto& entry : fs::directory_iterator(group, ec)) {
       ImageSource image;
       image.name = entry.path().stem().string();
@@ -85,17 +83,43 @@ std::vector<ImageSource> find_sources(const fs::path& root) {
       image.page_group = page_groups.group_of(image.folder, image.name);
       found.push_back(std::move(image));
     }
-    for (auto& image : found) {
-      if (images.count(image.name)) {
-        std::cerr << "atlas: image " << image.name << " appears twice; " << image.frames[0] << " is left out\n";
-        continue;
-      }
-      images.emplace(image.name, std::move(image));
+  }
+  return found;
+}
+
+}  // namespace
+
+std::vector<ImageSource> find_sources(const fs::path& root) {
+  std::map<std::string, ImageSource> images;
+  for (auto& image : every_source(root)) {
+    if (images.count(image.name)) {
+      std::cerr << "atlas: image " << image.name << " appears twice; " << image.frames[0] << " is left out\n";
+      continue;
     }
+    images.emplace(image.name, std::move(image));
   }
   std::vector<ImageSource> out;
   for (auto& [name, image] : images) out.push_back(std::move(image));
   return out;
+}
+
+std::vector<std::string> duplicate_names(const fs::path& root) {
+  std::map<std::string, std::vector<std::string>> places;
+  for (const auto& image : every_source(root)) {
+    fs::path place = fs::path(image.folder) / image.frames[0].filename();
+    if (image.frames.size() > 1 || image.frames[0].parent_path().filename() == image.name)
+      place = fs::path(image.folder) / image.name;
+    places[image.name].push_back(place.generic_string());
+  }
+  std::vector<std::string> lines;
+  for (auto& [name, where] : places) {
+    if (where.size() < 2) continue;
+    std::sort(where.begin(), where.end());
+    std::string line = name + ":";
+    for (std::size_t i = 0; i < where.size(); ++i) line += (i ? ", " : " ") + where[i];
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 }  // namespace atlas

@@ -33,4 +33,9 @@ struct ImageSource {
 /// are reported on stderr and the offending entry is skipped.
 std::vector<ImageSource> find_sources(const std::filesystem::path& root);
 
+/// One line for each image name that stands in more than one group folder below `root`
+/// ("spr_x: results/spr_x.svg, world/spr_x.svg"). The game loads images by name alone, so a
+/// second copy is never drawn and fails the data build instead of being dropped quietly.
+std::vector<std::string> duplicate_names(const std::filesystem::path& root);
+
 }  // namespace atlas

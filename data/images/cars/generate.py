@@ -7,11 +7,13 @@ wheels, frame 1 behind them), the wheel, the nitro booster, the garage picture, 
 look and its shadow. Run it after changing a car: python3 generate.py
 """
 import colorsys
-import json
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import write_json, write_text as write  # noqa: E402  (beside this folder)
 INK = "#1F2440"
 W, H = 440, 264          # race body canvas; origin at its centre
 GARAGE_SCALE = 1.2       # garage picture relative to the race body
@@ -325,12 +327,6 @@ def hull8(path):
     return hull
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-
-
 def main():
     settings = {}
     geometry = {}
@@ -365,8 +361,8 @@ def main():
             "seat": {"len": round(math.hypot(sx, sy) * RACE_SCALE, 1),
                      "dir": round(math.degrees(math.atan2(-sy, sx)), 1)},
         }
-    write(f"{HERE}/images.json", json.dumps(settings, indent=1) + "\n")
-    write(f"{HERE}/geometry.json", json.dumps(geometry, indent=1) + "\n")
+    write_json(f"{HERE}/images.json", settings)
+    write_json(f"{HERE}/geometry.json", geometry)
 
 
 if __name__ == "__main__":

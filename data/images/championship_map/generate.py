@@ -8,21 +8,20 @@ rounded shapes and the thick ink outline. The road segment and the far hills rep
 PITCH pixels (the road image's width less the one pixel by which neighbours overlap), so
 copies laid side by side join without a seam. Run it after a change: python3 generate.py
 """
-import importlib.util
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_pictures", "ui")
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD, RED = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD, ui.RED
 f, svg, rect, circle, path = ui.f, ui.svg, ui.rect, ui.circle, ui.path
 ORANGE = ("#F7931E", "#C96A08", "#FFC27A")
 # The rounded hole of the main menu's frame, which this frame shares.
-_menus_spec = importlib.util.spec_from_file_location("menus_pictures", os.path.join(os.path.dirname(HERE), "menus", "generate.py"))
-menus = importlib.util.module_from_spec(_menus_spec)
-_menus_spec.loader.exec_module(menus)
+menus = load_generator("menus_pictures", "menus")
 hole_path = menus.hole_path
 
 # The design view, the hole of the frame through which the map shows, and the rim round it.
@@ -47,19 +46,8 @@ GRASS = ("#6CCB3C", "#4FA82A", "#9BE07A")
 ROAD = "#F5C15C"
 ROAD_EDGE = "#D9962E"
 
-pictures = {}
-settings = {}
-
-
-def put(name, *frames, origin=None, scale=None):
-    pictures[name] = list(frames)
-    entry = {}
-    if origin is not None:
-        entry["origin"] = [origin[0], origin[1]]
-    if scale is not None:
-        entry["scale"] = scale
-    if entry:
-        settings[name] = entry
+folder = PictureFolder()
+put = folder.put
 
 
 def cloud(cx, cy, s, fill=WHITE, outline=True):
@@ -354,7 +342,7 @@ put("spr_play_btn_chempionat", play_button())
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

@@ -8,11 +8,14 @@ light turns and breathes, the lid bobs, the sparkles twinkle. The figure's origi
 chest's middle. Same look as the shared UI: flat fills, one highlight, the ink outline.
 Run it after a change: python3 generate.py
 """
-import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import number as f, svg_with_comment as svg, write_json, write_text  # noqa: E402  (beside this folder)
+
 SKELETON = os.path.normpath(os.path.join(HERE, "..", "..", "skeletons", "spr_chest_anim.json"))
 
 INK = "#1F2440"
@@ -25,20 +28,8 @@ POP = 16                  # frame of "open" on which the lid pops
 HINGE_Y = -8              # the lid's lower edge, from the chest's middle
 
 
-def f(v):
-    return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
-def svg(w, h, body, comment):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w)}" height="{f(h)}" '
-            f'viewBox="0 0 {f(w)} {f(h)}">\n  <!-- {comment} -->\n{body}\n</svg>\n')
-
-
 def write(rel, text):
-    path = os.path.join(HERE, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
+    write_text(os.path.join(HERE, rel), text)
 
 
 def band(x, y, w, h, r=3):
@@ -207,18 +198,14 @@ def skeleton():
         bones.append({"name": f"sparkle_{i}", "parent": "chest", "x": x, "y": y, "order": 5,
                       "part": {"image": "spr_chest_sparkle"}})
     data = {"bones": bones, "clips": {"open": open_clip(), "idle_open": idle_open_clip()}}
-    with open(SKELETON, "w") as out:
-        json.dump(data, out, indent=1)
-        out.write("\n")
+    write_json(SKELETON, data)
 
 
 def main():
     settings = {"spr_chest_base": base(), "spr_chest_lid": lid(), "spr_chest_coins": coins()}
     glow()
     sparkle()
-    with open(os.path.join(HERE, "images.json"), "w") as out:
-        json.dump(settings, out, indent=1, sort_keys=True)
-        out.write("\n")
+    write_json(os.path.join(HERE, "images.json"), settings, sort_keys=True)
     skeleton()
 
 

@@ -8,15 +8,16 @@ the glow of a reached one, and the diamond of a price.
 Same look as the shared UI (../ui/generate.py): flat bright fills, one lighter highlight band,
 a darker bottom edge and the thick ink outline. Run it after a change: python3 generate.py
 """
-import importlib.util
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-_spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_pictures", "ui")
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD, RED = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD, ui.RED
 f, svg, rect, circle, path, star = ui.f, ui.svg, ui.rect, ui.circle, ui.path, ui.star
 button_body, round_button = ui.button_body, ui.round_button
@@ -24,14 +25,8 @@ ORANGE = ("#F7931E", "#C96A08", "#FFC27A")
 PURPLE = ("#8C5BD8", "#6238A8", "#C3A2F5")
 ICE = ("#7FD8FF", "#3AA6E0", "#D4F3FF")
 
-pictures = {}
-settings = {}
-
-
-def put(name, *frames, origin=None):
-    pictures[name] = list(frames)
-    if origin is not None:
-        settings[name] = {"origin": [origin[0], origin[1]]}
+folder = PictureFolder()
+put = folder.put
 
 
 # ---- previews ------------------------------------------------------------------------------
@@ -348,7 +343,7 @@ put("spr_rank_completed_disrance_race", rank_glow())
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

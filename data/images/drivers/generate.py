@@ -7,10 +7,12 @@ leg, drawn once in standing-figure pixels. The standing (profile) figure uses th
 size; the figure in the car uses a smaller copy of head, torso and arm with the same outline
 width, so both read cleanly. Run it after changing a driver: python3 generate.py
 """
-import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import write_json, write_text as write  # noqa: E402  (beside this folder)
 SKELETONS = os.path.normpath(os.path.join(HERE, "..", "..", "skeletons"))
 INK = "#1F2440"
 RACE = 0.3  # size of the in-car parts relative to the standing figure
@@ -316,12 +318,6 @@ def skeleton(name, p, standing):
 
 
 # ---------------------------------------------------------------- files ------------------
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-
-
 def main():
     settings = {}
     for name, p in DRIVERS.items():
@@ -340,11 +336,11 @@ def main():
             settings[f"spr_{name}_arm{suffix}"] = {"origin": [ARM_ORIGIN[0] * scale, ARM_ORIGIN[1] * scale]}
         write(f"{HERE}/spr_{name}_leg.svg", svg(LEG_W, LEG_H, leg(name, p, 4.5, 2.5)))
         settings[f"spr_{name}_leg"] = {"origin": list(LEG_ORIGIN)}
-        write(f"{SKELETONS}/spr_{name}_profile_anim.json", json.dumps(skeleton(name, p, True), indent=1) + "\n")
-        write(f"{SKELETONS}/spr_{name}_emotion_anim.json", json.dumps(skeleton(name, p, False), indent=1) + "\n")
+        write_json(f"{SKELETONS}/spr_{name}_profile_anim.json", skeleton(name, p, True))
+        write_json(f"{SKELETONS}/spr_{name}_emotion_anim.json", skeleton(name, p, False))
     write(f"{HERE}/spr_character_shadow.svg",
           svg(150, 30, '<ellipse cx="75" cy="15" rx="72" ry="13" fill="#1F2440" opacity="0.28"/>'))
-    write(f"{HERE}/images.json", json.dumps(settings, indent=1) + "\n")
+    write_json(f"{HERE}/images.json", settings)
 
 
 if __name__ == "__main__":

@@ -10,16 +10,17 @@ a darker bottom edge and the thick ink outline. The drivers' heads come from the
 own pictures (../drivers), so a cell always shows the figure the player gets. Sizes are
 design pixels of the 1024 x 575 view. Run it after a change: python3 generate.py
 """
-import importlib.util
 import os
+import sys
 import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DRIVERS = os.path.join(os.path.dirname(HERE), "drivers")
 
-_spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_pictures", "ui")
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD
 f, svg, rect, circle, path = ui.f, ui.svg, ui.rect, ui.circle, ui.path
 button_body = ui.button_body
@@ -37,19 +38,8 @@ PANEL = (880, 420)    # the shop panel on the design view (the game stretches it
 CARD = (190, 220)
 TITLE_PLATE = (607, 44, 250, 54)  # centre x, centre y, width, height in the panel
 
-pictures = {}
-settings = {}
-
-
-def put(name, *frames, origin=None, scale=None):
-    pictures[name] = list(frames)
-    entry = {}
-    if origin is not None:
-        entry["origin"] = [origin[0], origin[1]]
-    if scale is not None:
-        entry["scale"] = scale
-    if entry:
-        settings[name] = entry
+folder = PictureFolder()
+put = folder.put
 
 
 def nested(text, x, y, w, prefix):
@@ -243,7 +233,7 @@ put("spr_link_box", link_box())
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

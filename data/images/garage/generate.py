@@ -5,30 +5,26 @@ They reuse the shared UI helpers of ../ui/generate.py (flat bright fills, one hi
 a darker bottom edge, the thick ink outline). Pictures carry no words: the game draws every
 text over them. Sizes are design pixels of the 1024 x 575 view. Run: python3 generate.py
 """
-import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("ui_art", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_art", "ui")
 
 INK, WHITE = ui.INK, ui.WHITE
 svg, rect, circle, path, star = ui.svg, ui.rect, ui.circle, ui.path, ui.star
 f = ui.f
-
-pictures = {}
-settings = {}
 
 GREY = ("#AEB8C8", "#7D889C", "#D5DCE6")
 ORANGE = ("#FF8A1E", "#D9630A", "#FFC07A")
 NAVY = "#3A4780"
 
 
-def put(name, *frames, origin=None):
-    pictures[name] = list(frames)
-    if origin is not None:
-        settings[name] = {"origin": [origin[0], origin[1]]}
+folder = PictureFolder()
+put = folder.put
 
 
 # --- the upgrade card ----------------------------------------------------------------------
@@ -194,7 +190,7 @@ put("spr_garage_arrow", arrow())
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

@@ -8,11 +8,14 @@ rounded strokes (ink first, colour on top), so no font is involved. The start sc
 the figure at half scale around the view's centre; the root bone doubles it back, so the
 numbers below are screen pixels. Run it after a change: python3 generate.py
 """
-import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import number as f, svg_with_comment as svg, write_json, write_text  # noqa: E402  (beside this folder)
+
 SKELETON = os.path.normpath(os.path.join(HERE, "..", "..", "skeletons", "spr_start_logo.json"))
 
 INK = "#1F2440"
@@ -43,20 +46,8 @@ LETTER_STROKES = {
 }
 
 
-def f(v):
-    return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
-def svg(w, h, body, comment):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w)}" height="{f(h)}" '
-            f'viewBox="0 0 {f(w)} {f(h)}">\n  <!-- {comment} -->\n{body}\n</svg>\n')
-
-
 def write(rel, text):
-    path = os.path.join(HERE, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
+    write_text(os.path.join(HERE, rel), text)
 
 
 # ---- the road over the hill -----------------------------------------------------------
@@ -242,9 +233,7 @@ def skeleton():
                 bone[k] = round(bone[k], 2)
     data = {"bones": bones,
             "clips": {"logo": {"length": LENGTH, "fps": FPS, "loop": False, "tracks": tracks}}}
-    with open(SKELETON, "w") as out:
-        json.dump(data, out, indent=1)
-        out.write("\n")
+    write_json(SKELETON, data)
 
 
 def main():
@@ -252,9 +241,7 @@ def main():
     wheel()
     puff()
     letters()
-    with open(os.path.join(HERE, "images.json"), "w") as out:
-        json.dump(settings, out, indent=1, sort_keys=True)
-        out.write("\n")
+    write_json(os.path.join(HERE, "images.json"), settings, sort_keys=True)
     skeleton()
 
 

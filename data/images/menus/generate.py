@@ -9,18 +9,19 @@ band, a darker bottom edge and the thick ink outline. Buttons carry no words: th
 draws their labels over them, on the right of their icon. Run it after a change:
 python3 generate.py
 """
-import importlib.util
 import math
 import os
+import sys
 import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CARS = os.path.join(os.path.dirname(HERE), "cars")
 
 # The shared UI's palette and drawing helpers, so the menu keeps its look.
-_spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_pictures", "ui")
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD
 f, svg, rect, circle, path, polar, star = ui.f, ui.svg, ui.rect, ui.circle, ui.path, ui.polar, ui.star
 button_body, round_button = ui.button_body, ui.round_button
@@ -104,21 +105,9 @@ def icon_film_play(cx, cy, s):
 
 
 # ---- pictures ----------------------------------------------------------------------------
-pictures = {}
-settings = {}
 
-
-def put(name, *frames, origin=None, scale=None, file=None):
-    pictures[name] = list(frames)
-    entry = {}
-    if origin is not None:
-        entry["origin"] = [origin[0], origin[1]]
-    if scale is not None:
-        entry["scale"] = scale
-    if file is not None:
-        entry["file"] = file
-    if entry:
-        settings[name] = entry
+folder = PictureFolder()
+put = folder.put
 
 
 def hills(w, h, base, colour, bumps, amp, phase=0):
@@ -338,7 +327,7 @@ put("spr_button_select_language", button_select_language(False), button_select_l
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

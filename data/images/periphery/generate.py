@@ -8,35 +8,24 @@ Same look as the shared UI (../ui/generate.py): flat bright fills, one lighter h
 band, a darker bottom edge and the thick ink outline. Buttons carry no words: the game
 draws their labels over them. Run it after a change: python3 generate.py
 """
-import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-_spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_pictures", "ui")
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD, RED = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD, ui.RED
 f, svg, rect, circle, path, polar, star = ui.f, ui.svg, ui.rect, ui.circle, ui.path, ui.polar, ui.star
 button_body = ui.button_body
 ORANGE = ("#F7931E", "#C96A08", "#FFC27A")
 SKIN = ("#FFD2A8", "#E8A878")
 
-pictures = {}
-settings = {}
 
-
-def put(name, *frames, origin=None, scale=None, file=None):
-    pictures[name] = list(frames)
-    entry = {}
-    if origin is not None:
-        entry["origin"] = [origin[0], origin[1]]
-    if scale is not None:
-        entry["scale"] = scale
-    if file is not None:
-        entry["file"] = file
-    if entry:
-        settings[name] = entry
+folder = PictureFolder()
+put = folder.put
 
 
 # ---- generic dialogs ----------------------------------------------------------------------
@@ -193,7 +182,7 @@ put("spr_win_end_star_green", confetti_star(GREEN))
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

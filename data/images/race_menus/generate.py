@@ -10,10 +10,10 @@ Same look as the shared UI (../ui/generate.py): flat bright fills, one lighter h
 band, a darker bottom edge and the thick ink outline. Run it after a change:
 python3 generate.py
 """
-import importlib.util
 import math
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 IMAGES = os.path.dirname(HERE)
@@ -21,16 +21,12 @@ DRIVERS = os.path.join(IMAGES, "drivers")
 
 
 
-def _load(name, folder):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(IMAGES, folder, "generate.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
+sys.path.insert(0, IMAGES)
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
 
 # The shared UI's palette and helpers, and the main menu's rounded outlines and skies.
-ui = _load("ui_pictures", "ui")
-menus = _load("menu_pictures", "menus")
+ui = load_generator("ui_pictures", "ui")
+menus = load_generator("menu_pictures", "menus")
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD
 f, svg, rect, circle, path = ui.f, ui.svg, ui.rect, ui.circle, ui.path
 button_body, round_button = ui.button_body, ui.round_button
@@ -47,21 +43,9 @@ RIM = 14
 # The drivers in the order of user_skin.
 DRIVER_NAMES = ["skinny_guy", "panda_girl", "fat_guy", "goth_girl", "banana_guy", "hillbilly", "rocker"]
 
-pictures = {}
-settings = {}
 
-
-def put(name, *frames, origin=None, scale=None, file=None):
-    pictures[name] = list(frames)
-    entry = {}
-    if origin is not None:
-        entry["origin"] = [origin[0], origin[1]]
-    if scale is not None:
-        entry["scale"] = scale
-    if file is not None:
-        entry["file"] = file
-    if entry:
-        settings[name] = entry
+folder = PictureFolder()
+put = folder.put
 
 
 # ---- window frame ------------------------------------------------------------------------
@@ -253,7 +237,7 @@ put("spr_change_skin_bg", change_skin_background(), scale=1, file="sprites/spr_c
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

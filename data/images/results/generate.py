@@ -6,20 +6,18 @@ band, a darker bottom edge, the thick ink outline), so the results windows look 
 pause and out-of-fuel windows. Pictures carry no words: the game draws every text over
 them. Sizes are design pixels of the 1024 x 575 view. Run: python3 generate.py
 """
-import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("ui_art", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_art", "ui")
 
 INK, WHITE = ui.INK, ui.WHITE
 svg, rect, circle, path, star, burst = ui.svg, ui.rect, ui.circle, ui.path, ui.star, ui.burst
 f = ui.f
-
-pictures = {}
-settings = {}
 
 # The tournament window is placed at (view centre + 312, view centre - 100); its origin
 # undoes that offset so the picture stands centred.
@@ -27,10 +25,8 @@ TOUR_W, TOUR_H = 800, 480
 TOUR_ORIGIN = (TOUR_W / 2 + 312, TOUR_H / 2 - 100)
 
 
-def put(name, *frames, origin=None):
-    pictures[name] = list(frames)
-    if origin is not None:
-        settings[name] = {"origin": [origin[0], origin[1]]}
+folder = PictureFolder()
+put = folder.put
 
 
 # --- windows -----------------------------------------------------------------------------
@@ -236,7 +232,7 @@ put("spr_results_cup", svg(48, 54, path("M8 6 L40 6 L38 24 Q34 36 24 38 Q14 36 1
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

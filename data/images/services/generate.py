@@ -7,15 +7,16 @@ Same look as the shared UI (../ui/generate.py): flat bright fills, one lighter h
 a darker bottom edge and the thick ink outline. No words: the game draws the texts. Run it
 after a change: python3 generate.py
 """
-import importlib.util
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-_spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_pictures", "ui")
 INK, WHITE, YELLOW, GREEN, BLUE, RED, GOLD = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.RED, ui.GOLD
 f, svg, rect, circle, path = ui.f, ui.svg, ui.rect, ui.circle, ui.path
 
@@ -29,19 +30,9 @@ ORANGE = ("#F7931E", "#C96A08", "#FFC27A")
 PURPLE = ("#8C5BD8", "#6238A8", "#C3A2F5")
 SKY = "#8FD8FF"
 
-pictures = {}
-settings = {}
 
-
-def put(name, *frames, origin=None, scale=None):
-    pictures[name] = list(frames)
-    entry = {}
-    if origin is not None:
-        entry["origin"] = [origin[0], origin[1]]
-    if scale is not None:
-        entry["scale"] = scale
-    if entry:
-        settings[name] = entry
+folder = PictureFolder()
+put = folder.put
 
 
 def cloud_shape(cx, cy, w, fill, sw=5):
@@ -180,7 +171,7 @@ put("spr_placeholder_video", video(), origin=(0, 0), scale=1)
 
 
 def write():
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)
 
 
 if __name__ == "__main__":

@@ -6,12 +6,14 @@ look: flat bright fills, one lighter highlight band, a darker bottom edge and th
 ink outline. Sizes are design pixels of the 1024 x 575 view. Buttons carry no words: the
 game draws their labels over them. Run it after changing a picture: python3 generate.py
 """
-import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 HUD = os.path.join(os.path.dirname(HERE), "hud")
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder  # noqa: E402  (beside this folder)
 
 INK = "#1F2440"
 WHITE = "#FFFFFF"
@@ -254,19 +256,11 @@ def diamond(cx, cy, s, sw=3):
 # ---------------------------------------------------------------------------------------
 # Pictures
 # ---------------------------------------------------------------------------------------
-pictures = {}   # (folder, name) -> list of frame SVG texts
-settings = {"ui": {}, "hud": {}}
+folders = {"ui": PictureFolder(), "hud": PictureFolder()}
 
 
 def put(folder, name, *frames, origin=None, mask=False):
-    pictures[(folder, name)] = list(frames)
-    entry = {}
-    if origin is not None:
-        entry["origin"] = [origin[0], origin[1]]
-    if mask:
-        entry["mask"] = True
-    if entry:
-        settings[folder][name] = entry
+    folders[folder].put(name, *frames, origin=origin, mask=mask)
 
 
 # --- counters --------------------------------------------------------------------------
@@ -288,7 +282,6 @@ put("ui", "spr_plus_btn", svg(46, 46, round_button(23, 23, 20, GREEN, edge=5, sw
                                + icon_plus(23, 21.5, 20)))
 
 # --- generic buttons -------------------------------------------------------------------
-put("ui", "spr_btn_long", svg(300, 80, button_body(3, 3, 294, 74, YELLOW, r=26)))
 put("ui", "spr_back_btn", svg(104, 100, button_body(3, 3, 98, 94, YELLOW, r=30, edge=9)
                                + icon_arrow_left(52, 46, 52)))
 put("ui", "spr_close_btn", svg(68, 68, round_button(34, 34, 30, RED)
@@ -648,29 +641,9 @@ def cup_plate():
 put("hud", "spr_ui_cup", cup_plate(), origin=(12, 38))
 
 
-def write_folder(root, pictures, settings):
-    """Writes one image folder: a picture of one frame as <name>.svg, one of several frames as
-    <name>/<i>.svg, and the folder's image settings as images.json. The menus' and results'
-    generators write their folders with it too."""
-    os.makedirs(root, exist_ok=True)
-    for name, frames in pictures.items():
-        if len(frames) == 1:
-            with open(os.path.join(root, name + ".svg"), "w") as out:
-                out.write(frames[0])
-        else:
-            os.makedirs(os.path.join(root, name), exist_ok=True)
-            for i, text in enumerate(frames):
-                with open(os.path.join(root, name, f"{i}.svg"), "w") as out:
-                    out.write(text)
-    with open(os.path.join(root, "images.json"), "w") as out:
-        json.dump(dict(sorted(settings.items())), out, indent=1)
-        out.write("\n")
-
-
 def write():
-    for folder, root in (("ui", HERE), ("hud", HUD)):
-        in_folder = {name: frames for (where, name), frames in pictures.items() if where == folder}
-        write_folder(root, in_folder, settings[folder])
+    folders["ui"].write(HERE)
+    folders["hud"].write(HUD)
 
 
 if __name__ == "__main__":

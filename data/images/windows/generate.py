@@ -11,16 +11,17 @@ panel, flat bright fills, one lighter highlight band, a darker bottom edge and t
 outline. Buttons carry no words: the game draws their labels over them.
 Run it after a change: python3 generate.py
 """
-import importlib.util
 import os
+import sys
 import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DRIVERS = os.path.join(os.path.dirname(HERE), "drivers")
 
-_spec = importlib.util.spec_from_file_location("ui_pictures", os.path.join(os.path.dirname(HERE), "ui", "generate.py"))
-ui = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(ui)
+sys.path.insert(0, os.path.dirname(HERE))
+from picture_folder import PictureFolder, load_generator  # noqa: E402  (beside this folder)
+
+ui = load_generator("ui_pictures", "ui")
 INK, WHITE, YELLOW, GREEN, BLUE, GOLD, RED = ui.INK, ui.WHITE, ui.YELLOW, ui.GREEN, ui.BLUE, ui.GOLD, ui.RED
 f, svg, rect, circle, path, polar, star = ui.f, ui.svg, ui.rect, ui.circle, ui.path, ui.polar, ui.star
 button_body, round_button, window_frame = ui.button_body, ui.round_button, ui.window_frame
@@ -34,14 +35,9 @@ PALE_BLUE = "#E4F1FC"
 # Drivers in the order of the game's driver list; each portrait is the driver's head.
 DRIVER_ORDER = ["skinny_guy", "panda_girl", "fat_guy", "goth_girl", "banana_guy", "hillbilly", "rocker"]
 
-pictures = {}
-settings = {}
 
-
-def put(name, *frames, origin=None):
-    pictures[name] = list(frames)
-    if origin is not None:
-        settings[name] = {"origin": [origin[0], origin[1]]}
+folder = PictureFolder()
+put = folder.put
 
 
 # ---- icons (white or coloured with ink outlines, centred on cx, cy, about s tall) --------------
@@ -269,4 +265,4 @@ put("spr_volume_slider_knob", svg(34, 34, round_button(17, 17, 14, YELLOW, edge=
 
 
 if __name__ == "__main__":
-    ui.write_folder(HERE, pictures, settings)
+    folder.write(HERE)

@@ -5,26 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "menus/menus_start.h"
-#include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
-#include "platform/gfx/screenshot.h"
 #include "platform/input/input.h"
 #include "runtime/runtime_state.h"
 #include "runtime/view.h"
-#include "support/offscreen_gl.h"
-#include "support/temp_dir.h"
+#include "support/screenshot_session.h"
 #include "ui/ui_elements.h"
 
 namespace br::menus {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Shot {
   const char* locale;
@@ -35,51 +28,33 @@ class LanguageGridScreenshotTest : public ::testing::TestWithParam<Shot> {
  protected:
   void SetUp() override {
     const Shot shot = GetParam();
-    gl_ = std::make_unique<br::test::OffscreenGl>(shot.width, shot.height, "language grid");
-    ASSERT_TRUE(gl_->ready()) << gl_->error();
-    app::SessionOptions options;
-    options.gl = true;
-    options.data_root = fs::path(BR_BINARY_DIR) / "data";
-    options.save_root = folder_.path();
-    options.display = options.window = {shot.width, shot.height};
-    session_ = std::make_unique<app::Session>(options);
-    ASSERT_TRUE(session_->ready());
+    ASSERT_TRUE(shots_.ready()) << shots_.error();
     runtime::RuntimeState& st = runtime::runtime_state();
     st.locale = shot.locale;
     st.gameProgress = {{"locale", shot.locale}};
-    testing::start_menus(session_->runtime());
-  }
-  void TearDown() override {
-    session_.reset();
-    gl_.reset();
+    testing::start_menus(shots_.runtime());
   }
 
-  std::unique_ptr<br::test::OffscreenGl> gl_;
-  br::test::TempDir folder_{"br_language_shots"};
-  std::unique_ptr<app::Session> session_;
+  br::test::ScreenshotSession shots_{GetParam().width, GetParam().height, "language grid"};
 };
 
 TEST_P(LanguageGridScreenshotTest, EveryCellShowsItsLabelAndOnlyTheLanguageInUseIsGreen) {
   const Shot shot = GetParam();
-  session_->runtime().start_scene("rm_select_language");
-  for (int i = 0; i < 4; ++i) session_->frame(input::Frame{}, true, {shot.width, shot.height});
-  const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
-  fs::create_directories(dir);
+  shots_.runtime().start_scene("rm_select_language");
+  for (int i = 0; i < 4; ++i) shots_.frame();
   const std::string name = std::string("language_grid_") + shot.locale + "_" + std::to_string(shot.width) + "x" +
                            std::to_string(shot.height);
-  EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / (name + ".png")).string()));
-  int w = 0, h = 0;
-  const std::vector<std::uint8_t> px = session_->renderer().read_pixels(w, h);
-  ASSERT_EQ(w, shot.width);
-  ASSERT_EQ(h, shot.height);
+  EXPECT_TRUE(shots_.write(name + ".png"));
+  const std::vector<std::uint8_t> px = shots_.pixels();
+  ASSERT_EQ(px.size(), static_cast<std::size_t>(shot.width) * shot.height * 4);
 
   // Scene point to screen pixel: the view (fitted round the scene) fills the screen.
   const runtime::RuntimeState& view = runtime::runtime_state();
   const double per_unit = shot.width / view.view_width;
   int marked = 0;
   std::vector<ui::castomize_button*> buttons;
-  const gfx::ImageId image = session_->renderer().image("spr_button_select_language");
-  session_->runtime().for_each_of<ui::castomize_button>([&](ui::castomize_button& b) {
+  const gfx::ImageId image = shots_.renderer().image("spr_button_select_language");
+  shots_.runtime().for_each_of<ui::castomize_button>([&](ui::castomize_button& b) {
     if (b.sprite_index == image) buttons.push_back(&b);
   });
   ASSERT_EQ(buttons.size(), 12u);
@@ -90,8 +65,8 @@ TEST_P(LanguageGridScreenshotTest, EveryCellShowsItsLabelAndOnlyTheLanguageInUse
     int white = 0, green = 0;
     for (int y = cy - half_h; y < cy + half_h; ++y) {
       for (int x = cx - half_w; x < cx + half_w; ++x) {
-        if (x < 0 || y < 0 || x >= w || y >= h) continue;
-        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+        if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+        const std::size_t i = (static_cast<std::size_t>(y) * shot.width + x) * 4;
         white += px[i] > 235 && px[i + 1] > 235 && px[i + 2] > 235;
         green += px[i] < 120 && px[i + 1] > 160 && px[i + 2] < 100;
       }

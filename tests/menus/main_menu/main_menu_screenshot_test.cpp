@@ -6,38 +6,24 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "menus/menus_start.h"
-#include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
-#include "platform/gfx/screenshot.h"
 #include "platform/input/input.h"
 #include "runtime/runtime_state.h"
-#include "support/offscreen_gl.h"
-#include "support/temp_dir.h"
+#include "support/screenshot_session.h"
 
 namespace br::menus {
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kW = 1024, kH = 575;
 
 class MainMenuScreenshotTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    gl_ = std::make_unique<br::test::OffscreenGl>(kW, kH, "main menu");
-    ASSERT_TRUE(gl_->ready()) << gl_->error();
-    app::SessionOptions options;
-    options.gl = true;
-    options.data_root = fs::path(BR_BINARY_DIR) / "data";
-    options.save_root = folder_.path();
-    options.display = options.window = {kW, kH};
-    session_ = std::make_unique<app::Session>(options);
-    ASSERT_TRUE(session_->ready());
+    ASSERT_TRUE(shots_.ready()) << shots_.error();
     runtime::RuntimeState& st = runtime::runtime_state();
     st.coef_framerate = 0.5;
     st.locale = GetParam();
@@ -45,28 +31,16 @@ class MainMenuScreenshotTest : public ::testing::TestWithParam<const char*> {
     // The chest waits 1 h 23 min 20 s more.
     st.hooks.now_days = [] { return 20000.0; };
     st.gameProgress["chest_timer_set_in"] = 20000.0 - 3.0 / 24 + 5000.0 / 86400;
-    testing::start_menus(session_->runtime());
-  }
-  void TearDown() override {
-    session_.reset();
-    gl_.reset();
+    testing::start_menus(shots_.runtime());
   }
   std::vector<std::uint8_t> shoot(const std::string& name) {
-    session_->runtime().start_scene("rm_main_menu");
-    for (int i = 0; i < 4; ++i) session_->frame(input::Frame{}, true, {kW, kH});
-    const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
-    EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / name).string()));
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> px = session_->renderer().read_pixels(w, h);
-    EXPECT_EQ(w, kW);
-    EXPECT_EQ(h, kH);
-    return px;
+    shots_.runtime().start_scene("rm_main_menu");
+    for (int i = 0; i < 4; ++i) shots_.frame();
+    EXPECT_TRUE(shots_.write(name));
+    return shots_.pixels();
   }
 
-  std::unique_ptr<br::test::OffscreenGl> gl_;
-  br::test::TempDir folder_{"br_main_menu_shots"};
-  std::unique_ptr<app::Session> session_;
+  br::test::ScreenshotSession shots_{kW, kH, "main menu"};
 };
 
 // Pixels inside [left, right) × [top, bottom) for which `match` holds.

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,19 +14,14 @@
 #include "menus/menus_state.h"
 #include "menus/screens/screen_builder.h"
 #include "menus/shop/shop_controller.h"
-#include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
-#include "platform/gfx/screenshot.h"
 #include "platform/input/input.h"
 #include "runtime/runtime_state.h"
-#include "support/offscreen_gl.h"
-#include "support/temp_dir.h"
+#include "support/screenshot_session.h"
 #include "ui/ui_elements.h"
 
 namespace br::menus {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Shot {
   const char* locale;
@@ -39,40 +32,22 @@ class DriversShopScreenshotTest : public ::testing::TestWithParam<Shot> {
  protected:
   void SetUp() override {
     const Shot shot = GetParam();
-    gl_ = std::make_unique<br::test::OffscreenGl>(shot.width, shot.height, "drivers and shop");
-    ASSERT_TRUE(gl_->ready()) << gl_->error();
-    app::SessionOptions options;
-    options.gl = true;
-    options.data_root = fs::path(BR_BINARY_DIR) / "data";
-    options.save_root = folder_.path();
-    options.display = options.window = {shot.width, shot.height};
-    session_ = std::make_unique<app::Session>(options);
-    ASSERT_TRUE(session_->ready());
+    ASSERT_TRUE(shots_.ready()) << shots_.error();
     runtime::RuntimeState& st = runtime::runtime_state();
     st.coef_framerate = 0.5;
     st.locale = shot.locale;
     st.gameProgress = {{"coins", 12345}, {"diamonds", 450}, {"locale", shot.locale}, {"new_chars", {3, 6}}};
-    testing::start_menus(session_->runtime());
-  }
-  void TearDown() override {
-    session_.reset();
-    gl_.reset();
+    testing::start_menus(shots_.runtime());
   }
 
   // Runs the scene's first frames, writes the picture and returns its pixels.
   std::vector<std::uint8_t> shoot(const std::string& what, int frames) {
     const Shot shot = GetParam();
-    for (int i = 0; i < frames; ++i) session_->frame(input::Frame{}, true, {shot.width, shot.height});
-    const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
+    for (int i = 0; i < frames; ++i) shots_.frame();
     const std::string name =
         what + "_" + shot.locale + "_" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
-    EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / name).string()));
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> px = session_->renderer().read_pixels(w, h);
-    EXPECT_EQ(w, shot.width);
-    EXPECT_EQ(h, shot.height);
-    return px;
+    EXPECT_TRUE(shots_.write(name));
+    return shots_.pixels();
   }
 
   // Screen pixel of a scene point (the view fills the screen).
@@ -100,9 +75,7 @@ class DriversShopScreenshotTest : public ::testing::TestWithParam<Shot> {
     return n;
   }
 
-  std::unique_ptr<br::test::OffscreenGl> gl_;
-  br::test::TempDir folder_{"br_drivers_shop_shots"};
-  std::unique_ptr<app::Session> session_;
+  br::test::ScreenshotSession shots_{GetParam().width, GetParam().height, "drivers and shop"};
 };
 
 bool green(int r, int g, int b) { return r < 130 && g > 150 && b < 110; }
@@ -111,17 +84,17 @@ bool ink(int r, int g, int b) { return r < 60 && g < 65 && b > 40 && b < 100; }
 bool gold(int r, int g, int b) { return r > 220 && g > 150 && b < 90; }
 
 TEST_P(DriversShopScreenshotTest, TheGridShowsItsCellsInsideTheBandAndOnlyTheChosenOneIsGreen) {
-  engine::Runtime& rt = session_->runtime();
+  engine::Runtime& rt = shots_.runtime();
   // The grid alone over the sky: the screen's own frame and buttons stand where cut-off cells
   // would show.
   menus_state().hooks.screen_events.erase(kDriverScreenEvent);
   rt.start_scene("rm_skin_change");
-  session_->frame(input::Frame{}, true, {GetParam().width, GetParam().height});
+  shots_.frame();
   menus_state().temp_selected_skin = 4;
   const runtime::RuntimeState& st = runtime::runtime_state();
   // The menu sky behind the grid, as the driver screen's frame shows it.
   if (auto* sky = rt.create<ui::castomize_decoration>(st.view_delta_w, st.view_delta_h, -2).get()) {
-    sky->sprite_index = session_->renderer().image("spr_background_menu");
+    sky->sprite_index = shots_.renderer().image("spr_background_menu");
     sky->draw_handler = [](ui::castomize_decoration& self) {
       const runtime::RuntimeState& view = runtime::runtime_state();
       if (gfx::Renderer* r = app::renderer())
@@ -156,9 +129,9 @@ TEST_P(DriversShopScreenshotTest, TheGridShowsItsCellsInsideTheBandAndOnlyTheCho
 }
 
 TEST_P(DriversShopScreenshotTest, TheCoinPageShowsItsCardsInsideThePanelAndItsTexts) {
-  engine::Runtime& rt = session_->runtime();
+  engine::Runtime& rt = shots_.runtime();
   rt.start_scene("rm_shop");
-  session_->frame(input::Frame{}, true, {GetParam().width, GetParam().height});
+  shots_.frame();
   const runtime::RuntimeState& st = runtime::runtime_state();
   if (!rt.first_of<shop_controller>()) create_shop_controller(st.view_delta_w + 32, st.view_delta_h + 25);
   const auto px = shoot("shop_coin_page", 30);

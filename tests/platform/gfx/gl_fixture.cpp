@@ -77,16 +77,8 @@ bool near(const Rgba& a, const Rgba& b, int tolerance) {
 }
 
 void GlFixture::SetUp() {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  window_ = SDL_CreateWindow("gfx test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  ASSERT_NE(window_, nullptr) << SDL_GetError();
-  context_ = SDL_GL_CreateContext(window_);
-  ASSERT_NE(context_, nullptr) << SDL_GetError();
-  SDL_GL_MakeCurrent(window_, context_);
+  gl_ = std::make_unique<app::OffscreenGl>(width, height, "gfx test");
+  ASSERT_TRUE(gl_->ready()) << gl_->error();
   root_ = make_test_data_root();
   r_ = make_gl_renderer(root_.string());
   ASSERT_NE(r_, nullptr);
@@ -94,9 +86,7 @@ void GlFixture::SetUp() {
 
 void GlFixture::TearDown() {
   r_.reset();
-  if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  gl_.reset();
   std::filesystem::remove_all(root_);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// A hidden SDL window with an OpenGL ES 3.0 context under the offscreen driver, a test data
+// A hidden window with an OpenGL ES 3.0 context under the offscreen driver, a test data
 // root with the shipped shaders and a small generated atlas, and pixel read-back helpers.
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <array>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/offscreen_gl.h"
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/renderer.h"
 
@@ -54,8 +53,7 @@ class GlFixture : public ::testing::Test {
   Readback screen();
   Readback target(TargetId id);
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<app::OffscreenGl> gl_;
   std::filesystem::path root_;
   std::unique_ptr<Renderer> r_;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,28 +75,42 @@ class TrackDriveTest : public CarWorldTest {
     }
     return 0;
   }
+  /// Loads a track file into a new physics world; its finish line's x, or 0.
+  double load_on_a_fresh_world(const std::string& name) {
+    race_state().physics_world = std::make_unique<phys::World>();
+    return load_track(name);
+  }
+  /// Removes the track and its cars before the next one.
+  void clear_track() {
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
+  }
 };
 
-struct Track {
-  const char* location;
-  int count;
-};
+/// Every shipped championship track file: the village's 24 and the aquapark's 21.
+std::vector<std::string> championship_tracks() {
+  struct Location {
+    const char* name;
+    int tracks;
+  };
+  std::vector<std::string> files;
+  for (const Location l : {Location{"village", 24}, Location{"aquapark", 21}}) {
+    for (int k = 0; k < l.tracks; ++k)
+      files.push_back(std::string("maps/") + l.name + "/championship/" + std::to_string(k) + "_buffer.txt");
+  }
+  return files;
+}
 
 TEST_F(TrackDriveTest, ComputerDriverFinishesEveryChampionshipTrack) {
-  for (const Track t : {Track{"village", 24}, Track{"aquapark", 21}}) {
-    for (int k = 0; k < t.count; ++k) {
-      const std::string name = std::string("maps/") + t.location + "/championship/" + std::to_string(k) + "_buffer.txt";
-      SCOPED_TRACE(name);
-      race_state().physics_world = std::make_unique<phys::World>();
-      const double finish = load_track(name);
-      ASSERT_GT(finish, 0);
-      car_universal* car = make_car_at(3, false, 512, 200);
-      ASSERT_TRUE(car);
-      const int frames = frames_to(*car, finish, 60 * 150);
-      EXPECT_GT(frames, 0) << "stuck at x " << car->position().x << " of " << finish;
-      runtime().for_each([](engine::Entity& e) { e.destroy(); });
-      step(1, false);
-    }
+  for (const std::string& name : championship_tracks()) {
+    SCOPED_TRACE(name);
+    const double finish = load_on_a_fresh_world(name);
+    ASSERT_GT(finish, 0);
+    car_universal* car = make_car_at(3, false, 512, 200);
+    ASSERT_TRUE(car);
+    const int frames = frames_to(*car, finish, 60 * 150);
+    EXPECT_GT(frames, 0) << "stuck at x " << car->position().x << " of " << finish;
+    clear_track();
   }
 }
 
@@ -103,8 +118,7 @@ TEST_F(TrackDriveTest, FirstCarFinishesTheFirstTournamentInFortyToNinetySeconds)
   for (int k = 0; k < 3; ++k) {
     const std::string name = "maps/village/championship/" + std::to_string(k) + "_buffer.txt";
     SCOPED_TRACE(name);
-    race_state().physics_world = std::make_unique<phys::World>();
-    const double finish = load_track(name);
+    const double finish = load_on_a_fresh_world(name);
     ASSERT_GT(finish, 0);
     car_universal* car = make_car_at(0, true, 512, 200, 1);
     ASSERT_TRUE(car);
@@ -113,8 +127,7 @@ TEST_F(TrackDriveTest, FirstCarFinishesTheFirstTournamentInFortyToNinetySeconds)
     std::printf("%s: %.1f s\n", name.c_str(), frames / 60.0);
     EXPECT_GE(frames, 60 * 40) << "a first race should last long enough to enjoy";
     EXPECT_LE(frames, 60 * 90);
-    runtime().for_each([](engine::Entity& e) { e.destroy(); });
-    step(1, false);
+    clear_track();
   }
 }
 
@@ -122,39 +135,34 @@ TEST_F(TrackDriveTest, EveryRunOutHoldsAFastCarWithItsGasOn) {
   constexpr double kFastPxPerFrame = 40;  // faster than any car drives
   constexpr int kRunOutFrames = 60 * 15;
   constexpr double kFlyOutView = 1700;  // how far past the arch the finish fly-out may look
-  for (const Track t : {Track{"village", 24}, Track{"aquapark", 21}}) {
-    for (int k = 0; k < t.count; ++k) {
-      const std::string name = std::string("maps/") + t.location + "/championship/" + std::to_string(k) + "_buffer.txt";
-      SCOPED_TRACE(name);
-      race_state().physics_world = std::make_unique<phys::World>();
-      const double finish = load_track(name);
-      ASSERT_GT(finish, 0);
-      const std::optional<double> end = road_end_x();
-      ASSERT_TRUE(end);
-      EXPECT_GT(*end, finish + kFlyOutView) << "the fly-out shows the end of the road";
-      const double start_x = finish - 300;
-      const double ground_y = road_y_at(start_x);
-      car_universal* car = make_car_at(7, true, start_x, ground_y - 120, 20);
-      ASSERT_TRUE(car);
-      car->check_crash = false;  // a wreck is not the question here: where the car ends up is
-      phys::World& world = *race_state().physics_world;
-      world.set_velocity(car->body, {kFastPxPerFrame, 0});
-      for (auto& wheel : car->whells_objects) {
-        if (car_tire* tire = wheel.get()) world.set_velocity(tire->body, {kFastPxPerFrame, 0});
-      }
-      double furthest = car->position().x, lowest = car->position().y;
-      for (int f = 0; f < kRunOutFrames; ++f) {
-        car->gas_pedal_press = true;
-        step(1, false);
-        furthest = std::max(furthest, car->position().x);
-        lowest = std::max(lowest, car->position().y);
-      }
-      EXPECT_LT(furthest, *end) << "thrown off the end of the road";
-      EXPECT_LT(lowest, ground_y + 200) << "fell out of the world";
-      EXPECT_GT(car->position().x, finish) << "came back before the arch";
-      runtime().for_each([](engine::Entity& e) { e.destroy(); });
-      step(1, false);
+  for (const std::string& name : championship_tracks()) {
+    SCOPED_TRACE(name);
+    const double finish = load_on_a_fresh_world(name);
+    ASSERT_GT(finish, 0);
+    const std::optional<double> end = road_end_x();
+    ASSERT_TRUE(end);
+    EXPECT_GT(*end, finish + kFlyOutView) << "the fly-out shows the end of the road";
+    const double start_x = finish - 300;
+    const double ground_y = road_y_at(start_x);
+    car_universal* car = make_car_at(7, true, start_x, ground_y - 120, 20);
+    ASSERT_TRUE(car);
+    car->check_crash = false;  // a wreck is not the question here: where the car ends up is
+    phys::World& world = *race_state().physics_world;
+    world.set_velocity(car->body, {kFastPxPerFrame, 0});
+    for (auto& wheel : car->whells_objects) {
+      if (car_tire* tire = wheel.get()) world.set_velocity(tire->body, {kFastPxPerFrame, 0});
     }
+    double furthest = car->position().x, lowest = car->position().y;
+    for (int f = 0; f < kRunOutFrames; ++f) {
+      car->gas_pedal_press = true;
+      step(1, false);
+      furthest = std::max(furthest, car->position().x);
+      lowest = std::max(lowest, car->position().y);
+    }
+    EXPECT_LT(furthest, *end) << "thrown off the end of the road";
+    EXPECT_LT(lowest, ground_y + 200) << "fell out of the world";
+    EXPECT_GT(car->position().x, finish) << "came back before the arch";
+    clear_track();
   }
 }
 

@@ -1,32 +1,23 @@
 // Draw calls of real race frames under the GL renderer on an offscreen context: a race in each
 // location, driven with the gas held, never takes more than 40 draw calls in a frame, and a
 // frame drawn with batches of several textures is the frame drawn one texture per batch.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/app/session.h"
 #include "platform/gfx/gl_renderer.h"
 #include "platform/gfx/renderer.h"
-#include "platform/input/scripted_input.h"
+#include "race/scene/race_gl_session.h"
 #include "race/scene/race_start.h"
-#include "support/offscreen_gl.h"
-#include "ui/ui_elements.h"
 
 namespace br::race::test {
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int kW = 1024, kH = 575;
+constexpr int kW = RaceGlSession::kWidth, kH = RaceGlSession::kHeight;
 constexpr int kMostDrawCalls = 40;
-constexpr int kCountdownFrames = 240;
 
 struct RaceCase {
   const char* name;
@@ -35,43 +26,14 @@ struct RaceCase {
 
 class RaceDrawCallsTest : public ::testing::TestWithParam<RaceCase> {
  protected:
-  void SetUp() override {
-    gl_ = std::make_unique<br::test::OffscreenGl>(kW, kH, "race draw calls");
-    ASSERT_TRUE(gl_->ready()) << gl_->error();
-    app::SessionOptions options;
-    options.gl = true;
-    options.seed = 1;
-    options.clock_us = [this] { return clock_us_; };
-    options.data_root = fs::path(BR_BINARY_DIR) / "data";
-    save_ = fs::temp_directory_path() / ("br_race_draw_calls_" + std::to_string(::getpid()));
-    options.save_root = save_;
-    options.display = options.window = {kW, kH};
-    session_ = std::make_unique<app::Session>(options);
-    ASSERT_TRUE(session_->ready());
-    prepare_races(session_->runtime());
-  }
-  void TearDown() override {
-    if (session_) end_races(session_->runtime());
-    session_.reset();
-    gl_.reset();
-    fs::remove_all(save_);
-  }
+  void SetUp() override { ASSERT_TRUE(race_.ready()) << race_.error(); }
 
-  engine::Runtime& rt() { return session_->runtime(); }
-  gfx::Renderer& renderer() { return session_->renderer(); }
-  void frame() {
-    session_->frame(input_.next_frame(), true, {kW, kH});
-    clock_us_ += 1'000'000 / 60;
-  }
+  engine::Runtime& rt() { return race_.rt(); }
+  gfx::Renderer& renderer() { return race_.renderer(); }
+  void frame() { race_.frames(1); }
   // Starts the race and holds the gas from its first frames on.
-  void start() {
-    start_race(rt(), GetParam().location, GetParam().kind);
-    for (int i = 0; i < 3; ++i) frame();
-    rt().for_each_of<ui::castomize_button>([&](ui::castomize_button& b) {
-      if (b.mt_every_check && b.x > kW / 2) input_.press(0, b.x, b.y);
-    });
-  }
-  int countdown() const { return GetParam().kind == kChampionship ? kCountdownFrames : 0; }
+  void start() { race_.start_with_gas_held(GetParam().location, GetParam().kind); }
+  int countdown() const { return RaceGlSession::countdown_frames(GetParam().kind); }
   // Draws the frame that was stepped last once more; its pixels and draw calls.
   std::vector<std::uint8_t> redraw(int& calls) {
     gfx::Renderer& r = renderer();
@@ -85,11 +47,7 @@ class RaceDrawCallsTest : public ::testing::TestWithParam<RaceCase> {
     return r.read_pixels(w, h);
   }
 
-  std::unique_ptr<br::test::OffscreenGl> gl_;
-  std::int64_t clock_us_ = 0;
-  input::ScriptedInput input_;
-  fs::path save_;
-  std::unique_ptr<app::Session> session_;
+  RaceGlSession race_{"race draw calls"};
 };
 
 TEST_P(RaceDrawCallsTest, NoFrameOfARaceTakesMoreThanFortyDrawCalls) {

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/world.h"
-#include "race/car/car_tire.h"
 #include "race/car/car_universal.h"
 #include "race/hud/countdown.h"
 #include "race/hud/race_interface.h"
@@ -88,13 +86,7 @@ TEST_F(RaceFlowTest, WreckGivesThePlayerMinusOneAndTheRivalsTheirPlaces) {
   step(3 + 240 + 120);
   car_universal* car = player();
   ASSERT_NE(car, nullptr);
-  // Upside down on the road: the car wrecks and the race ends.
-  phys::World& world = *race_state().physics_world;
-  const phys::Vec2 at = world.position(car->body);
-  world.set_transform(car->body, {at.x, at.y - 150}, 180);
-  for (auto& w : car->whells_objects) {
-    if (car_tire* tire = w.get()) world.set_transform(tire->body, {at.x, at.y - 250}, 0);
-  }
+  test::turn_onto_its_roof(*car);  // the car wrecks and the race ends
   ASSERT_TRUE(step_until([&] { return car->player_destroyed; }, 600));
   EXPECT_TRUE(race_state().is_player_destroyed);
   EXPECT_EQ(score_record("Sam").info_touraments_list, std::vector<int>{-1});

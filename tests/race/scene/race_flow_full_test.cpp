@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/world.h"
-#include "race/car/car_tire.h"
 #include "race/car/car_universal.h"
 #include "race/hud/no_fuel_window.h"
 #include "race/scene/race_start.h"
@@ -56,12 +54,7 @@ class RaceFlowFullTest : public br::test::HeadlessTest {
   void roll_over() {
     car_universal* car = engine::handle_cast<car_universal>(runtime::runtime_state().player_car_id).get();
     ASSERT_NE(car, nullptr);
-    phys::World& world = *race_state().physics_world;
-    const phys::Vec2 at = world.position(car->body);
-    world.set_transform(car->body, {at.x, at.y - 150}, 180);
-    for (auto& w : car->whells_objects) {
-      if (car_tire* tire = w.get()) world.set_transform(tire->body, {at.x, at.y - 250}, 0);
-    }
+    turn_onto_its_roof(*car);
   }
   /// Empties the player's tank and waits for the out-of-fuel window.
   no_fuel_window* run_dry() {

@@ -3,24 +3,17 @@
 // and the pause and out-of-fuel windows over a race. Each picture is checked where it matters:
 // hiding the player's car (or the HUD, or a window) for one still frame changes pixels around
 // where it stands on screen, so it is drawn, inside the view, and windows sit in the middle.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/app/platform.h"
-#include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
-#include "platform/gfx/screenshot.h"
 #include "platform/gfx/view.h"
-#include "platform/input/scripted_input.h"
 #include "platform/physics/world.h"
 #include "race/car/car_driver.h"
 #include "race/car/car_tire.h"
@@ -28,20 +21,18 @@
 #include "race/hud/pause_window.h"
 #include "race/hud/race_interface.h"
 #include "race/scene/race_camera.h"
+#include "race/scene/race_gl_session.h"
 #include "race/scene/race_start.h"
 #include "race/track/road_geometry.h"
 #include "race/world/ground_terrain.h"
 #include "race/world/road.h"
 #include "runtime/main_controller.h"
-#include "support/offscreen_gl.h"
-#include "ui/ui_elements.h"
 #include "ui/ui_state.h"
 
 namespace br::race::test {
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int kW = 1024, kH = 575;
+constexpr int kW = RaceGlSession::kWidth, kH = RaceGlSession::kHeight;
 
 /// The pixels that hiding something changed in a still frame: steady in two frames with it
 /// shown (animated coins and snow are left out) and different in the frame without it.
@@ -86,52 +77,13 @@ Changed changed_pixels(const std::vector<std::uint8_t>& shown, const std::vector
 
 class RaceScreenshotTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    gl_ = std::make_unique<br::test::OffscreenGl>(kW, kH, "race");
-    ASSERT_TRUE(gl_->ready()) << gl_->error();
-    app::SessionOptions options;
-    options.gl = true;
-    options.seed = 1;
-    options.clock_us = [this] { return clock_us_; };
-    options.data_root = fs::path(BR_BINARY_DIR) / "data";
-    save_ = fs::temp_directory_path() / ("br_race_shots_" + std::to_string(::getpid()));
-    options.save_root = save_;
-    options.display = options.window = {kW, kH};
-    session_ = std::make_unique<app::Session>(options);
-    ASSERT_TRUE(session_->ready());
-    prepare_races(session_->runtime());
-  }
-  void TearDown() override {
-    if (session_) end_races(session_->runtime());
-    session_.reset();
-    gl_.reset();
-    fs::remove_all(save_);
-  }
+  void SetUp() override { ASSERT_TRUE(race_.ready()) << race_.error(); }
 
-  engine::Runtime& rt() { return session_->runtime(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      session_->frame(input_.next_frame(), true, {kW, kH});
-      clock_us_ += 1'000'000 / 60;
-    }
-  }
-  std::vector<std::uint8_t> pixels() {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> out = session_->renderer().read_pixels(w, h);
-    EXPECT_EQ(w, kW);
-    EXPECT_EQ(h, kH);
-    return out;
-  }
-  void shoot(const std::string& name) {
-    const fs::path dir = fs::path(BR_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
-    EXPECT_TRUE(gfx::write_screenshot(session_->renderer(), (dir / name).string()));
-  }
-  void hold_gas() {
-    rt().for_each_of<ui::castomize_button>([&](ui::castomize_button& b) {
-      if (b.mt_every_check && b.x > kW / 2) input_.press(0, b.x, b.y);
-    });
-  }
+  engine::Runtime& rt() { return race_.rt(); }
+  gfx::Renderer& renderer() { return race_.renderer(); }
+  void frames(int n) { race_.frames(n); }
+  std::vector<std::uint8_t> pixels() { return race_.shots().pixels(); }
+  void shoot(const std::string& name) { EXPECT_TRUE(race_.shots().write(name)); }
   /// The physics held (the car and camera stand still), then what hiding `hide` changes in
   /// one frame; everything hidden is shown again after.
   Changed drawn_by(const std::function<std::vector<engine::Entity*>()>& hide) {
@@ -164,7 +116,7 @@ class RaceScreenshotTest : public ::testing::Test {
   void expect_car_on_screen() {
     race_car* car = player_car();
     ASSERT_NE(car, nullptr);
-    const gfx::Point at = gfx::scene_to_screen(session_->renderer().view(), {car->x, car->y});
+    const gfx::Point at = gfx::scene_to_screen(renderer().view(), {car->x, car->y});
     EXPECT_GT(at.x, 0);
     EXPECT_LT(at.x, kW);
     EXPECT_GT(at.y, 0);
@@ -186,17 +138,12 @@ class RaceScreenshotTest : public ::testing::Test {
   }
   /// A race in a location: the countdown, then seconds of driving with the gas held.
   void race(int location, int kind, double seconds) {
-    start_race(rt(), location, kind);
-    frames(3);
-    hold_gas();
-    frames((kind == kChampionship ? 240 : 0) + static_cast<int>(seconds * 60));
+    race_.start_with_gas_held(location, kind);
+    frames(RaceGlSession::countdown_frames(kind) + static_cast<int>(seconds * 60));
   }
 
-  std::unique_ptr<br::test::OffscreenGl> gl_;
-  std::int64_t clock_us_ = 0;
-  input::ScriptedInput input_;
-  fs::path save_;
-  std::unique_ptr<app::Session> session_;
+  RaceGlSession race_{"race"};
+  input::ScriptedInput& input_ = race_.input();
 };
 
 struct ShotCase {
@@ -363,7 +310,7 @@ TEST_F(RaceScreenshotTest, DriversSitInThePlayersAndTheRivalsCars) {
       if (other == car) continue;
       for (engine::Entity* e : parts_of(other)) e->visible = false;
     }
-    const gfx::Point at = gfx::scene_to_screen(session_->renderer().view(), {car->x, car->y});
+    const gfx::Point at = gfx::scene_to_screen(renderer().view(), {car->x, car->y});
     const Changed c = drawn_by([driver] { return std::vector<engine::Entity*>{driver}; });
     EXPECT_GT(c.count_in(at.x - 120, at.y - 160, at.x + 120, at.y + 40), 300) << "no driver drawn in the car";
     for (race_car* other : cars) {

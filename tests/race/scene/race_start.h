@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/engine.h"
+#include "platform/physics/world.h"
 #include "platform/storage/paths.h"
+#include "race/car/car_tire.h"
 #include "race/car/race_car.h"
 #include "race/scene/install.h"
 #include "race/scene/race_state.h"
@@ -63,6 +65,16 @@ inline void start_race(engine::Runtime& rt, int location, int kind) {
 
 /// The player's car of the running race, or nullptr.
 inline race_car* player_car() { return engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get(); }
+
+/// Turns a car on its roof just above the road, so it lands upside down and wrecks.
+inline void turn_onto_its_roof(race_car& car) {
+  phys::World& world = *race_state().physics_world;
+  const phys::Vec2 at = world.position(car.body);
+  world.set_transform(car.body, {at.x, at.y - 150}, 180);
+  for (auto& w : car.whells_objects) {
+    if (car_tire* tire = w.get()) world.set_transform(tire->body, {at.x, at.y - 250}, 0);
+  }
+}
 
 /// Leaves the race for an empty scene.
 inline void end_races(engine::Runtime& rt) { rt.start_scene("rm_free_res"); }

@@ -2,7 +2,7 @@
 // each location over a sky, with its ground. Along the road line the road is drawn and the
 // sky above it stays clear; under the road nothing shows the sky; on a flat stretch the
 // picture stands at its own size (rows and the repeat along the line match the built
-// texture). Each drawing is also written to /tmp/br_road_<location>.png to look at.
+// texture). Each drawing is also written to <build>/screenshots/road_<location>.png to look at.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,9 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
-#include "platform/app/session.h"
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/renderer.h"
 #include "platform/storage/paths.h"
@@ -24,8 +22,7 @@
 #include "race/world/map_spawn.h"
 #include "race/world/road.h"
 #include "runtime/runtime_state.h"
-#include "support/offscreen_gl.h"
-#include "support/temp_dir.h"
+#include "support/screenshot_session.h"
 
 namespace br::race::test {
 namespace {
@@ -82,29 +79,16 @@ struct Drawn {
 class RoadPixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gl_ = std::make_unique<br::test::OffscreenGl>(kWidth, kHeight, "road pixels");
-    ASSERT_TRUE(gl_->ready()) << gl_->error();
-    save_ = folder_.path();
-    app::SessionOptions options;
-    options.gl = true;
-    options.data_root = data_;
-    options.save_root = save_;
-    options.display = options.window = {kWidth, kHeight};
-    session_ = std::make_unique<app::Session>(options);
-    ASSERT_TRUE(session_->ready());
+    ASSERT_TRUE(shots_.ready()) << shots_.error();
     runtime::runtime_state().player_entered_type_race = 0;
     register_road_types();
-  }
-  void TearDown() override {
-    session_.reset();
-    gl_.reset();
   }
 
   // Spawns a track, keeps only its roads and grounds, points the camera at the start of its
   // longest flat stretch and draws one frame.
   Drawn draw_track(const std::string& track, const std::string& screenshot) {
     Drawn out;
-    engine::Runtime& rt = session_->runtime();
+    engine::Runtime& rt = shots_.runtime();
     rt.create<sky_backdrop>(0, 0, 100000);
     EXPECT_TRUE(map_spawn_from_buffer_file(track));
     // Only the roads, their grounds and the sky stay (pickups, arches and decorations of the
@@ -144,11 +128,10 @@ class RoadPixelsTest : public ::testing::Test {
     view.screen_height = kHeight;
     view.drawable_width = kWidth;
     view.drawable_height = kHeight;
-    session_->renderer().set_view(view);
-    session_->frame(input::Frame{}, true, {kWidth, kHeight});
-    out.screen.rgba = session_->renderer().read_pixels(out.screen.width, out.screen.height);
-    gfx::write_png("/tmp/br_road_" + screenshot + ".png",
-                   gfx::Pixels{out.screen.width, out.screen.height, out.screen.rgba});
+    shots_.renderer().set_view(view);
+    shots_.frame();
+    out.screen.rgba = shots_.renderer().read_pixels(out.screen.width, out.screen.height);
+    EXPECT_TRUE(shots_.write("road_" + screenshot + ".png"));
     return out;
   }
 
@@ -162,10 +145,7 @@ class RoadPixelsTest : public ::testing::Test {
   }
 
   fs::path data_ = fs::path(BR_BINARY_DIR) / "data";
-  br::test::TempDir folder_{"br_road_pixels"};
-  fs::path save_;
-  std::unique_ptr<br::test::OffscreenGl> gl_;
-  std::unique_ptr<app::Session> session_;
+  br::test::ScreenshotSession shots_{kWidth, kHeight, "road pixels"};
 };
 
 struct Track {

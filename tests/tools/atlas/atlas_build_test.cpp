@@ -10,6 +10,7 @@
 
 #include "atlas/page_groups.h"
 #include "atlas/pixels.h"
+#include "atlas/sources.h"
 
 namespace atlas {
 namespace {
@@ -261,6 +262,15 @@ TEST_F(AtlasBuild, PageGroupsKeepTheirPicturesOnPagesOfTheirOwn) {
 TEST_F(AtlasBuild, WithoutGroupRulesEveryPictureSharesThePages) {
   ASSERT_TRUE(build_atlas(options).ok);
   EXPECT_EQ(index()["page_groups"], nlohmann::json({kSharedPageGroup}));
+}
+
+TEST_F(AtlasBuild, AnImageNameInTwoGroupFoldersIsNamedWithBothPlaces) {
+  EXPECT_EQ(duplicate_names(options.source), std::vector<std::string>{});
+  put("world/spr_box.svg", rect_svg(40, 20, 0, 0, 40, 20));
+  put("world/spr_anim/0.svg", rect_svg(30, 30, 0, 0, 30, 15));
+  put("world/spr_tree.svg", rect_svg(8, 8, 0, 0, 8, 8));
+  EXPECT_EQ(duplicate_names(options.source), (std::vector<std::string>{"spr_anim: ui/spr_anim, world/spr_anim",
+                                                                       "spr_box: ui/spr_box.svg, world/spr_box.svg"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The shipped pictures of data/images, built through the atlas builder: their pages are valid,
-// every page holds the pictures of one page group only, and each group takes no more pages and
-// less texture memory than packing its frames in shelves.
+// The shipped pictures of data/images, built through the atlas builder: each name stands in one
+// folder only, their pages are valid, every page holds the pictures of one page group only, and
+// each group takes no more pages and less texture memory than packing its frames in shelves.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,6 +57,11 @@ std::pair<int, long long> shelf_packing(const std::vector<Size>& sizes) {
   long long area = 0;
   for (const PageSize& p : pages) area += 1LL * p.width * p.height;
   return {static_cast<int>(pages.size()), area};
+}
+
+// The game finds a picture by its name alone: a second copy elsewhere would never be drawn.
+TEST(ShippedPictures, EveryPictureNameStandsInOneGroupFolderOnly) {
+  EXPECT_EQ(duplicate_names(fs::path(BR_SOURCE_DIR) / "data/images"), std::vector<std::string>{});
 }
 
 TEST(ShippedPictures, PackValidlyByGroupIntoLessMemoryThanShelves) {

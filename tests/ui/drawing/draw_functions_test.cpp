@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/app/offscreen_gl.h"
 #include "platform/app/session.h"
 #include "platform/gfx/image_registry.h"
 #include "platform/gfx/null_renderer.h"
 #include "platform/gfx/renderer.h"
 #include "runtime/runtime_state.h"
-#include "support/offscreen_gl.h"
 #include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
 
@@ -95,7 +95,7 @@ TEST_F(DrawFunctions, LostTargetsAreDeletedSafely) {
 // The same on the real GL renderer: the silhouette comes out upright and in the background
 // colour from top to bottom.
 TEST(DrawFunctionsPixels, SilhouetteOfATallImageIsFilledAndUnflipped) {
-  auto gl = std::make_unique<br::test::OffscreenGl>(64, 64, "outline pixels");
+  auto gl = std::make_unique<app::OffscreenGl>(64, 64, "outline pixels");
   ASSERT_TRUE(gl->ready()) << gl->error();
   br::test::TempDir folder;
   fs::copy(fs::path(BR_SOURCE_DIR) / "data" / "shaders", folder.path() / "shaders", fs::copy_options::recursive);

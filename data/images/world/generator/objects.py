@@ -253,38 +253,6 @@ def arches():
     b += f'<rect x="188" y="282" width="52" height="16" rx="6" fill="#8A94A8" stroke="{O}" stroke-width="3.5"/>\n<circle cx="214" cy="28" r="16" fill="#F4F9FF" stroke="{O}" stroke-width="4"/><circle cx="209" cy="23" r="5" fill="#FFFFFF"/>\n'
     put("spr_launch_arch", 260, 300, b, [130, 300], "Near post of the start and finish arches, drawn after the cars.")
 
-def table_and_marks():
-    # standings table of the results screen: four rows on a white board
-    w, h = 560, 250
-    b = f'<rect x="3" y="3" width="{w-6}" height="{h-6}" rx="22" fill="#FFFFFF" stroke="{O}" stroke-width="4"/>\n'
-    b += f'<rect x="3" y="3" width="{w-6}" height="40" rx="20" fill="#4DA3E8" stroke="{O}" stroke-width="4"/>\n'
-    for i in range(4):
-        y = 52 + i * 48
-        b += f'<rect x="14" y="{y}" width="{w-28}" height="40" rx="12" fill="{["#FFF1C2", "#EEF5FB", "#FFF1C2", "#EEF5FB"][i]}"/>\n'
-    put("spr_finsh_table", w, h, b, comment="Board under the standings.")
-    for name, flip in (("spr_flag_1", False), ("spr_flag_2", True)):
-        b = f'<path d="M8 4 V84" stroke="{O}" stroke-width="6" stroke-linecap="round"/><path d="M8 4 V84" stroke="#B7C0D0" stroke-width="2.5" stroke-linecap="round"/>\n'
-        b += f'<path d="M10 8 Q30 0 50 8 T90 8 V44 Q70 36 50 44 T10 44 Z" fill="#FFFFFF" stroke="{O}" stroke-width="3.5" stroke-linejoin="round"/>\n'
-        cells = ""
-        for i in range(5):
-            for j in range(3):
-                if (i + j) % 2 == 0:
-                    cells += f'<rect x="{10+i*16}" y="{8+j*12}" width="16" height="12"/>'
-        b += f'<clipPath id="c"><path d="M10 8 Q30 0 50 8 T90 8 V44 Q70 36 50 44 T10 44 Z"/></clipPath><g clip-path="url(#c)" fill="{O}">{cells}</g>\n'
-        b += f'<path d="M10 8 Q30 0 50 8 T90 8 V44 Q70 36 50 44 T10 44 Z" fill="none" stroke="{O}" stroke-width="3.5" stroke-linejoin="round"/><circle cx="8" cy="4" r="5" fill="#FFD25A" stroke="{O}" stroke-width="2.5"/>\n'
-        if flip: b = f'<g transform="translate(96 0) scale(-1 1)">{b}</g>'
-        put(name, 96, 90, b, comment="Chequered flag beside the title.")
-    # progress road markers
-    def post(fill, mark):
-        b = f'<rect x="18" y="10" width="8" height="44" rx="4" fill="#8A94A8" stroke="{O}" stroke-width="2.5"/>\n'
-        b += f'<rect x="4" y="2" width="36" height="24" rx="7" fill="{fill}" stroke="{O}" stroke-width="3"/>\n{mark}'
-        return b
-    put("spr_start_0", 44, 56, post("#5BC236", f'<path d="M16 8 L30 14 L16 20 Z" fill="#FFFFFF" stroke="{O}" stroke-width="2" stroke-linejoin="round"/>\n'), [22, 54], "Start post of the progress road.")
-    cells = "".join(f'<rect x="{8+i*7}" y="{6+j*8}" width="7" height="8" fill="{O}"/>' for i in range(4) for j in range(2) if (i + j) % 2 == 0)
-    put("spr_finish_0", 44, 56, post("#FFFFFF", cells + "\n"), [22, 54], "Finish post of the progress road.")
-    b = f'<rect x="8" y="4" width="8" height="40" rx="4" fill="#FFB000" stroke="{O}" stroke-width="2.5"/>\n<circle cx="12" cy="6" r="6" fill="#FFD25A" stroke="{O}" stroke-width="2.5"/>\n'
-    put("spr_start_finish_1", 24, 46, b, [12, 44], "A small post at either end of the progress road.")
-
 def cave_ufo():
     b = f'<ellipse cx="90" cy="70" rx="86" ry="56" fill="#CDEFFB" opacity="0.6" stroke="#7CC0E6" stroke-width="3"/>\n'
     b += f'<ellipse cx="90" cy="58" rx="30" ry="24" fill="#B8F0E0" stroke="{O}" stroke-width="3"/><circle cx="82" cy="56" r="6" fill="#7BC043" stroke="{O}" stroke-width="2"/><circle cx="98" cy="56" r="6" fill="#7BC043" stroke="{O}" stroke-width="2"/><circle cx="82" cy="56" r="2.5" fill="{O}"/><circle cx="98" cy="56" r="2.5" fill="{O}"/>\n'
@@ -306,5 +274,5 @@ def main():
     medal("spr_medal_distance", 64, ("#29ABE2", "#8FD8F7"), "#FFE066", "#E89B00", False)
     medal("spr_medal_finish", 80, ("#F0473C", "#FFB0A8"), "#FFE066", "#E89B00", True)
     countdown(); snowflakes(); firework(); upgrade_particles(); logs(); stone_bridge(); metal_bridge(); hanging_bridge()
-    arches(); table_and_marks(); cave_ufo(); mine_props()
+    arches(); cave_ufo(); mine_props()
     return S

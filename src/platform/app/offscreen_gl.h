@@ -1,12 +1,12 @@
 #pragma once
-// A hidden window with a current OpenGL ES 3.0 context, for pixel tests and screenshots of the
-// real renderer (SDL's offscreen driver gives one without a display). Build an app::Session
-// with gl = true while it lives.
+// A hidden window with a current OpenGL ES 3.0 context, for drawing through the real renderer
+// with no display: pixel tests, screenshots and benchmarks (SDL's offscreen video driver, the
+// default unless SDL_VIDEODRIVER names another). Build an app::Session with gl = true while it lives.
 #include <string>
 
 struct SDL_Window;
 
-namespace br::test {
+namespace br::app {
 
 class OffscreenGl {
  public:
@@ -27,4 +27,4 @@ class OffscreenGl {
   std::string error_;
 };
 
-}  // namespace br::test
+}  // namespace br::app

@@ -1,10 +1,12 @@
-#include "support/offscreen_gl.h"
+#include "platform/app/offscreen_gl.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 
-namespace br::test {
+namespace br::app {
 
 OffscreenGl::OffscreenGl(int width, int height, const char* title) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = SDL_GetError();
     return;
@@ -33,4 +35,4 @@ OffscreenGl::~OffscreenGl() {
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-}  // namespace br::test
+}  // namespace br::app
