@@ -5,7 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/gfx/gl_renderer_impl.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/page_file.h"
 
 namespace br::gfx::gl {
 namespace {
@@ -30,7 +30,7 @@ TextureId GlRenderer::upload_file(const std::string& path, bool repeat) {
   // every scene's loading.
   int width = 0, height = 0;
   TextureId id = 0;
-  const bool banded = read_png_bands(
+  const bool banded = read_picture_bands(
       path, kUploadBandRows, width, height, [&](int first_row, int rows, std::span<const std::uint8_t> rgba) {
         if (!id) id = create_texture(width, height, {}, repeat);
         glBindTexture(GL_TEXTURE_2D, textures_.at(id).gl);
@@ -40,8 +40,8 @@ TextureId GlRenderer::upload_file(const std::string& path, bool repeat) {
       });
   if (banded) return id;
   if (id) free_texture(id);  // damaged part-way
-  // Interlaced PNGs and other formats: decoded whole.
-  auto pixels = read_png(path);
+  // Interlaced PNGs and other formats: decoded whole (a page file that failed is damaged).
+  auto pixels = is_page_file(path) ? std::nullopt : read_png(path);
   return pixels ? create_texture(pixels->width, pixels->height, pixels->rgba, repeat) : 0;
 }
 

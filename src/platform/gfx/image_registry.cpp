@@ -7,7 +7,7 @@
 
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/page_file.h"
 
 namespace br::gfx {
 namespace {
@@ -144,7 +144,7 @@ void ImageRegistry::read_masks() {
       for (std::size_t k = 0; k < masks_[i].size(); ++k) {
         const Frame& f = images_[i].frames[k];
         if (f.kind != SourceKind::page || f.source != page) continue;
-        if (!tried) pixels = read_png(pages_[page]), tried = true;
+        if (!tried) pixels = read_picture(pages_[page]), tried = true;
         if (pixels) masks_[i][k] = frame_mask(*pixels, f);
       }
     }
