@@ -11,6 +11,7 @@
 #include "runtime/controllers.h"
 #include "runtime/images.h"
 #include "runtime/runtime_state.h"
+#include "runtime/scene_pages.h"
 
 namespace br::runtime {
 
@@ -81,6 +82,8 @@ void free_res::on_scene_start() {
     FreeRes();
     gfx::Renderer* r = app::platform().renderer;
     if (r && (left_ == kRaceScene) != (rmm == kRaceScene)) r->release_pictures();
+    // The target's pages decode while this passage frame is drawn.
+    if (r) r->prefetch_page_groups(scene_page_groups(rmm));
     alarms[1] = 1;
   } else if (scene == rmm) {
     destroy();

@@ -92,6 +92,11 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
   for (const auto& page : index.array("pages")) {
     pages_.push_back(page.is_string() ? folder + page.get<std::string>() : std::string{});
   }
+  page_groups_.assign(pages_.size(), std::string{});
+  const nlohmann::json& groups = index.array("page_groups");
+  for (std::size_t i = 0; i < groups.size() && i < pages_.size(); ++i) {
+    if (groups[i].is_string()) page_groups_[i] = groups[i].get<std::string>();
+  }
   for (const auto& [name, path] : index.object("textures").node().items()) {
     if (path.is_string()) textures_[name] = folder + path.get<std::string>();  // beside the pages
   }

@@ -48,7 +48,7 @@ class GlPictureMemory : public GlFixture {
       }
     ASSERT_TRUE(write_page(page_1().string(), page.width, page.height, page.rgba));
     std::ofstream(root_ / "atlas" / "index.json") << R"({
-      "scale": 1, "pages": ["page_0.png", "page_1.zrgba"],
+      "scale": 1, "pages": ["page_0.png", "page_1.zrgba"], "page_groups": ["reds", "greens"],
       "images": {
         "spr_red": {"width": 20, "height": 10, "xorigin": 0, "yorigin": 0, "bbox": [0, 0, 19, 9],
                     "frames": [{"page": 0, "x": 0, "y": 0, "w": 20, "h": 10}]},
@@ -168,6 +168,63 @@ TEST_F(GlPictureMemory, APageWhoseFileIsGoneOrDamagedDrawsThePlaceholderWithOneL
     for (const auto& line : log.lines()) lines += line.find("cannot load") != std::string::npos;
     EXPECT_EQ(lines, 1);
   }
+}
+
+// A scene change as the runtime makes it: the prefetch is asked for in the passage scene's
+// start, the passage scene draws a frame, then the target scene begins.
+class GlPrefetch : public GlPictureMemory {
+ protected:
+  void change_scene_prefetching(const std::vector<std::string>& groups) {
+    r_->prefetch_page_groups(groups);
+    r_->begin_scene();  // the passage scene
+    frame(false);
+    r_->begin_scene();     // the target
+    finish_prefetch(*r_);  // so that the files can change: the pixels were read before
+  }
+  int cannot_load_lines(const test::LogCapture& log) const {
+    int lines = 0;
+    for (const auto& line : log.lines()) lines += line.find("cannot load") != std::string::npos;
+    return lines;
+  }
+};
+
+TEST_F(GlPrefetch, APrefetchedPageDrawsFromItsDecodedPixelsInTheSceneItWasAskedFor) {
+  frame(false);
+  change_scene_prefetching({"greens"});
+  fs::remove(page_1());  // so only the prefetched pixels can draw it
+  test::LogCapture log;
+  frame(true);
+  EXPECT_EQ(screen().at(33, 33), green);
+  EXPECT_EQ(screen().at(2, 2), red);
+  EXPECT_EQ(cannot_load_lines(log), 0);
+}
+
+TEST_F(GlPrefetch, APrefetchedPageTheScenesFirstFrameDoesNotDrawIsDroppedAfterIt) {
+  frame(false);
+  change_scene_prefetching({"greens"});
+  frame(false);  // the target's first frame draws no green
+  fs::remove(page_1());
+  test::LogCapture log;
+  frame(true);
+  EXPECT_EQ(screen().at(31, 31), magenta) << "the decoded pixels are gone with the file";
+  EXPECT_EQ(cannot_load_lines(log), 1);
+}
+
+TEST_F(GlPrefetch, OnlyTheAskedGroupsPagesThatAreNotInMemoryArePrefetched) {
+  frame(true);  // both pages in memory
+  r_->release_pictures();
+  frame(false);  // red loads again; green stays released
+  change_scene_prefetching({"reds", "greens"});
+  fs::remove(page_1());
+  fs::remove(root_ / "atlas" / "page_0.png");
+  test::LogCapture log;
+  frame(true);
+  EXPECT_EQ(screen().at(33, 33), green) << "the released page was prefetched";
+  EXPECT_EQ(screen().at(2, 2), red) << "the page in memory stays";
+  EXPECT_EQ(cannot_load_lines(log), 0);
+  change_scene_prefetching({"unknown group"});
+  frame(true);
+  EXPECT_EQ(screen().at(2, 2), red);
 }
 
 TEST_F(GlPictureMemory, TheHeapStaysFlatOverManyFramesOfStreamedDraws) {
