@@ -4,10 +4,12 @@
 // locations, race start and results window, three times round. For each stop it measures the
 // wall time from the scene change (or the window's opening) to the end of the first frame drawn
 // after it, GPU work included: the scene's creation, the texts it renders and the pictures it
-// loads. Also how much of that the native text rasteriser took, how long the frame's end waited
-// for the GPU, and a frame of the settled scene beside it. Prints a table against the 100 ms goal.
+// loads. Also the main thread's CPU time in that span (on a loaded machine the wall time is
+// mostly waiting for a core), how much the native text rasteriser took, how long the frame's
+// end waited for the GPU, and a frame of the settled scene beside it. Prints a table against the 100 ms goal.
 //   bench_scene_first_frame [LOCALE] [ROUNDS]   (en and 3 by default; "ar" tours the rasterised texts)
 #include <epoxy/gl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +60,14 @@ double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// CPU time of the calling thread, ms: on a loaded machine the wall time of a first frame is
+// mostly waiting for a core, while this is the work the main thread did.
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Notes when the runtime leaves a scene (the moment the next one starts to be made) and the
 // rasteriser's time so far then, and counts the scenes started.
 class scene_clock : public engine::Entity {
@@ -65,10 +75,12 @@ class scene_clock : public engine::Entity {
   const double* raster_ms = nullptr;
   Clock::time_point changed = Clock::now();
   double raster_at_change = 0;
+  double cpu_at_change = 0;
   int starts = 0;
   void on_create() override { persistent = true; }
   void on_scene_end() override {
     changed = Clock::now();
+    cpu_at_change = thread_cpu_ms();
     raster_at_change = raster_ms ? *raster_ms : 0;
   }
   void on_scene_start() override { ++starts; }
@@ -82,6 +94,7 @@ struct Stop {
   std::function<void()> go;           // what the menus call to get there
   bool window = false;                // a window over the current scene: timed from the call
   std::vector<double> first_frame;    // ms, one a round
+  std::vector<double> main_cpu;       // ms of the main thread's CPU time in that span
   std::vector<double> rasterising;    // ms of the native rasteriser inside that first frame
   std::vector<double> gpu_wait;       // ms of that frame's end spent waiting for the GPU to finish
   std::vector<double> settled_frame;  // ms of a frame once the scene has settled
@@ -137,6 +150,7 @@ class Tour {
   bool visit(Stop& stop) {
     Clock::time_point start = Clock::now();
     double raster_at_start = raster_ms_;
+    double cpu_at_start = thread_cpu_ms();
     const int starts = clock_->starts;
     stop.go();
     if (!stop.window) {
@@ -147,9 +161,11 @@ class Tour {
       if (!arrived()) return fail(std::string("never reached ") + stop.scene + " (in " + scene() + ")");
       start = clock_->changed;
       raster_at_start = clock_->raster_at_change;
+      cpu_at_start = clock_->cpu_at_change;
     }
     frame();
     stop.first_frame.push_back(ms_since(start));
+    stop.main_cpu.push_back(thread_cpu_ms() - cpu_at_start);
     stop.gpu_wait.push_back(last_gpu_wait_ms_);
     stop.rasterising.push_back(raster_ms_ - raster_at_start);
     for (int i = 0; i < kStayFrames; ++i) frame();
@@ -230,19 +246,19 @@ int main(int argc, char** argv) {
 
   std::printf("first frame after each scene change (%s, %d rounds; goal: at most %.0f ms)\n", locale.c_str(), rounds,
               kGoalMs);
-  std::printf("%-20s %12s %14s %12s %12s %14s %12s  %s\n", "scene", "first ms", "(rasterising)", "(gpu wait)",
-              "later ms", "(rasterising)", "settled ms", "goal");
+  std::printf("%-20s %12s %12s %14s %12s %12s %12s %14s %12s  %s\n", "scene", "first ms", "(main cpu)", "(rasterising)",
+              "(gpu wait)", "later ms", "(main cpu)", "(rasterising)", "settled ms", "goal");
   bool all_met = true;
   for (const Stop& stop : stops) {
     const double first = stop.first_frame.front();
     std::vector<double> later(stop.first_frame.begin() + 1, stop.first_frame.end());
     std::vector<double> later_raster(stop.rasterising.begin() + 1, stop.rasterising.end());
+    std::vector<double> later_cpu(stop.main_cpu.begin() + 1, stop.main_cpu.end());
     const double worst = std::max(first, later.empty() ? 0.0 : median(later));
     all_met = all_met && worst <= kGoalMs;
-    std::printf("%-20s %12.1f %14.1f %12.1f %12.1f %14.1f %12.1f  %s\n", stop.name, first, stop.rasterising.front(),
-                stop.gpu_wait.front(), later.empty() ? 0.0 : median(later),
-                later_raster.empty() ? 0.0 : median(later_raster), median(stop.settled_frame),
-                worst <= kGoalMs ? "met" : "OVER");
+    std::printf("%-20s %12.1f %12.1f %14.1f %12.1f %12.1f %12.1f %14.1f %12.1f  %s\n", stop.name, first,
+                stop.main_cpu.front(), stop.rasterising.front(), stop.gpu_wait.front(), median(later),
+                median(later_cpu), median(later_raster), median(stop.settled_frame), worst <= kGoalMs ? "met" : "OVER");
   }
   std::printf("%s\n", all_met ? "every scene within the goal" : "some scenes over the goal");
   return 0;

@@ -2,7 +2,7 @@
 
 #include "platform/app/platform.h"
 #include "platform/core/log.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/page_file.h"
 #include "platform/gfx/renderer.h"
 #include "platform/storage/paths.h"
 #include "runtime/boot.h"
@@ -17,7 +17,7 @@ using app::renderer;
 gfx::ImageId load_centred(gfx::Renderer& r, std::string_view path, gfx::TextureId& texture) {
   const auto file = storage::resolve(storage::Root::data, path);
   if (!file) return 0;
-  const auto pixels = gfx::read_png(file->string());
+  const auto pixels = gfx::read_picture(file->string());
   if (!pixels || pixels->width <= 0 || pixels->height <= 0) return 0;
   texture = r.create_texture(pixels->width, pixels->height, pixels->rgba);
   if (texture == 0) return 0;

@@ -11,6 +11,7 @@
 #include "runtime/controllers.h"
 #include "runtime/images.h"
 #include "runtime/runtime_state.h"
+#include "runtime/scene_pages.h"
 
 namespace br::runtime {
 
@@ -87,6 +88,8 @@ void free_res::on_scene_start() {
     gfx::Renderer* r = app::platform().renderer;
     const bool release = r && (left_ == kRaceScene) != (rmm == kRaceScene);
     if (release) r->release_pictures();
+    // The target's pages decode while this passage is drawn.
+    if (r) r->prefetch_page_groups(scene_page_groups(rmm));
     alarms[1] = release ? kReleaseSettleFrames : 1;
   } else if (scene == rmm) {
     destroy();

@@ -1,7 +1,8 @@
 #include "data/built_data.h"
 
-#include <array>
 #include <fstream>
+
+#include "platform/gfx/page_file.h"
 
 namespace br::datatest {
 
@@ -23,18 +24,10 @@ AtlasIndex load_atlas_index() {
   return index;
 }
 
-std::optional<std::pair<std::uint32_t, std::uint32_t>> png_size(const std::filesystem::path& file) {
-  // Signature (8 bytes), IHDR length and type (8), then width and height, big-endian.
-  std::array<unsigned char, 24> head{};
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return std::nullopt;
-  auto be32 = [&](std::size_t at) {
-    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
-           std::uint32_t{head[at + 3]};
-  };
-  return std::pair{be32(16), be32(20)};
+std::optional<std::pair<std::uint32_t, std::uint32_t>> page_size(const std::filesystem::path& file) {
+  int width = 0, height = 0;
+  if (!gfx::read_page_size(file.string(), width, height)) return std::nullopt;
+  return std::pair{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
 }
 
 std::uintmax_t folder_bytes(const std::filesystem::path& root) {

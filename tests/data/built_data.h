@@ -27,8 +27,8 @@ struct AtlasIndex {
 /// The index of <data>/atlas/index.json; empty sets when the file is missing or corrupt.
 AtlasIndex load_atlas_index();
 
-/// Width and height of a PNG file from its header, or nullopt when it is not a PNG.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> png_size(const std::filesystem::path& file);
+/// Width and height of an atlas page file from its header, or nullopt when it is not one.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> page_size(const std::filesystem::path& file);
 
 /// Bytes of every regular file below `root`.
 std::uintmax_t folder_bytes(const std::filesystem::path& root);

@@ -189,8 +189,8 @@ TEST_F(GameData, AtlasPagesFitTheTextureLimit) {
   ASSERT_FALSE(index_->pages.empty());
   std::vector<std::pair<std::uint32_t, std::uint32_t>> sizes;
   for (const std::string& page : index_->pages) {
-    const auto size = png_size(data_folder() / "atlas" / page);
-    ASSERT_TRUE(size) << page << " is not a PNG";
+    const auto size = page_size(data_folder() / "atlas" / page);
+    ASSERT_TRUE(size) << page << " is not a page file";
     EXPECT_LE(size->first, kMaxSide) << page;
     EXPECT_LE(size->second, kMaxSide) << page;
     sizes.push_back(*size);

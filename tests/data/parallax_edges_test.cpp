@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/built_data.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/page_file.h"
 
 namespace br::datatest {
 namespace {
@@ -33,7 +33,7 @@ TEST(ParallaxEdges, BackgroundLayersHaveNoOutlineDownTheirSides) {
     const int page = frame.value("page", -1);
     ASSERT_TRUE(page >= 0 && page < static_cast<int>(index.pages.size())) << name;
     if (!pages.contains(page)) {
-      auto pixels = gfx::read_png((data_folder() / "atlas" / index.pages[static_cast<std::size_t>(page)]).string());
+      auto pixels = gfx::read_picture((data_folder() / "atlas" / index.pages[static_cast<std::size_t>(page)]).string());
       ASSERT_TRUE(pixels) << index.pages[static_cast<std::size_t>(page)];
       pages[page] = std::move(*pixels);
     }

@@ -14,6 +14,7 @@
 #include "atlas/pixels.h"
 #include "atlas/raster_cache.h"
 #include "atlas/sources.h"
+#include "platform/gfx/page_file.h"
 
 namespace atlas {
 namespace fs = std::filesystem;
@@ -46,6 +47,13 @@ std::array<int, 4> opaque_box(const std::vector<Pixels>& frames, int scale) {
         }
   if (right < 0) return {0, 0, 0, 0};
   return {left / scale, top / scale, right / scale, bottom / scale};
+}
+
+// A picture loaded by path, in the format its name asks for: the page format for the large
+// screen backgrounds a scene's first frame waits for, PNG otherwise.
+bool save_picture_file(const Pixels& picture, const fs::path& path) {
+  if (path.extension() != br::gfx::kPageFileExtension) return save_png(picture, path);
+  return br::gfx::write_page(path.string(), picture.width, picture.height, picture.rgba);
 }
 
 bool rasterise(RasterCache& cache, Built& image) {
@@ -117,7 +125,7 @@ BuildResult build_atlas(const BuildOptions& options) {
         continue;
       }
       fs::create_directories((options.out.parent_path() / file).parent_path(), ec);
-      if (!save_png(image.frames[0], options.out.parent_path() / file)) result.ok = false;
+      if (!save_picture_file(image.frames[0], options.out.parent_path() / file)) result.ok = false;
       ++result.images;
       continue;
     }
@@ -164,14 +172,22 @@ BuildResult build_atlas(const BuildOptions& options) {
     ++result.images;
   }
 
+  // Pages in the game's fast-decoding page format; pictures loaded by path stay PNG.
+  const auto page_file = [](std::size_t i) { return "page_" + std::to_string(i) + br::gfx::kPageFileExtension; };
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    const std::string file = "page_" + std::to_string(i) + ".png";
-    if (!save_png(pages[i], options.out / file)) result.ok = false;
+    const std::string file = page_file(i);
+    if (!br::gfx::write_page((options.out / file).string(), pages[i].width, pages[i].height, pages[i].rgba)) {
+      std::cerr << "atlas: cannot write " << (options.out / file).string() << "\n";
+      result.ok = false;
+    }
     index["pages"].push_back(file);
   }
   index["page_groups"] = grouped.page_groups;
   // Pages left over from a larger earlier build would only confuse a reader of the folder.
-  for (std::size_t i = pages.size(); fs::remove(options.out / ("page_" + std::to_string(i) + ".png"), ec); ++i) {
+  for (std::size_t i = pages.size(); fs::remove(options.out / page_file(i), ec); ++i) {
+  }
+  // So would the PNG pages of builds before the page format.
+  for (std::size_t i = 0; fs::remove(options.out / ("page_" + std::to_string(i) + ".png"), ec); ++i) {
   }
   result.pages = static_cast<int>(pages.size());
   std::ofstream(options.out / "index.json") << index.dump(1) << "\n";

@@ -311,7 +311,7 @@ put("spr_background_menu", background_menu(), scale=1)
 # a screen-wide picture: at 2x it would not fit an atlas page
 put("spr_frame_main_menu_frame", frame_main_menu(), scale=1)
 put("spr_sky_menu_mask", sky_mask(), scale=1)
-put("spr_main_menu_car_frame", main_menu_car_picture(), file="sprites/spr_main_menu_car_frame.png")
+put("spr_main_menu_car_frame", main_menu_car_picture(), file="sprites/spr_main_menu_car_frame.zrgba")
 put("spr_setting_btn", corner_button(YELLOW, icon_gear))
 put("spr_account_btn", corner_button(BLUE, icon_person))
 put("spr_championship_btn", wide_button(300, 118, GREEN, icon_cup, 60))

@@ -232,8 +232,8 @@ put("spr_back_gray_btn_garage", pill_button(GREY))
 put("spr_next_green_btn_garage", pill_button(GREEN))
 put("spr_mage_change_btn", change_driver_button())
 put("spr_change_skin_logo", *[driver_head(name) for name in DRIVER_NAMES])
-put("spr_garage_background", garage_background(), scale=1, file="sprites/spr_garage_background.png")
-put("spr_change_skin_bg", change_skin_background(), scale=1, file="sprites/spr_change_skin_bg.png")
+put("spr_garage_background", garage_background(), scale=1, file="sprites/spr_garage_background.zrgba")
+put("spr_change_skin_bg", change_skin_background(), scale=1, file="sprites/spr_change_skin_bg.zrgba")
 
 
 def write():

@@ -17,7 +17,7 @@ void main_menu_car_frame::on_create() {
   if (!r) return;
   frame_image = r->image("spr_frame_main_menu_frame");
   mask_image = r->image("spr_sky_menu_mask");
-  car_picture = runtime::load_sprite("spr_main_menu_car_frame", "sprites\\spr_main_menu_car_frame.png");
+  car_picture = runtime::load_sprite("spr_main_menu_car_frame", "sprites\\spr_main_menu_car_frame.zrgba");
 }
 
 void main_menu_car_frame::build_surface() {

@@ -21,10 +21,10 @@ void UI_background::on_create() {
   if (!r) return;
   const std::string& scene = runtime().scene_name();
   if (scene == "rm_garage") {
-    sprite_index = runtime::load_sprite("spr_garage_background", "sprites\\spr_garage_background.png");
+    sprite_index = runtime::load_sprite("spr_garage_background", "sprites\\spr_garage_background.zrgba");
     is_loaded_sprite = true;
   } else if (scene == "rm_skin_change") {
-    sprite_index = runtime::load_sprite("spr_change_skin_bg", "sprites\\spr_change_skin_bg.png");
+    sprite_index = runtime::load_sprite("spr_change_skin_bg", "sprites\\spr_change_skin_bg.zrgba");
     is_loaded_sprite = true;
   } else {
     sprite_index = r->image("spr_background_menu");

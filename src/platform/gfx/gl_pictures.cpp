@@ -1,11 +1,16 @@
 // Picture memory of the GL renderer: textures loaded from picture files (atlas pages, repeat
 // textures, picture files) are released while no scene draws them and loaded again, under the
-// same id, by the next draw that needs them.
+// same id, by the next draw that needs them. A scene change can have the next scene's pages
+// decoded off the drawing thread beforehand; the upload stays on the drawing thread.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/gfx/gl_renderer_impl.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/page_file.h"
 
 namespace br::gfx::gl {
 namespace {
@@ -26,11 +31,12 @@ std::string mebibytes(std::size_t bytes) {
 }  // namespace
 
 TextureId GlRenderer::upload_file(const std::string& path, bool repeat) {
+  if (auto pixels = take_prefetched(path)) return create_texture(pixels->width, pixels->height, pixels->rgba, repeat);
   // A band at a time: a whole decoded page beside the driver's own copy would be the peak of
   // every scene's loading.
   int width = 0, height = 0;
   TextureId id = 0;
-  const bool banded = read_png_bands(
+  const bool banded = read_picture_bands(
       path, kUploadBandRows, width, height, [&](int first_row, int rows, std::span<const std::uint8_t> rgba) {
         if (!id) id = create_texture(width, height, {}, repeat);
         glBindTexture(GL_TEXTURE_2D, textures_.at(id).gl);
@@ -40,8 +46,8 @@ TextureId GlRenderer::upload_file(const std::string& path, bool repeat) {
       });
   if (banded) return id;
   if (id) free_texture(id);  // damaged part-way
-  // Interlaced PNGs and other formats: decoded whole.
-  auto pixels = read_png(path);
+  // Interlaced PNGs and other formats: decoded whole (a page file that failed is damaged).
+  auto pixels = is_page_file(path) ? std::nullopt : read_png(path);
   return pixels ? create_texture(pixels->width, pixels->height, pixels->rgba, repeat) : 0;
 }
 
@@ -98,12 +104,56 @@ std::size_t GlRenderer::release_undrawn(std::uint64_t since) {
 void GlRenderer::begin_scene() {
   scene_start_frame_ = frame_ + 1;  // the next frame is the new scene's first
   release_at_ = scene_start_frame_ + kSceneSettleFrames;
+  if (prefetch_frame_ && frame_ > *prefetch_frame_) {
+    // The scene the prefetch is for: its pixels are held for its first frame only.
+    prefetch_frame_.reset();
+    prefetch_drop_at_ = scene_start_frame_ + 1;
+  }
+}
+
+void GlRenderer::prefetch_page_groups(const std::vector<std::string>& groups) {
+  using Decoded = std::promise<std::optional<Pixels>>;
+  auto jobs = std::make_shared<std::vector<std::pair<std::string, Decoded>>>();
+  const auto& page_groups = registry_.page_groups();
+  for (std::size_t page = 0; page < pages_.size() && page < page_groups.size(); ++page) {
+    if (std::find(groups.begin(), groups.end(), page_groups[page]) == groups.end()) continue;
+    const std::string& path = registry_.pages()[page];
+    const auto loaded = textures_.find(pages_[page]);
+    if ((loaded != textures_.end() && loaded->second.gl) || prefetched_.contains(path)) continue;
+    prefetched_.emplace(path, jobs->emplace_back(path, Decoded{}).second.get_future());
+  }
+  if (jobs->empty()) return;
+  std::erase_if(prefetch_workers_, [](const std::future<void>& w) {
+    return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  prefetch_workers_.push_back(std::async(std::launch::async, [jobs] {
+    for (auto& [path, decoded] : *jobs) decoded.set_value(read_picture(path));
+  }));
+  prefetch_frame_ = frame_;
+  prefetch_drop_at_.reset();
+}
+
+std::optional<Pixels> GlRenderer::take_prefetched(const std::string& path) {
+  auto it = prefetched_.find(path);
+  if (it == prefetched_.end()) return std::nullopt;
+  std::optional<Pixels> pixels = it->second.get();
+  prefetched_.erase(it);
+  return pixels;
+}
+
+void GlRenderer::drop_prefetched() {
+  prefetched_.clear();  // a future still decoding is waited for by the worker's own future
+  for (std::future<void>& worker : prefetch_workers_) worker.wait();
+  prefetch_workers_.clear();
+  prefetch_drop_at_.reset();
+  prefetch_frame_.reset();
 }
 
 void GlRenderer::release_pictures() { release_undrawn(frame_ + 1); }
 
 void GlRenderer::begin_picture_frame() {
   ++frame_;
+  if (prefetch_drop_at_ && frame_ >= *prefetch_drop_at_) drop_prefetched();
   if (release_at_ && frame_ >= *release_at_) {
     release_at_.reset();
     release_undrawn(scene_start_frame_);
@@ -111,3 +161,13 @@ void GlRenderer::begin_picture_frame() {
 }
 
 }  // namespace br::gfx::gl
+
+namespace br::gfx {
+
+void finish_prefetch(Renderer& renderer) {
+  if (auto* gl = dynamic_cast<gl::GlRenderer*>(&renderer)) {
+    for (std::future<void>& worker : gl->prefetch_workers_) worker.wait();
+  }
+}
+
+}  // namespace br::gfx

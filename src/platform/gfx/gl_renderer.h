@@ -18,4 +18,9 @@ std::unique_ptr<Renderer> make_gl_renderer(const std::string& data_root);
 /// renderers.
 void set_textures_per_batch(Renderer& renderer, int count);
 
+/// Waits until the pages asked for by prefetch_page_groups are decoded, for tests that change
+/// the files afterwards and need to know which read the renderer used. Does nothing to other
+/// renderers.
+void finish_prefetch(Renderer& renderer);
+
 }  // namespace br::gfx

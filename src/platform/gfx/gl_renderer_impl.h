@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,6 +18,7 @@
 #include "platform/gfx/gl_frames_in_flight.h"
 #include "platform/gfx/gl_renderer.h"
 #include "platform/gfx/gl_shader.h"
+#include "platform/gfx/png_file.h"
 #include "platform/gfx/render_state.h"
 #include "platform/gfx/renderer.h"
 
@@ -87,6 +89,7 @@ class GlRenderer final : public Renderer {
                              double yorigin) override;
   void begin_scene() override;
   void release_pictures() override;
+  void prefetch_page_groups(const std::vector<std::string>& groups) override;
 
   void draw_image_ext(ImageId image, int frame, double x, double y, double xscale, double yscale, double angle,
                       Colour colour, double alpha) override;
@@ -159,6 +162,11 @@ class GlRenderer final : public Renderer {
   TextureId upload_file(const std::string& path, bool repeat);
   // A texture from a picture file that can be released and loaded again; 0 when unreadable.
   TextureId load_file_texture(const std::string& path, bool repeat);
+  // The pixels a prefetch decoded for that file, taken out of the prefetch (waiting for its
+  // decoding to finish); nothing when it was not prefetched or could not be decoded.
+  std::optional<Pixels> take_prefetched(const std::string& path);
+  // Drops every prefetched picture no draw took (waiting for the decoding under way).
+  void drop_prefetched();
   // Releases the file textures not drawn since that frame; returns the bytes released.
   std::size_t release_undrawn(std::uint64_t since);
   // Counts the frame; releases what a new scene has not drawn once it has settled.
@@ -177,6 +185,7 @@ class GlRenderer final : public Renderer {
   int batch_slot_for(GLuint texture);
   void draw_batch_of_textures();
   friend void br::gfx::set_textures_per_batch(Renderer& renderer, int count);
+  friend void br::gfx::finish_prefetch(Renderer& renderer);
   // Forgets a GL texture name the batch may still hold (the name is being reused).
   void forget_batch_texture(GLuint texture);
   // Binds program, projection, texture, blend mode and write mask for a draw.
@@ -227,6 +236,13 @@ class GlRenderer final : public Renderer {
 
   std::map<VertexBufferId, Buffer> buffers_;
   VertexBufferId next_buffer_ = 1;
+
+  // Pictures being decoded, or decoded, for the next scene, by file path; one worker decodes
+  // a prefetch's files in turn, so a phone's few cores are not all taken.
+  std::map<std::string, std::future<std::optional<Pixels>>, std::less<>> prefetched_;
+  std::vector<std::future<void>> prefetch_workers_;
+  std::optional<std::uint64_t> prefetch_frame_;    // the frame asked in, until its scene begins
+  std::optional<std::uint64_t> prefetch_drop_at_;  // the frame whose start drops what is left
 
   std::uint64_t frame_ = 0;                  // frames begun
   std::uint64_t scene_start_frame_ = 0;      // the frame the current scene started in

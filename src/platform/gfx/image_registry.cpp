@@ -8,7 +8,7 @@
 #include "platform/core/assert.h"
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/page_file.h"
 
 namespace br::gfx {
 namespace {
@@ -93,6 +93,11 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
   for (const auto& page : index.array("pages")) {
     pages_.push_back(page.is_string() ? folder + page.get<std::string>() : std::string{});
   }
+  page_groups_.assign(pages_.size(), std::string{});
+  const nlohmann::json& groups = index.array("page_groups");
+  for (std::size_t i = 0; i < groups.size() && i < pages_.size(); ++i) {
+    if (groups[i].is_string()) page_groups_[i] = groups[i].get<std::string>();
+  }
   for (const auto& [name, path] : index.object("textures").node().items()) {
     if (path.is_string()) textures_[name] = folder + path.get<std::string>();  // beside the pages
   }
@@ -145,7 +150,7 @@ void ImageRegistry::read_masks() {
       for (std::size_t k = 0; k < masks_[i].size(); ++k) {
         const Frame& f = images_[i].frames[k];
         if (f.kind != SourceKind::page || f.source != page) continue;
-        if (!tried) pixels = read_png(pages_[page]), tried = true;
+        if (!tried) pixels = read_picture(pages_[page]), tried = true;
         if (pixels) masks_[i][k] = frame_mask(*pixels, f);
       }
     }

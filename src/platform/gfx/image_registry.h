@@ -88,6 +88,8 @@ class ImageRegistry {
 
   /// Atlas page files (full paths), in page order.
   const std::vector<std::string>& pages() const { return pages_; }
+  /// The page group of each page, in page order ("" for a page the index gives none).
+  const std::vector<std::string>& page_groups() const { return page_groups_; }
   /// Atlas scale: page pixels per design pixel.
   double scale() const { return scale_; }
   /// Full path of a standalone texture by name, or nothing.
@@ -112,6 +114,7 @@ class ImageRegistry {
   std::map<std::string, ImageId, std::less<>> by_name_;
   std::set<std::string, std::less<>> reported_unknown_;
   std::vector<std::string> pages_;
+  std::vector<std::string> page_groups_;
   std::map<std::string, std::string, std::less<>> textures_;
   double scale_ = 1;
   ImageId placeholder_ = 0;

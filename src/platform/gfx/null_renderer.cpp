@@ -1,7 +1,7 @@
 #include "platform/gfx/null_renderer.h"
 
 #include "platform/core/log.h"
-#include "platform/gfx/png_file.h"
+#include "platform/gfx/page_file.h"
 
 namespace br::gfx {
 
@@ -21,7 +21,7 @@ DrawRecord& NullRenderer::record(DrawKind kind) {
 }
 
 ImageId NullRenderer::load_image_file(const std::string& path, double xorigin, double yorigin) {
-  auto pixels = read_png(path);
+  auto pixels = read_picture(path);
   if (!pixels) {
     br::log::line("gfx: cannot load picture " + path + "; using the placeholder");
     return registry_.placeholder();

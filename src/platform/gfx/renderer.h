@@ -90,6 +90,11 @@ class Renderer {
   /// Releases every picture loaded from a file now (between scenes, before the next scene's
   /// pictures load, so the two sets are never in memory together).
   virtual void release_pictures() = 0;
+  /// The scene that begins in a later frame will draw the atlas pages of these page groups
+  /// (asked for in a scene change's passage scene): the ones not in memory are decoded off the
+  /// drawing thread now, so that scene's first frame only uploads them. Pixels its first frame
+  /// does not draw are dropped after that frame. Backends without pictures ignore it.
+  virtual void prefetch_page_groups(const std::vector<std::string>& groups) { (void)groups; }
 
   // --- Image draws --------------------------------------------------------------------
   /// Draws a frame at (x, y), unscaled, unturned, white, opaque.

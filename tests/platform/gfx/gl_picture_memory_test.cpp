@@ -8,6 +8,7 @@
 
 #include "gl_fixture.h"
 #include "platform/gfx/gl_renderer.h"
+#include "platform/gfx/page_file.h"
 #include "support/log_capture.h"
 
 namespace br::gfx::testing {
@@ -37,16 +38,17 @@ class GlPictureMemory : public GlFixture {
 
   void SetUp() override {
     GlFixture::SetUp();
-    // A second page of 16 × 16 with spr_green, an 8 × 8 green square, at its top-left.
+    // A second page of 16 × 16 with spr_green, an 8 × 8 green square, at its top-left, in the
+    // page format the atlas builder writes (page 0 is a PNG: the renderer reads either).
     Pixels page{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 0)};
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
         std::uint8_t* p = &page.rgba[(static_cast<std::size_t>(y) * 16 + x) * 4];
         p[1] = p[3] = 255;
       }
-    write_png((root_ / "atlas" / "page_1.png").string(), page);
+    ASSERT_TRUE(write_page(page_1().string(), page.width, page.height, page.rgba));
     std::ofstream(root_ / "atlas" / "index.json") << R"({
-      "scale": 1, "pages": ["page_0.png", "page_1.png"],
+      "scale": 1, "pages": ["page_0.png", "page_1.zrgba"], "page_groups": ["reds", "greens"],
       "images": {
         "spr_red": {"width": 20, "height": 10, "xorigin": 0, "yorigin": 0, "bbox": [0, 0, 19, 9],
                     "frames": [{"page": 0, "x": 0, "y": 0, "w": 20, "h": 10}]},
@@ -69,6 +71,8 @@ class GlPictureMemory : public GlFixture {
     if (with_green) r_->draw_image(green_, 0, 30, 30);
     r_->end_frame();
   }
+
+  fs::path page_1() const { return root_ / "atlas" / "page_1.zrgba"; }
 
   ImageId red_ = 0, green_ = 0;
 };
@@ -102,7 +106,7 @@ TEST_F(GlPictureMemory, APageDrawnWhileTheSceneSettlesStays) {
 
 TEST_F(GlPictureMemory, ReleasingEveryPictureKeepsTheirIdsWorking) {
   const TextureId white = r_->named_texture("tex_white");
-  const ImageId file_picture = r_->load_image_file((root_ / "atlas" / "page_1.png").string(), 0, 0);
+  const ImageId file_picture = r_->load_image_file(page_1().string(), 0, 0);
   frame(true);
   const std::size_t before = r_->texture_bytes();
   r_->release_pictures();
@@ -120,18 +124,107 @@ TEST_F(GlPictureMemory, ReleasingEveryPictureKeepsTheirIdsWorking) {
   EXPECT_EQ(s.at(42, 2), (Rgba{255, 255, 255, 255}));
 }
 
-TEST_F(GlPictureMemory, APictureWhoseFileIsGoneDrawsThePlaceholderWithOneLogLine) {
-  frame(true);
-  r_->release_pictures();
-  fs::remove(root_ / "atlas" / "page_1.png");
+TEST_F(GlPictureMemory, APageWhoseFileIsGoneOrDamagedDrawsThePlaceholderWithOneLogLine) {
+  std::string good;
+  {
+    std::ifstream in(page_1(), std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Case {
+    const char* what;
+    bool first_load;  // damaged before the page is first loaded, or before it loads again
+    std::string bytes;
+  };
+  std::string flipped = good;
+  flipped[flipped.size() - 6] ^= 0x21;
+  const Case cases[] = {{"gone", false, ""},
+                        {"cut in half", false, good.substr(0, good.size() / 2)},
+                        {"a byte flipped", false, flipped},
+                        {"cut in half before the first load", true, good.substr(0, good.size() / 2)},
+                        {"gone before the first load", true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(page_1(), std::ios::binary | std::ios::trunc) << good;
+    r_.reset();
+    r_ = make_gl_renderer(root_.string());
+    ASSERT_NE(r_, nullptr);
+    red_ = r_->image("spr_red");
+    green_ = r_->image("spr_green");
+    if (!c.first_load) {
+      frame(true);
+      r_->release_pictures();
+    }
+    if (c.bytes.empty()) {
+      fs::remove(page_1());
+    } else {
+      std::ofstream(page_1(), std::ios::binary | std::ios::trunc) << c.bytes;
+    }
+    test::LogCapture log;
+    frame(true);
+    frame(true);
+    EXPECT_EQ(screen().at(31, 31), magenta);
+    EXPECT_EQ(screen().at(2, 2), red) << "the other page loads";
+    int lines = 0;
+    for (const auto& line : log.lines()) lines += line.find("cannot load") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+  }
+}
+
+// A scene change as the runtime makes it: the prefetch is asked for in the passage scene's
+// start, the passage scene draws a frame, then the target scene begins.
+class GlPrefetch : public GlPictureMemory {
+ protected:
+  void change_scene_prefetching(const std::vector<std::string>& groups) {
+    r_->prefetch_page_groups(groups);
+    r_->begin_scene();  // the passage scene
+    frame(false);
+    r_->begin_scene();     // the target
+    finish_prefetch(*r_);  // so that the files can change: the pixels were read before
+  }
+  int cannot_load_lines(const test::LogCapture& log) const {
+    int lines = 0;
+    for (const auto& line : log.lines()) lines += line.find("cannot load") != std::string::npos;
+    return lines;
+  }
+};
+
+TEST_F(GlPrefetch, APrefetchedPageDrawsFromItsDecodedPixelsInTheSceneItWasAskedFor) {
+  frame(false);
+  change_scene_prefetching({"greens"});
+  fs::remove(page_1());  // so only the prefetched pixels can draw it
   test::LogCapture log;
   frame(true);
+  EXPECT_EQ(screen().at(33, 33), green);
+  EXPECT_EQ(screen().at(2, 2), red);
+  EXPECT_EQ(cannot_load_lines(log), 0);
+}
+
+TEST_F(GlPrefetch, APrefetchedPageTheScenesFirstFrameDoesNotDrawIsDroppedAfterIt) {
+  frame(false);
+  change_scene_prefetching({"greens"});
+  frame(false);  // the target's first frame draws no green
+  fs::remove(page_1());
+  test::LogCapture log;
   frame(true);
-  EXPECT_EQ(screen().at(31, 31), magenta);
-  EXPECT_EQ(screen().at(2, 2), red) << "the other page loads again";
-  int lines = 0;
-  for (const auto& line : log.lines()) lines += line.find("cannot load") != std::string::npos;
-  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(screen().at(31, 31), magenta) << "the decoded pixels are gone with the file";
+  EXPECT_EQ(cannot_load_lines(log), 1);
+}
+
+TEST_F(GlPrefetch, OnlyTheAskedGroupsPagesThatAreNotInMemoryArePrefetched) {
+  frame(true);  // both pages in memory
+  r_->release_pictures();
+  frame(false);  // red loads again; green stays released
+  change_scene_prefetching({"reds", "greens"});
+  fs::remove(page_1());
+  fs::remove(root_ / "atlas" / "page_0.png");
+  test::LogCapture log;
+  frame(true);
+  EXPECT_EQ(screen().at(33, 33), green) << "the released page was prefetched";
+  EXPECT_EQ(screen().at(2, 2), red) << "the page in memory stays";
+  EXPECT_EQ(cannot_load_lines(log), 0);
+  change_scene_prefetching({"unknown group"});
+  frame(true);
+  EXPECT_EQ(screen().at(2, 2), red);
 }
 
 TEST_F(GlPictureMemory, TheHeapStaysFlatOverManyFramesOfStreamedDraws) {

@@ -11,6 +11,7 @@
 #include "atlas/page_groups.h"
 #include "atlas/pixels.h"
 #include "atlas/sources.h"
+#include "platform/gfx/page_file.h"
 
 namespace atlas {
 namespace {
@@ -21,6 +22,17 @@ std::string rect_svg(int w, int h, int x, int y, int rw, int rh, const char* col
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
          "\"><rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(rw) +
          "\" height=\"" + std::to_string(rh) + "\" fill=\"" + colour + "\"/></svg>";
+}
+
+// A page the builder wrote, as the builder's pixels; nothing when it is no sound page file.
+std::optional<Pixels> load_page(const fs::path& file) {
+  auto read = br::gfx::read_page(file.string());
+  if (!read) return std::nullopt;
+  Pixels out;
+  out.width = read->width;
+  out.height = read->height;
+  out.rgba = std::move(read->rgba);
+  return out;
 }
 
 class AtlasBuild : public ::testing::Test {
@@ -58,7 +70,7 @@ TEST_F(AtlasBuild, IndexDescribesSizesOriginsBoxesAndTextures) {
   EXPECT_EQ(result.images, 3);
   const auto idx = index();
   EXPECT_EQ(idx["scale"], 2);
-  EXPECT_EQ(idx["pages"], nlohmann::json({"page_0.png"}));
+  EXPECT_EQ(idx["pages"], nlohmann::json({"page_0.zrgba"}));
 
   const auto& box = idx["images"]["spr_box"];
   EXPECT_EQ(box["width"], 40);
@@ -89,7 +101,7 @@ TEST_F(AtlasBuild, IndexDescribesSizesOriginsBoxesAndTextures) {
 TEST_F(AtlasBuild, FramesOnThePagesMatchTheirPicturesWithExtrudedGutters) {
   ASSERT_TRUE(build_atlas(options).ok);
   const auto idx = index();
-  const auto page = load_png(options.out / idx["pages"][0].get<std::string>());
+  const auto page = load_page(options.out / idx["pages"][0].get<std::string>());
   ASSERT_TRUE(page);
   const struct {
     const char* image;
@@ -163,7 +175,7 @@ TEST_F(AtlasBuild, SmallPagesSpillOverAndOversizedPicturesFail) {
   EXPECT_EQ(result.pages, 2);
   const auto idx = index();
   for (const auto& name : idx["pages"]) {
-    const auto page = load_png(options.out / name.get<std::string>());
+    const auto page = load_page(options.out / name.get<std::string>());
     ASSERT_TRUE(page);
     EXPECT_LE(page->width, 130);
     EXPECT_LE(page->height, 130);
@@ -171,7 +183,7 @@ TEST_F(AtlasBuild, SmallPagesSpillOverAndOversizedPicturesFail) {
   options.max_page_side = 60;
   result = build_atlas(options);
   EXPECT_FALSE(result.ok);
-  EXPECT_FALSE(fs::exists(options.out / "page_1.png")) << "stale pages are removed";
+  EXPECT_FALSE(fs::exists(options.out / "page_1.zrgba")) << "stale pages are removed";
 }
 
 TEST_F(AtlasBuild, AnAnimationsFramesShareOnePageEvenWhenLooseFramesWouldSplit) {
@@ -225,6 +237,19 @@ TEST_F(AtlasBuild, APictureLoadedByPathIsWrittenAtDesignSizeBesideTheAtlasNotPac
   EXPECT_FALSE(index()["images"].contains("race_village_bush"));
 }
 
+TEST_F(AtlasBuild, APictureFileNamedAsAPageIsWrittenInThePageFormat) {
+  put("decor/spr_backdrop.svg", rect_svg(40, 20, 0, 0, 40, 20));
+  put("decor/images.json", R"({"spr_backdrop": {"file": "sprites/backdrop.zrgba"}})");
+  ASSERT_TRUE(build_atlas(options).ok);
+  const fs::path file = options.out.parent_path() / "sprites/backdrop.zrgba";
+  EXPECT_FALSE(load_png(file)) << "not a PNG";
+  const auto picture = load_page(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 40);
+  EXPECT_EQ(picture->height, 20);
+  EXPECT_EQ(picture->at(0, 0)[0], 0xff);
+}
+
 TEST_F(AtlasBuild, APictureFileOutsideTheDataFolderIsRefused) {
   put("decor/race_bad.svg", rect_svg(8, 8, 0, 0, 8, 8));
   put("decor/images.json", R"({"race_bad": {"file": "../../escape.png"}})");
@@ -248,7 +273,7 @@ TEST_F(AtlasBuild, PageGroupsKeepTheirPicturesOnPagesOfTheirOwn) {
 
   // Pixels land on their group's page: spr_box's orange on page 1.
   const auto box = idx["images"]["spr_box"]["frames"][0];
-  const auto page = load_png(options.out / "page_1.png");
+  const auto page = load_page(options.out / "page_1.zrgba");
   ASSERT_TRUE(page);
   const std::uint8_t* px = page->at(box["x"].get<int>() + 40, box["y"].get<int>() + 20);
   EXPECT_EQ(px[0], 0xff);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <map>
 
@@ -14,6 +13,7 @@
 #include "atlas/atlas_build.h"
 #include "atlas/packer.h"
 #include "atlas/sources.h"
+#include "platform/gfx/page_file.h"
 
 namespace atlas {
 namespace {
@@ -26,13 +26,11 @@ struct Frame {
   int page, x, y, w, h;
 };
 
-// Width and height from a PNG file's header; {0, 0} when it is not a PNG.
-PageSize png_size(const fs::path& file) {
-  std::array<unsigned char, 24> head{};
-  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size());
-  if (head[1] != 'P' || head[2] != 'N' || head[3] != 'G') return {};
-  const auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
-  return {be32(16), be32(20)};
+// Width and height from a page file's header; {0, 0} when it is not a page file.
+PageSize page_size(const fs::path& file) {
+  PageSize size;
+  if (!br::gfx::read_page_size(file.string(), size.width, size.height)) return {};
+  return size;
 }
 
 // Pages and page area of the former packer: tallest first, left to right in shelves, each page
@@ -83,7 +81,7 @@ TEST(ShippedPictures, PackValidlyByGroupIntoLessMemoryThanShelves) {
   std::vector<PageSize> pages;
   long long page_area = 0;
   for (const auto& name : index["pages"]) {
-    pages.push_back(png_size(options.out / name.get<std::string>()));
+    pages.push_back(page_size(options.out / name.get<std::string>()));
     EXPECT_GT(pages.back().width, 0) << name;
     EXPECT_LE(pages.back().width, kSide) << name;
     EXPECT_LE(pages.back().height, kSide) << name;
