@@ -11,8 +11,10 @@ using Table = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 // What each scene draws as it opens (tests/soak/scene_pictures lists it). The garage draws
 // the pages of the chosen car only, and its group holds every car's pages: prefetching the
-// group would decode pages it never draws, so it is left to load on demand. A race's
-// location group is chosen by the track, after the change is asked for.
+// group would decode pages it never draws, so it is left to load on demand. A race is left
+// out: its location group is chosen by the track, after the change is asked for, and its
+// first frame is quick without decoding ahead (about 17 ms), while whole decoded pages held
+// beside the uploads would add some 10 MiB to the race's peak memory.
 const Table& table() {
   static const Table scenes = {
       {"rm_main_menu", {"main_menu", "menus", "shared"}},
@@ -22,7 +24,6 @@ const Table& table() {
       {"rm_skin_change", {"drivers", "menus", "shared"}},
       {"rm_shop", {"drivers", "menus", "shared"}},
       {"rm_garage", {"menus", "shared"}},
-      {"terrain_room", {"race", "shared"}},
   };
   return scenes;
 }

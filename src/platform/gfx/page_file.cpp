@@ -17,9 +17,12 @@ constexpr std::size_t kHeaderBytes = kMagic.size() + 8;
 // No texture is larger; a header claiming more is not a page the game can use.
 constexpr std::uint32_t kMaxPageSide = 16384;
 // The largest history window a page's frame may ask the decoder for (2^24 bytes = 16 MiB):
-// the writer's frames need 8 MiB at most, and a damaged header asking for more must not make
-// the decoder allocate it.
+// a damaged header asking for more must not make the decoder allocate it.
 constexpr int kMaxWindowLog = 24;
+// The writer's history window (2^20 bytes = 1 MiB, 128 rows of a 2048-pixel page). Decoding in
+// bands, the reader keeps a window of this size: an 8 MiB window made every page load cost
+// 8 MiB more memory at its peak, for pages only a tenth smaller.
+constexpr int kWriteWindowLog = 20;
 // The writer's zstd level: pages are written once by the atlas build and read at every scene
 // change, so they get the slow, strong end (decoding speed hardly depends on the level).
 constexpr int kCompressionLevel = 19;
@@ -176,7 +179,7 @@ bool write_page(const std::string& path, int width, int height, std::span<const 
   // The checksum lets a reader tell a damaged page from one that merely decodes.
   ZSTD_CCtx_setParameter(cctx, ZSTD_c_compressionLevel, kCompressionLevel);
   ZSTD_CCtx_setParameter(cctx, ZSTD_c_checksumFlag, 1);
-  ZSTD_CCtx_setParameter(cctx, ZSTD_c_windowLog, kMaxWindowLog - 1);
+  ZSTD_CCtx_setParameter(cctx, ZSTD_c_windowLog, kWriteWindowLog);
   const std::size_t packed =
       ZSTD_compress2(cctx, bytes.data() + kHeaderBytes, bytes.size() - kHeaderBytes, rgba.data(), rgba.size());
   ZSTD_freeCCtx(cctx);
