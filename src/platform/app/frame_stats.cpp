@@ -41,7 +41,8 @@ ResidentMemory resident_memory() {
   std::stringstream text;
   text << file.rdbuf();
   const struct mallinfo2 heap = mallinfo2();
-  return {status_bytes(text.str(), "VmRSS"), status_bytes(text.str(), "VmHWM"), heap.uordblks + heap.hblkhd};
+  return {status_bytes(text.str(), "VmRSS"), status_bytes(text.str(), "VmHWM"), heap.uordblks + heap.hblkhd,
+          status_bytes(text.str(), "RssFile")};
 }
 
 bool reset_peak_resident() {
@@ -71,7 +72,7 @@ std::string frame_stats_report(const std::string& name, const FrameStats& s, con
   out += "timedemo " + name + ": texture memory " + fixed(s.peak_texture_bytes() / kMiB, 1) +
          " MiB at most, resident memory " + fixed(memory.current / kMiB, 1) + " MiB now, " +
          fixed(memory.peak / kMiB, 1) + " MiB at most in the race, heap in use " + fixed(memory.heap / kMiB, 1) +
-         " MiB\n";
+         " MiB, library code and mapped files " + fixed(memory.files / kMiB, 1) + " MiB now\n";
   return out;
 }
 

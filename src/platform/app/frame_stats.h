@@ -12,6 +12,7 @@ struct ResidentMemory {
   std::size_t current = 0;  ///< VmRSS
   std::size_t peak = 0;     ///< VmHWM: the most since start or since the last reset_peak_resident()
   std::size_t heap = 0;     ///< bytes in use from the C heap (malloc), a part of `current`
+  std::size_t files = 0;    ///< RssFile: library code and other mapped files, a part of `current`
 };
 
 /// Reads /proc/self/status.

@@ -25,10 +25,12 @@ TEST(FrameStats, AddsFramesUpIntoRatesMeansAndWorstCases) {
 TEST(FrameStats, ReportNamesEveryFigureWithItsUnit) {
   FrameStats s;
   s.add(10, 12, 33, 3 * 1024 * 1024);
-  const std::string report = frame_stats_report("winter", s, {100 * 1024 * 1024, 120 * 1024 * 1024});
-  for (const char* part : {"timedemo winter: 1 frames, 100.0 frames/s, 10.00 ms/frame", "CPU 12.00 ms/frame",
-                           "draw calls per frame 33.0 mean, 33 worst", "texture memory 3.0 MiB",
-                           "resident memory 100.0 MiB now, 120.0 MiB at most"}) {
+  const std::string report =
+      frame_stats_report("winter", s, {100 * 1024 * 1024, 120 * 1024 * 1024, 0, 60 * 1024 * 1024});
+  for (const char* part :
+       {"timedemo winter: 1 frames, 100.0 frames/s, 10.00 ms/frame", "CPU 12.00 ms/frame",
+        "draw calls per frame 33.0 mean, 33 worst", "texture memory 3.0 MiB",
+        "resident memory 100.0 MiB now, 120.0 MiB at most", "library code and mapped files 60.0 MiB now"}) {
     EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
   }
 }
@@ -37,6 +39,8 @@ TEST(FrameStats, ResidentMemoryOfThisProcessIsReadAndItsPeakCanStartAfresh) {
   const ResidentMemory m = resident_memory();
   EXPECT_GT(m.current, 0u);
   EXPECT_GE(m.peak, m.current);
+  EXPECT_GT(m.files, 0u) << "the test's own code is a mapped file";
+  EXPECT_LT(m.files, m.current);
   if (reset_peak_resident()) {
     const ResidentMemory after = resident_memory();
     EXPECT_GE(after.peak, after.current);
