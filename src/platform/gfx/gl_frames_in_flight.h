@@ -20,7 +20,10 @@ class FramesInFlight {
   /// than `kMaxFrames` are queued.
   void frame_submitted();
 
-  static constexpr std::size_t kMaxFrames = 2;
+  // One frame in the driver while the next is built, as a double-buffered swap chain: each
+  // queued frame holds its buffers and the driver's binned scene (about 12 MiB under a software
+  // rasteriser at 1024 x 575), and a second one queued adds a frame of input lag, not speed.
+  static constexpr std::size_t kMaxFrames = 1;
 
  private:
   std::deque<GLsync> fences_;

@@ -68,9 +68,10 @@ bool Timedemo::after_frame(engine::Runtime& runtime, const gfx::Renderer& render
       last_cpu_ms_ = app::process_cpu_ms();
       return false;
     case Phase::racing: {
-      if (!left_menu_ && runtime.scene_name() != kMenuScene) {
-        // The change has left the menu and released its pictures: from here the peak is the race's own.
-        left_menu_ = true;
+      if (runtime.scene_name() != kMenuScene && runtime.scene_name() != kRaceScene) {
+        // The passage between them: the menu's released pictures leave the driver over its frames
+        // (it frees a texture once the frames queued with it are drawn), so the peak starts afresh
+        // after each of them and, after the last, is the race's own.
         app::reset_peak_resident();
       }
       const double wall = wall_ms(), cpu = app::process_cpu_ms();

@@ -55,7 +55,6 @@ class Timedemo {
   Phase phase_ = Phase::starting_up;
   long long startup_frames_ = 0;
   long long menu_frames_ = 0;  // frames in a row in the main menu
-  bool left_menu_ = false;     // the race's change has left the menu
   double last_wall_ms_ = 0, last_cpu_ms_ = 0;
   app::ResidentMemory startup_memory_;
   app::FrameStats stats_;
