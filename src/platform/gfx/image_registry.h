@@ -78,7 +78,7 @@ class ImageRegistry {
   /// image again: a slot reused kSlotGenerations times is not reused any more.
   void remove(ImageId id);
 
-  /// Slots in use or free for reuse: live images and freed ones.
+  /// Slots made so far: live images, freed ones awaiting reuse and retired ones.
   std::size_t slot_count() const { return images_.size(); }
 
   /// Bits of an id that number its slot (the rest count the slot's reuses).
