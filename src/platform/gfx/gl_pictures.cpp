@@ -126,8 +126,21 @@ void GlRenderer::prefetch_page_groups(const std::vector<std::string>& groups) {
   std::erase_if(prefetch_workers_, [](const std::future<void>& w) {
     return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  prefetch_workers_.push_back(std::async(std::launch::async, [jobs] {
-    for (auto& [path, decoded] : *jobs) decoded.set_value(read_picture(path));
+  // The worker gets its own copy of the decoder: the drawing thread may replace the member.
+  PictureDecoder decode = prefetch_decode_ ? prefetch_decode_ : PictureDecoder(read_picture);
+  prefetch_workers_.push_back(std::async(std::launch::async, [jobs, decode = std::move(decode)] {
+    for (auto& [path, decoded] : *jobs) {
+      // Every promise is kept, whatever the decoding throws (a page's pixels are megabytes, and
+      // allocating them can fail): the drawing thread waits on it, and would wait for good. A
+      // page that gave nothing here is read by the upload as if it were never prefetched.
+      std::optional<Pixels> pixels;
+      try {
+        pixels = decode(path);
+      } catch (...) {
+        pixels.reset();
+      }
+      decoded.set_value(std::move(pixels));
+    }
   }));
   prefetch_frame_ = frame_;
   prefetch_drop_at_.reset();
@@ -163,6 +176,10 @@ void GlRenderer::begin_picture_frame() {
 }  // namespace br::gfx::gl
 
 namespace br::gfx {
+
+void set_prefetch_decoder(Renderer& renderer, PictureDecoder decode) {
+  if (auto* gl = dynamic_cast<gl::GlRenderer*>(&renderer)) gl->prefetch_decode_ = std::move(decode);
+}
 
 void finish_prefetch(Renderer& renderer) {
   if (auto* gl = dynamic_cast<gl::GlRenderer*>(&renderer)) {

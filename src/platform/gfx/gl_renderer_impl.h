@@ -186,6 +186,7 @@ class GlRenderer final : public Renderer {
   void draw_batch_of_textures();
   friend void br::gfx::set_textures_per_batch(Renderer& renderer, int count);
   friend void br::gfx::finish_prefetch(Renderer& renderer);
+  friend void br::gfx::set_prefetch_decoder(Renderer& renderer, PictureDecoder decode);
   // Forgets a GL texture name the batch may still hold (the name is being reused).
   void forget_batch_texture(GLuint texture);
   // Binds program, projection, texture, blend mode and write mask for a draw.
@@ -241,6 +242,7 @@ class GlRenderer final : public Renderer {
   // a prefetch's files in turn, so a phone's few cores are not all taken.
   std::map<std::string, std::future<std::optional<Pixels>>, std::less<>> prefetched_;
   std::vector<std::future<void>> prefetch_workers_;
+  PictureDecoder prefetch_decode_;                 // read_picture unless a test put another in its place
   std::optional<std::uint64_t> prefetch_frame_;    // the frame asked in, until its scene begins
   std::optional<std::uint64_t> prefetch_drop_at_;  // the frame whose start drops what is left
 

@@ -214,7 +214,7 @@ ImageId ImageRegistry::add(ImageInfo info, std::vector<std::vector<bool>> frame_
   if (!free_slots_.empty()) {
     const std::size_t slot = free_slots_.back();
     free_slots_.pop_back();
-    generations_[slot] = (generations_[slot] + 1) % kSlotGenerations;
+    ++generations_[slot];
     images_[slot] = std::move(info);
     live_[slot] = true;
     masks_[slot] = std::move(frame_masks);
@@ -237,7 +237,9 @@ void ImageRegistry::remove(ImageId id) {
   // The slot keeps nothing of the freed image until it is reused.
   masks_[slot] = {};
   images_[slot] = ImageInfo{};
-  free_slots_.push_back(slot);
+  // A slot whose generations have run out is retired: reusing it would bring back an id that
+  // a freed picture had, and a holder of that old id would draw the new picture.
+  if (generations_[slot] + 1 < kSlotGenerations) free_slots_.push_back(slot);
 }
 
 std::optional<std::string> ImageRegistry::texture_path(std::string_view name) const {

@@ -75,15 +75,15 @@ class ImageRegistry {
   /// own pictures, and the catalogue must not grow with each.
   ImageId add(ImageInfo info, std::vector<std::vector<bool>> frame_masks = {});
   /// Frees a run-time image; atlas images and the placeholder stay. Its id never names a live
-  /// image again (until its slot has been reused kSlotGenerations times).
+  /// image again: a slot reused kSlotGenerations times is not reused any more.
   void remove(ImageId id);
 
-  /// Slots in use or free for reuse: live images and freed ones.
+  /// Slots made so far: live images, freed ones awaiting reuse and retired ones.
   std::size_t slot_count() const { return images_.size(); }
 
   /// Bits of an id that number its slot (the rest count the slot's reuses).
   static constexpr int kSlotBits = 20;
-  /// Reuses of one slot before its ids repeat.
+  /// Ids one slot can have; once they are spent the slot stays free for good.
   static constexpr std::uint32_t kSlotGenerations = std::uint32_t{1} << (32 - kSlotBits);
 
   /// Atlas page files (full paths), in page order.

@@ -14,8 +14,11 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'B', 'R', 'P', 'A', 'G', 'E', '1', '\n'};
 constexpr std::size_t kHeaderBytes = kMagic.size() + 8;
-// No texture is larger; a header claiming more is not a page the game can use.
-constexpr std::uint32_t kMaxPageSide = 16384;
+// The atlas builder's largest page side (its screen-wide backgrounds are smaller). A header
+// claiming more is no page of the game's, and refused before anything is decoded: a frame of
+// zeros packs about 32 000 to one, so a 33 KB file claiming 16384² would make the reader
+// allocate a whole gibibyte (and the renderer upload a texture as large).
+constexpr std::uint32_t kMaxPageSide = 4096;
 // The largest history window a page's frame may ask the decoder for (2^24 bytes = 16 MiB):
 // a damaged header asking for more must not make the decoder allocate it.
 constexpr int kMaxWindowLog = 24;

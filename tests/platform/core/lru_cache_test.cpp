@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,18 @@ TEST(LruCache, LookingWhetherAKeyIsHeldDoesNotCountAsAUse) {
   cache.get_or_make(3, [] { return 3; });
   EXPECT_FALSE(cache.contains(1));
   EXPECT_TRUE(cache.contains(2));
+}
+
+TEST(LruCache, AMakeThatThrowsLeavesTheFullCacheAsItWas) {
+  // A face that cannot be opened must not cost the cache a face it holds.
+  LruCache<int, int> cache(2);
+  cache.get_or_make(1, [] { return 1; });
+  cache.get_or_make(2, [] { return 2; });
+  EXPECT_THROW(cache.get_or_make(3, []() -> int { throw std::runtime_error("no face"); }), std::runtime_error);
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_TRUE(cache.contains(1));
+  EXPECT_TRUE(cache.contains(2));
+  EXPECT_FALSE(cache.contains(3));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <fstream>
+#include <new>
+#include <thread>
 
 #include "gl_fixture.h"
 #include "platform/gfx/gl_renderer.h"
@@ -170,6 +173,12 @@ TEST_F(GlPictureMemory, APageWhoseFileIsGoneOrDamagedDrawsThePlaceholderWithOneL
   }
 }
 
+// Decodes as the game does, but slowly enough that what follows happens while it runs.
+std::optional<Pixels> slow_decoder(const std::string& path) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  return read_picture(path);
+}
+
 // A scene change as the runtime makes it: the prefetch is asked for in the passage scene's
 // start, the passage scene draws a frame, then the target scene begins.
 class GlPrefetch : public GlPictureMemory {
@@ -225,6 +234,51 @@ TEST_F(GlPrefetch, OnlyTheAskedGroupsPagesThatAreNotInMemoryArePrefetched) {
   change_scene_prefetching({"unknown group"});
   frame(true);
   EXPECT_EQ(screen().at(2, 2), red);
+}
+
+TEST_F(GlPrefetch, APageWhosePrefetchFailedOrThrewLoadsFromItsFileInTheScenesFirstFrame) {
+  struct Case {
+    const char* what;
+    PictureDecoder decode;
+  };
+  const Case cases[] = {
+      {"the decoder gives nothing (a file damaged, or gone, while it was read)",
+       [](const std::string&) { return std::optional<Pixels>{}; }},
+      {"the decoder throws (its pixels could not be allocated)",
+       [](const std::string&) -> std::optional<Pixels> { throw std::bad_alloc(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    r_->release_pictures();
+    set_prefetch_decoder(*r_, c.decode);
+    change_scene_prefetching({"greens"});
+    test::LogCapture log;
+    frame(true);
+    EXPECT_EQ(screen().at(33, 33), green);
+    EXPECT_EQ(cannot_load_lines(log), 0);
+  }
+}
+
+TEST_F(GlPrefetch, ChangesAskedWhileAnEarlierPrefetchStillDecodesDrawEveryPageFromItsOwnPixels) {
+  set_prefetch_decoder(*r_, slow_decoder);  // the first change's worker is busy while the next are asked for
+  frame(true);
+  r_->release_pictures();
+  r_->prefetch_page_groups({"greens"});
+  r_->begin_scene();
+  r_->prefetch_page_groups({"reds", "greens"});  // a second change before the first scene drew
+  change_scene_prefetching({"reds"});
+  frame(true);
+  EXPECT_EQ(screen().at(33, 33), green);
+  EXPECT_EQ(screen().at(2, 2), red);
+}
+
+TEST_F(GlPrefetch, TheRendererCanGoWhileItsPrefetchIsStillDecoding) {
+  set_prefetch_decoder(*r_, slow_decoder);
+  frame(true);
+  r_->release_pictures();
+  r_->prefetch_page_groups({"reds", "greens"});
+  r_.reset();  // the game quits mid-change: the worker finishes with the files alone
+  SUCCEED();
 }
 
 TEST_F(GlPictureMemory, TheHeapStaysFlatOverManyFramesOfStreamedDraws) {

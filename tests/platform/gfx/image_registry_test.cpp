@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "gl_fixture.h"
@@ -11,6 +12,14 @@
 
 namespace br::gfx::testing {
 namespace {
+
+// A run-time picture of one texture frame, told apart by its width.
+ImageInfo picture(double width) {
+  ImageInfo info;
+  info.width = info.height = width;
+  info.frames.push_back({SourceKind::texture, 5, 0, 0, 3, 3});
+  return info;
+}
 
 class Registry : public ::testing::Test {
  protected:
@@ -132,12 +141,6 @@ TEST_F(Registry, FramesWrapAndFreedImagesFallBack) {
 TEST_F(Registry, AFreedImagesSlotIsTakenAgainUnderAnIdThatTheOldOneNeverMatches) {
   reg_.load_atlas(root_.string());
   const ImageId atlas_image = reg_.find("spr_two");
-  auto picture = [](double width) {
-    ImageInfo info;
-    info.width = info.height = width;
-    info.frames.push_back({SourceKind::texture, 5, 0, 0, 3, 3});
-    return info;
-  };
   const ImageId first = reg_.add(picture(3));
   const std::size_t slots = reg_.slot_count();
   std::vector<ImageId> freed;
@@ -157,6 +160,24 @@ TEST_F(Registry, AFreedImagesSlotIsTakenAgainUnderAnIdThatTheOldOneNeverMatches)
   }
   EXPECT_TRUE(reg_.exists(atlas_image));
   EXPECT_EQ(reg_.find("spr_two"), atlas_image);
+}
+
+TEST_F(Registry, AFreedIdNeverNamesALaterPictureOnceItsSlotHasRunThroughEveryGeneration) {
+  // A long session: one picture loaded and freed more often than a slot has generations.
+  const int loads = static_cast<int>(ImageRegistry::kSlotGenerations) + 10;
+  std::set<ImageId> freed;
+  ImageId last = reg_.add(picture(3));
+  const std::size_t slots = reg_.slot_count();
+  for (int load = 0; load < loads; ++load) {
+    reg_.remove(last);
+    freed.insert(last);
+    last = reg_.add(picture(4 + load));
+    ASSERT_FALSE(freed.contains(last)) << "load " << load << " reuses a freed picture's id";
+  }
+  EXPECT_TRUE(reg_.exists(last));
+  EXPECT_EQ(reg_.info(last).width, 4 + loads - 1);
+  for (const ImageId old : freed) ASSERT_FALSE(reg_.exists(old)) << "a freed id names a live picture";
+  EXPECT_LE(reg_.slot_count(), slots + 1) << "a retired slot is replaced by one new slot";
 }
 
 }  // namespace

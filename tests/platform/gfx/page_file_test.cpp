@@ -135,5 +135,26 @@ TEST_F(PageFile, DamagedCutAndOversizedPagesGiveNothing) {
   EXPECT_FALSE(write_page((dir_ / "no" / "folder.zrgba").string(), 5, 7, pixels_.rgba));
 }
 
+TEST_F(PageFile, AHeaderLargerThanTheAtlasBuildersLargestPageIsRefusedBeforeAnythingIsDecoded) {
+  // A page file is tiny beside its pixels, so only the header bounds what a file can cost.
+  struct Case {
+    std::uint32_t width, height;
+    bool read;
+  };
+  for (const Case c : {Case{4096, 4096, true}, Case{4097, 16, false}, Case{16, 4097, false}, Case{8192, 8192, false},
+                       Case{16384, 16384, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    std::string bytes = good_;
+    put_le32(bytes, 8, c.width);
+    put_le32(bytes, 12, c.height);
+    std::ofstream(file("big.zrgba"), std::ios::binary | std::ios::trunc) << bytes;
+    int width = 0, height = 0;
+    EXPECT_EQ(read_page_size(file("big.zrgba"), width, height), c.read);
+    EXPECT_FALSE(read_page(file("big.zrgba"))) << "its frame holds 5 x 7 pixels";
+  }
+  const std::vector<std::uint8_t> too_wide(std::size_t{4097} * 4, 0);
+  EXPECT_FALSE(write_page(file("wide.zrgba"), 4097, 1, too_wide)) << "a page no reader takes is not written";
+}
+
 }  // namespace
 }  // namespace br::gfx
