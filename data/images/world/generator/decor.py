@@ -8,13 +8,16 @@ def put(path, w, h, body, comment):
 def bush(w, h, c1, c2, flowers=None, seed=0):
     b = ""
     n = 3 + seed % 2
+    # Each leaf ball keeps its outline inside the picture, or its side is cut off straight.
+    balls = []
     for i in range(n):
-        x = w * (i + 0.5) / n + (6 if i % 2 else -6)
         r = h * (0.38 + 0.09 * ((i + seed) % 2))
+        x = min(max(w * (i + 0.5) / n + (6 if i % 2 else -6), r + 2), w - r - 2)
+        balls.append((x, r))
+    for x, r in balls:
         b += f'<circle cx="{f1(x)}" cy="{f1(h-r-2)}" r="{f1(r)}" fill="{c1}" stroke="{O}" stroke-width="3.5"/>\n'
     b += f'<rect x="{f1(w*0.12)}" y="{f1(h*0.55)}" width="{f1(w*0.76)}" height="{f1(h*0.45-2)}" rx="{f1(h*0.2)}" fill="{c1}"/>\n<path d="M{f1(w*0.08)} {h-2} H{f1(w*0.92)}" stroke="{O}" stroke-width="3.5" stroke-linecap="round"/>\n'
-    for i in range(n):
-        x = w * (i + 0.5) / n + (6 if i % 2 else -6); r = h * (0.38 + 0.09 * ((i + seed) % 2))
+    for x, r in balls:
         b += f'<path d="M{f1(x-r*0.6)} {f1(h-r-2-r*0.2)} a{f1(r*0.62)} {f1(r*0.62)} 0 0 1 {f1(r*0.7)} {f1(-r*0.5)}" fill="none" stroke="{c2}" stroke-width="5" stroke-linecap="round"/>\n'
     if flowers:
         for i in range(4):

@@ -1,6 +1,8 @@
 from lib import *
 W = 1000
 def tree_round(x, y, r, c1, c2, trunk="#A0632E", sw=3, ol=O):
+    # A tree on a high crest is made smaller rather than cut flat by the top of its picture.
+    r = min(r, (y - 1 - sw / 2) / 2.7)
     s = f'<rect x="{f1(x-r*0.18)}" y="{f1(y-r*1.2)}" width="{f1(r*0.36)}" height="{f1(r*1.25)}" rx="3" fill="{trunk}"' + (f' stroke="{ol}" stroke-width="{sw}"' if ol else "") + '/>\n'
     s += f'<circle cx="{f1(x)}" cy="{f1(y-r*1.7)}" r="{f1(r)}" fill="{c1}"' + (f' stroke="{ol}" stroke-width="{sw}"' if ol else "") + '/>\n'
     s += f'<path d="M{f1(x-r*0.6)} {f1(y-r*1.9)} a{f1(r*0.6)} {f1(r*0.6)} 0 0 1 {f1(r*0.7)} {f1(-r*0.55)}" fill="none" stroke="{c2}" stroke-width="{f1(max(3,r*0.22))}" stroke-linecap="round"/>\n'
