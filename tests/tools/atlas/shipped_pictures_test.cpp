@@ -62,21 +62,40 @@ TEST(ShippedPictures, EveryPictureNameStandsInOneGroupFolderOnly) {
   EXPECT_EQ(duplicate_names(fs::path(BR_SOURCE_DIR) / "data/images"), std::vector<std::string>{});
 }
 
-TEST(ShippedPictures, PackValidlyByGroupIntoLessMemoryThanShelves) {
-  // Rasterised pictures are kept between runs; the first run starts from the build's cache.
-  const fs::path cache = fs::path(BR_BINARY_DIR) / "atlas_test_cache";
-  const fs::path build_cache = fs::path(BR_BINARY_DIR) / "atlas_cache";
-  std::error_code ec;
-  if (!fs::exists(cache) && fs::is_directory(build_cache))
-    fs::copy(build_cache, cache, fs::copy_options::recursive, ec);
-  const fs::path base = fs::path(::testing::TempDir()) / ("br_atlas_shipped_" + std::to_string(::getpid()));
-  fs::remove_all(base);
-  BuildOptions options{fs::path(BR_SOURCE_DIR) / "data/images", cache, base / "data/atlas", BR_RSVG_CONVERT};
-  const BuildResult result = build_atlas(options);
-  ASSERT_TRUE(result.ok);
+// The shipped atlas, built once for the tests of this file into a folder removed at exit.
+struct ShippedAtlas {
+  ShippedAtlas() {
+    // Rasterised pictures are kept between runs; the first run starts from the build's cache.
+    const fs::path cache = fs::path(BR_BINARY_DIR) / "atlas_test_cache";
+    const fs::path build_cache = fs::path(BR_BINARY_DIR) / "atlas_cache";
+    std::error_code ec;
+    if (!fs::exists(cache) && fs::is_directory(build_cache))
+      fs::copy(build_cache, cache, fs::copy_options::recursive, ec);
+    fs::remove_all(base);
+    options = {fs::path(BR_SOURCE_DIR) / "data/images", cache, base / "data/atlas", BR_RSVG_CONVERT};
+    result = build_atlas(options);
+    std::ifstream in(options.out / "index.json");
+    index = nlohmann::json::parse(in, nullptr, false);
+  }
+  ~ShippedAtlas() { fs::remove_all(base); }
 
-  std::ifstream in(options.out / "index.json");
-  const auto index = nlohmann::json::parse(in, nullptr, false);
+  const fs::path base = fs::path(::testing::TempDir()) / ("br_atlas_shipped_" + std::to_string(::getpid()));
+  BuildOptions options;
+  BuildResult result;
+  nlohmann::json index;
+};
+
+const ShippedAtlas& shipped_atlas() {
+  static const ShippedAtlas atlas;
+  return atlas;
+}
+
+TEST(ShippedPictures, PackValidlyByGroupIntoLessMemoryThanShelves) {
+  const ShippedAtlas& atlas = shipped_atlas();
+  const BuildOptions& options = atlas.options;
+  const BuildResult& result = atlas.result;
+  ASSERT_TRUE(result.ok);
+  const auto& index = atlas.index;
   ASSERT_TRUE(index.is_object());
   std::vector<PageSize> pages;
   long long page_area = 0;
@@ -132,7 +151,36 @@ TEST(ShippedPictures, PackValidlyByGroupIntoLessMemoryThanShelves) {
   EXPECT_LE(result.pages, shelf_pages);
   EXPECT_LT(page_area, shelf_area) << "texture bytes: " << page_area * 4 << " against " << shelf_area * 4;
   EXPECT_LE(result.pages, most_pages) << "at most one page per group over the group's frames' area";
-  fs::remove_all(base);
+}
+
+// A background layer stands in the open sky: anything of it touching its picture's top edge (a
+// windmill's sails, a roof, a tree on a crest) has been cut off flat there.
+TEST(ShippedPictures, NoBackgroundLayerIsCutOffAtItsTop) {
+  const ShippedAtlas& atlas = shipped_atlas();
+  ASSERT_TRUE(atlas.result.ok);
+  const auto& index = atlas.index;
+  ASSERT_TRUE(index.is_object());
+  std::map<int, br::gfx::Pixels> pages;
+  int layers = 0;
+  for (const auto& [name, image] : index["images"].items()) {
+    if (name.find("paralax") == std::string::npos && name.find("parallax") == std::string::npos) continue;
+    ++layers;
+    const auto& f = image["frames"][0];
+    const int page = f["page"], x0 = f["x"], y0 = f["y"], w = f["w"];
+    if (!pages.contains(page)) {
+      auto pixels = br::gfx::read_page((atlas.options.out / index["pages"][page].get<std::string>()).string());
+      ASSERT_TRUE(pixels) << name;
+      pages.emplace(page, std::move(*pixels));
+    }
+    const br::gfx::Pixels& p = pages.at(page);
+    int cut = 0;
+    for (int x = x0; x < x0 + w; ++x) {
+      const std::size_t alpha = (static_cast<std::size_t>(y0) * p.width + x) * 4 + 3;
+      if (p.rgba.at(alpha) >= 128) ++cut;
+    }
+    EXPECT_EQ(cut, 0) << name << ": " << cut << " pixels of its top row are drawn";
+  }
+  EXPECT_GT(layers, 20) << "the layers of three locations";
 }
 
 }  // namespace

@@ -249,8 +249,16 @@ def main():
     layers["spr_beach_paralax_sea_2"] = b_sea2()
     for nm in ["2_1", "2_1_1", "2_2", "2_2_1", "1_3", "3", "3_1", "1_2", "1_1", "4_2", "4_1"]:
         layers[f"spr_winter_parallax_{nm}"] = w_layer(nm)
+    # Room above the layers whose windmill, roofs and crest trees reach past the skyline's picture
+    # (measured from their drawings, plus a margin): the picture grows upwards, its foot stays put.
+    headroom = {"spr_village_paralax_2_1": 50, "spr_village_paralax_2_3": 140, "spr_village_paralax_4_1": 6,
+                "spr_winter_parallax_2_1": 116, "spr_winter_parallax_2_1_1": 122,
+                "spr_winter_parallax_2_2": 80, "spr_winter_parallax_2_2_1": 72}
     settings = {}
     for name, (h, body) in layers.items():
+        if name in headroom:
+            body = f'<g transform="translate(0 {headroom[name]})">\n{body}</g>\n'
+            h += headroom[name]
         out("world", name, W, h, body, "Background layer: copies stand side by side, so both edges meet at the same height.")
         oy = h
         if "mountains" in name: oy = h - 80   # their foot hides behind the far sea
