@@ -49,8 +49,8 @@ std::array<int, 4> opaque_box(const std::vector<Pixels>& frames, int scale) {
   return {left / scale, top / scale, right / scale, bottom / scale};
 }
 
-// A picture loaded by path, in the format its name asks for: the page format for the large
-// screen backgrounds a scene's first frame waits for, PNG otherwise.
+// A picture in the format its file name asks for: the page format for atlas pages and the
+// large screen backgrounds a scene's first frame waits for, PNG otherwise.
 bool save_picture_file(const Pixels& picture, const fs::path& path) {
   if (path.extension() != br::gfx::kPageFileExtension) return save_png(picture, path);
   return br::gfx::write_page(path.string(), picture.width, picture.height, picture.rgba);
@@ -176,7 +176,7 @@ BuildResult build_atlas(const BuildOptions& options) {
   const auto page_file = [](std::size_t i) { return "page_" + std::to_string(i) + br::gfx::kPageFileExtension; };
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const std::string file = page_file(i);
-    if (!br::gfx::write_page((options.out / file).string(), pages[i].width, pages[i].height, pages[i].rgba)) {
+    if (!save_picture_file(pages[i], options.out / file)) {
       std::cerr << "atlas: cannot write " << (options.out / file).string() << "\n";
       result.ok = false;
     }

@@ -136,8 +136,7 @@ void GlRenderer::prefetch_page_groups(const std::vector<std::string>& groups) {
       std::optional<Pixels> pixels;
       try {
         pixels = decode(path);
-      } catch (...) {
-        pixels.reset();
+      } catch (...) {  // pixels stay empty
       }
       decoded.set_value(std::move(pixels));
     }
@@ -154,9 +153,13 @@ std::optional<Pixels> GlRenderer::take_prefetched(const std::string& path) {
   return pixels;
 }
 
+void GlRenderer::wait_for_prefetch() {
+  for (std::future<void>& worker : prefetch_workers_) worker.wait();
+}
+
 void GlRenderer::drop_prefetched() {
   prefetched_.clear();  // a future still decoding is waited for by the worker's own future
-  for (std::future<void>& worker : prefetch_workers_) worker.wait();
+  wait_for_prefetch();
   prefetch_workers_.clear();
   prefetch_drop_at_.reset();
   prefetch_frame_.reset();
@@ -182,9 +185,7 @@ void set_prefetch_decoder(Renderer& renderer, PictureDecoder decode) {
 }
 
 void finish_prefetch(Renderer& renderer) {
-  if (auto* gl = dynamic_cast<gl::GlRenderer*>(&renderer)) {
-    for (std::future<void>& worker : gl->prefetch_workers_) worker.wait();
-  }
+  if (auto* gl = dynamic_cast<gl::GlRenderer*>(&renderer)) gl->wait_for_prefetch();
 }
 
 }  // namespace br::gfx

@@ -165,6 +165,8 @@ class GlRenderer final : public Renderer {
   // The pixels a prefetch decoded for that file, taken out of the prefetch (waiting for its
   // decoding to finish); nothing when it was not prefetched or could not be decoded.
   std::optional<Pixels> take_prefetched(const std::string& path);
+  // Waits until every prefetch worker has decoded its files.
+  void wait_for_prefetch();
   // Drops every prefetched picture no draw took (waiting for the decoding under way).
   void drop_prefetched();
   // Releases the file textures not drawn since that frame; returns the bytes released.
