@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game_wiring.h"
 #include "platform/app/host.h"
 #include "platform/app/options.h"
 #include "platform/app/platform.h"
@@ -23,8 +24,6 @@
 #include "race/scene/timedemo.h"
 #include "runtime/boot.h"
 #include "runtime/dev/debug_mode_settings.h"
-#include "services/text_prompt.h"
-#include "subsystems.h"
 
 namespace {
 
@@ -127,20 +126,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // A player closes the placeholder advert cards (tests let them close by themselves) and
-  // types into the game's own text prompt (tests script its answers).
-  session.stand_ins().adverts.script().wait_for_close = true;
-  br::services::game_prompts prompts(session.stand_ins().prompts);
-  br::app::Platform& platform = br::app::platform();
-  platform.services.prompts = &prompts;
-  platform.input_source = &host->input();
-  platform.quit = [&] { host->request_quit(); };
-  platform.set_window_size = [&](int width, int height) { host->set_window_size({width, height}); };
-  platform.set_text_input = [&](bool on, int x, int y, int width, int height) {
+  br::HostHooks hooks;
+  hooks.input = &host->input();
+  hooks.quit = [&] { host->request_quit(); };
+  hooks.set_window_size = [&](int width, int height) { host->set_window_size({width, height}); };
+  hooks.set_text_input = [&](bool on, int x, int y, int width, int height) {
     host->set_text_input(on, x, y, width, height);
   };
-  br::install_subsystems();
-  br::runtime::boot(session.runtime());
+  br::ShippedGame game(session, std::move(hooks));
+  br::app::Platform& platform = br::app::platform();
 
   br::app::HostCallbacks callbacks;
   callbacks.frame_rate = [&] { return session.runtime().frame_rate(); };

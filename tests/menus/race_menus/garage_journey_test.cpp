@@ -14,12 +14,12 @@
 #include "menus/garage/garage_state.h"
 #include "menus/garage/upgrade_card.h"
 #include "menus/main_menu/chest_button.h"
-#include "menus/race_menus/whole_game.h"
 #include "menus/windows/chest/chest_window.h"
 #include "menus/windows/settings/volume_window.h"
 #include "race/car/race_car.h"
 #include "race/car/tuning.h"
 #include "race/scene/race_state.h"
+#include "support/whole_game.h"
 #include "ui/text_drawer.h"
 
 namespace br::menus {
@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kChestWaitHours = 3;
 
-class GarageJourney : public testing::WholeGame {
+class GarageJourney : public test::WholeGame {
  protected:
   /// From the main menu through the championship map's play button to the garage.
   void main_menu_to_garage() {
@@ -207,12 +207,13 @@ TEST_F(GarageJourney, FiveVideosUnlockACarAndTheDriverScreensChoiceDrivesTheNext
   const std::string car = locked->car_name;
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE("video " + std::to_string(k + 1));
-    // The stand-in advert service fetches a video, plays it and reports its end by itself.
+    // The stand-in advert service fetches a video and plays it; the child closes its card.
     ASSERT_TRUE(step_until([] { return runtime::runtime_state().reward_is_loaded; }, 60 * 60, false));
     ui::castomize_button* lock = locked->locks[static_cast<std::size_t>(k)].get();
     ASSERT_NE(lock, nullptr);
     tap(0, lock->x, lock->y);
     step(3, false);
+    close_advert();
     ASSERT_TRUE(step_until([&] { return runtime::runtime_state().car_reward_view.is_null(); }, 60 * 60, false));
     EXPECT_EQ(runtime::runtime_state().gameProgress["car_upgrade_map"][car]["viewed_rewards_num"], k + 1);
   }

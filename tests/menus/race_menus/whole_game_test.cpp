@@ -2,13 +2,13 @@
 // championship race with the gas held to the finish, its results, the next race, back to the
 // main menu; then a distance race in the village until the tank is empty, and its results.
 // The progress on disk is checked after each race and after the game starts again.
-#include "menus/race_menus/whole_game.h"
+#include "support/whole_game.h"
 
 namespace br::menus {
 namespace {
 
-using testing::kFramesPerMinute;
-using testing::WholeGame;
+using test::kFramesPerMinute;
+using test::WholeGame;
 
 TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsKept) {
   const double coins_at_start = runtime::progress_number("coins");
@@ -79,9 +79,7 @@ TEST_F(WholeGame, AChampionshipRaceThenTheNextThenADistanceRaceAndTheProgressIsK
   {
     app::Session again(options);
     ASSERT_TRUE(again.ready());
-    app::platform().os = sdk::Os::android;
-    install_subsystems();
-    runtime::boot(again.runtime());
+    ShippedGame game(again, {});
     for (int i = 0; i < 10 * 60 && again.runtime().scene_name() != "rm_main_menu"; ++i)
       again.frame(input::Frame{}, false, {1024, 575});
     EXPECT_EQ(again.runtime().scene_name(), "rm_main_menu");

@@ -1,40 +1,75 @@
 #pragma once
-// The whole game from the main menu, as start-up leaves it on a phone, driven with fingers only:
-// helpers to find and tap what the player sees, hold the gas, and go from a race menu through
-// the garage to a race.
+// The whole game as the executable starts it (ShippedGame: the real touch pool, the game's own
+// prompts, the stand-in services as shipped), from the main menu, on a phone or, with
+// WholeGame(sdk::Os::desktop), the desktop build. Only the host is a stand-in: it records the
+// quit, window-size and text-input calls the SDL window would act on. Helpers find and tap what
+// the player sees, type, hold the gas, and go from a race menu through the garage to a race.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "menus/menus_state.h"
+#include "game_wiring.h"
 #include "platform/app/platform.h"
 #include "platform/app/session.h"
 #include "platform/gfx/renderer.h"
 #include "platform/storage/protected_file.h"
-#include "runtime/boot.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "services/advert_placeholder.h"
-#include "subsystems.h"
 #include "support/headless.h"
 #include "ui/ui_elements.h"
 
-namespace br::menus::testing {
+namespace br::test {
 
 constexpr int kFramesPerMinute = 60 * 60;
 
-class WholeGame : public test::HeadlessTest {
+/// The window size the host stand-in starts with, pixels.
+inline constexpr app::Size kWholeGameWindow{1024, 575};
+
+class WholeGame : public HeadlessTest {
  protected:
+  explicit WholeGame(sdk::Os os = sdk::Os::android) : HeadlessTest(flavour(os)) {}
+
   void SetUp() override {
-    app::platform().os = sdk::Os::android;
-    install_subsystems();
-    runtime::boot(runtime());
+    HostHooks host;
+    host.input = &input();
+    host.quit = [this] { quit_requested_ = true; };
+    host.set_window_size = [this](int width, int height) { app::platform().window = {width, height}; };
+    host.set_text_input = [this](bool on, int, int, int, int) { text_input_on_ = on; };
+    game_ = std::make_unique<ShippedGame>(session(), std::move(host));
     ASSERT_TRUE(reaches("rm_main_menu", 10 * 60));
+  }
+  void TearDown() override { game_.reset(); }
+
+  static HeadlessOptions flavour(sdk::Os os) {
+    HeadlessOptions options;
+    options.os = os;
+    return options;
+  }
+
+  /// The game asked the host to end it.
+  bool quit_requested() const { return quit_requested_; }
+  /// The host's text input is on (a text prompt holds the keyboard).
+  bool text_input_on() const { return text_input_on_; }
+  /// Types the text one character a frame as the desktop keyboard does: a letter's or
+  /// digit's key goes down with the character it types.
+  void type(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      const std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+      if (std::isalnum(lead)) key_tap(static_cast<input::Key>(std::toupper(lead)));
+      input().type_text(text.substr(i, len));
+      step(1);
+      i += len;
+    }
   }
 
   bool reaches(const std::string& scene, int frames = 120) {
@@ -125,6 +160,11 @@ class WholeGame : public test::HeadlessTest {
     tap(0, control->x, control->y);
     step(3, false);
   }
+
+ private:
+  std::unique_ptr<ShippedGame> game_;
+  bool quit_requested_ = false;
+  bool text_input_on_ = false;
 };
 
-}  // namespace br::menus::testing
+}  // namespace br::test
