@@ -233,7 +233,7 @@ TEST_F(EndlessRaceTest, GasHeldTakesFastCarsIntoAFarIceCaveAndOutOntoTheBridge) 
 }
 
 TEST_F(EndlessRaceTest, FastCarsDrivenWithTheGasHeldThroughAWholeWinterRaceDriveOutOfEveryIceCave) {
-  // Top-level cars from the start as a child drives them, the track made as the race goes: the
+  // Top-level cars (a middle car and the best one) as a child drives them, the track made as the race goes: the
   // hills grow with the metres, so in later caves a crest before a mouth throws a car far, and
   // a long jump may land it at the foot of a steep slope.
   constexpr double kPastTheLastCave = 1000;  // px on past the last cave's floor
@@ -241,7 +241,7 @@ TEST_F(EndlessRaceTest, FastCarsDrivenWithTheGasHeldThroughAWholeWinterRaceDrive
   constexpr int kRaceFrames = 60 * 300;
   constexpr int kStuckFrames = 60 * 5;
   constexpr double kProgressPx = 50;
-  for (const int model : {3, 7}) {
+  for (const int model : {3, 5}) {
     SCOPED_TRACE("model " + std::to_string(model));
     terrain_controller* c = start_race(2);
     ASSERT_NE(c, nullptr);
