@@ -1,6 +1,7 @@
 #pragma once
 // Connects the subsystems to each other through the runtime's hooks, once, before boot():
 // later subsystems plug their controllers and screens into the earlier ones they build on.
+#include "menus/end_splash/win_end.h"
 #include "menus/install.h"
 #include "menus/menus_state.h"
 #include "menus/windows/settings/cloud_button.h"
@@ -15,7 +16,7 @@
 
 namespace br {
 
-/// The race's and the menus' calls of the advert controller and the cloud copy.
+/// The race's, the end splash's and the menus' calls of the advert controller and the cloud copy.
 inline void connect_services() {
   race::RaceHooks& race = race::race_state().hooks;
   race.show_reward = [] { services::show_reward(); };
@@ -29,6 +30,22 @@ inline void connect_services() {
     m->cb_obj = cb_obj;
     m->cb_ev = cb_ev;
     m->event_user(services::advert_mediation::kInterstitialRequest);
+  };
+  menus::EndSplashHooks& splash = menus::end_splash_state().hooks;
+  splash.interstitial_time = [] {
+    const services::advert_mediation* m = services::mediation_controller();
+    return m && m->time_inter;
+  };
+  splash.interstitial_loaded = [] {
+    const services::advert_mediation* m = services::mediation_controller();
+    return m && m->interstitial_loaded();
+  };
+  splash.load_interstitial_in = [](double seconds) {
+    if (services::advert_mediation* m = services::mediation_controller())
+      m->set_alarm_seconds(services::advert_mediation::kLoadInterstitial, seconds);
+  };
+  splash.clear_interstitial_callback = [] {
+    if (services::advert_mediation* m = services::mediation_controller()) m->clear_callback();
   };
   menus::MenusHooks& menus = menus::menus_state().hooks;
   menus.show_reward = [] { services::show_reward(); };

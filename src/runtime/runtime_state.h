@@ -129,6 +129,8 @@ struct RuntimeState {
   double now_shop_page = 0;
   std::string shop_return_to_room = "rm_main_menu";
   bool reward_is_loaded = false;
+  /// The element whose rewarded video is showing; only it is paid for that video, once.
+  br::engine::Handle<br::engine::Entity> video_requester;
   bool network_exists = false;
 
   // --- scene changes, view, tasks and tweens ---

@@ -38,6 +38,8 @@ bool advert_placeholder_card::can_close() const {
   return card && (card->type != "reward" || seconds_until(card->countdown_end) == 0);
 }
 
+bool advert_placeholder_card::showing() const { return card_on_screen().has_value(); }
+
 bool advert_placeholder_card::hit_test(double, double) const { return true; }
 
 void advert_placeholder_card::on_create() {
@@ -60,8 +62,17 @@ void advert_placeholder_card::on_create() {
 void advert_placeholder_card::on_step() {
   const auto card = card_on_screen();
   if (!card) {
-    destroy();
+    // Gone from the screen, the card still takes the touches for a moment, then ends.
+    if (guard_frames < 0) {
+      guard_frames = runtime().frames(kCloseGuardSeconds);
+      if (ui::text_drawer* t = countdown_text.get()) t->visible = false;
+    }
+    if (guard_frames-- <= 0) destroy();
     return;
+  }
+  if (guard_frames >= 0) {  // another advert came up during the guard: the card shows it
+    guard_frames = -1;
+    seconds_left = -1;
   }
   const int left = seconds_until(card->countdown_end);
   if (left == seconds_left) return;

@@ -53,16 +53,31 @@ void with_analytics(F&& f) {
   if (analytics_events* a = analytics_controller()) f(*a);
 }
 
+// While an interstitial covers the game nothing is heard, not even what starts under it (the
+// next scene's music): the hold keeps every new sound paused until the advert is over.
 void pause_sound() {
-  if (audio::Engine* a = app::platform().audio) a->pause_all();
+  if (audio::Engine* a = app::platform().audio) {
+    a->pause_all();
+    a->hold(true);
+  }
 }
 void resume_sound() {
-  if (audio::Engine* a = app::platform().audio) a->resume_all();
+  if (audio::Engine* a = app::platform().audio) {
+    a->hold(false);
+    a->resume_all();
+  }
 }
 
 }  // namespace
 
 bool advert_mediation::interstitial_ready() const { return adverts_on() && time_inter && is_loaded(int_load); }
+
+bool advert_mediation::interstitial_loaded() const { return is_loaded(int_load); }
+
+void advert_mediation::clear_callback() {
+  cb_obj = {};
+  cb_ev = -1;
+}
 
 void advert_mediation::on_create() {
   runtime::mediation::on_create();
@@ -261,9 +276,10 @@ void advert_mediation::draw_banner() {
   display.screen_height = app::platform().display.height;
   r->set_view(display);
   r->set_layer(gfx::Layer::screen);
-  draw_placeholder_banner(*r, xx_pad, yy_pad, b_width, b_height);
+  // The frame's first quad is solid: the banner goes over its middle, leaving the border.
   const auto strip = banner_frame_vertices(xx_pad, yy_pad, b_width, b_height);
   r->draw_vertices(0, gfx::Primitive::triangle_strip, strip);
+  draw_placeholder_banner(*r, xx_pad, yy_pad, b_width, b_height);
   r->set_view(saved);
 }
 

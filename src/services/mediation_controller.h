@@ -39,6 +39,10 @@ class advert_mediation : public runtime::mediation {
 
   /// True when an interstitial may show now: adverts on, cool-down over, one loaded.
   bool interstitial_ready() const;
+  /// True while a loaded interstitial waits (int_load is 1).
+  bool interstitial_loaded() const;
+  /// Forgets the callback of the next interstitial.
+  void clear_callback();
   /// Places and shows the banner for that scene (the race scene only, no results window open).
   void set_banner_position(const std::string& scene);
 

@@ -56,6 +56,20 @@ void route_back_key(engine::Runtime& rt, input::Frame& frame) {
   frame.consume_back();
 }
 
+// A card over the whole game keeps the back key from everything under it.
+bool back_key_held(engine::Runtime& rt, input::Frame& frame) {
+  if (!frame.back_pressed) return false;
+  mtObj* holder = nullptr;
+  rt.for_each_of<mtObj>([&](mtObj& e) {
+    if (e.holds_back_key()) holder = &e;
+    return holder == nullptr;
+  });
+  if (!holder) return false;
+  holder->on_back_key();
+  frame.consume_back();
+  return true;
+}
+
 input::Point layer_point(const mtObj& e, const input::Finger& f) { return e.mt_gui ? f.screen : f.scene; }
 
 void move_holder(mtObj& e, input::Point p) {
@@ -167,12 +181,13 @@ bool mtObj::hit_test(double px, double py) const {
 }
 
 void mt_pool_step(input::Frame& frame, bool enable) {
+  engine::Runtime* rt = engine::Runtime::current();
+  if (rt) back_key_held(*rt, frame);
   if (!enable) {
     route_back_key_touch_off(frame);
     frame.clear_left_button();
     return;
   }
-  engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
   const Fingers fingers = fingers_of(frame);
   route_back_key(*rt, frame);

@@ -55,12 +55,16 @@ class mtObj : public engine::Entity {
   virtual void on_mt_global_release() {}
   /// Whether the element answers the back key now (buttons with a back-key hook).
   virtual bool takes_back_key() const { return false; }
+  /// Whether the element keeps every back key to itself now (a card over the whole game): while
+  /// one does, the key reaches nothing else, whether touch is on or off.
+  virtual bool holds_back_key() const { return false; }
   /// The back key went down.
   virtual void on_back_key() {}
 };
 
 /// One frame of the dispatcher over this frame's snapshot. `enable` false: no element is
 /// touched and no button hears the back key; the exit prompt and the screen builder still do.
+/// An element that holds the back key takes it first, touch on or off.
 void mt_pool_step(input::Frame& frame, bool enable);
 
 /// True when some touchable element other than `except` that is not global holds a finger.

@@ -72,7 +72,7 @@ TEST_F(PlaceholderCardTest, VideoCardClosesOnlyAfterItsCountdownAndThenGrants) {
   EXPECT_NE(find<advert_placeholder_card>(), nullptr) << "a tap beside the close button does nothing";
   tap(0, kCloseX, kCloseY);
   step(4);
-  EXPECT_EQ(find<advert_placeholder_card>(), nullptr);
+  EXPECT_FALSE(find<advert_placeholder_card>()->showing());
   EXPECT_EQ(listener.get()->congrats, 1);
   EXPECT_EQ(listener.get()->closes, 1);
 }
@@ -87,8 +87,10 @@ TEST_F(PlaceholderCardTest, InterstitialCardClosesAtOnceAndRunsTheCallback) {
   EXPECT_TRUE(find<advert_placeholder_card>()->can_close());
   tap(0, kCloseX, kCloseY);
   step(4);
-  EXPECT_EQ(find<advert_placeholder_card>(), nullptr);
+  EXPECT_FALSE(find<advert_placeholder_card>()->showing());
   EXPECT_FALSE(m->time_inter) << "closed: the cool-down runs";
+  step_seconds(advert_placeholder_card::kCloseGuardSeconds);
+  EXPECT_EQ(find<advert_placeholder_card>(), nullptr) << "the closed card ends after its guard";
 }
 
 constexpr int kW = 1024, kH = 575;

@@ -81,16 +81,24 @@ class WholeGame : public HeadlessTest {
   }
 
   /// An advert card over the game (the phone flavour shows interstitials between screens) is
-  /// closed with its close button, as a child does, once that button shows; a video's card is
-  /// waited out first. Nothing up: nothing happens.
+  /// closed with its close button, as a child does, once that button shows (a video counts
+  /// down first); then the game waits until the card has gone, touches included. The card is
+  /// held by its handle: it ends itself. Nothing up: nothing happens.
   void close_advert() {
     for (int tries = 0; tries < 3; ++tries) {
-      auto* card = find<services::advert_placeholder_card>();
-      if (!card) return;
-      step_until([&] { return card->can_close(); }, kFramesPerMinute / 4);
-      const double w = runtime::runtime_state().view_width;
-      tap(0, w - services::advert_placeholder_card::kCloseInset, services::advert_placeholder_card::kCloseInset);
-      step(10);
+      services::advert_placeholder_card* found = find<services::advert_placeholder_card>();
+      if (!found) return;
+      const auto card = found->handle_as<services::advert_placeholder_card>();
+      const auto closable = [&] {
+        const services::advert_placeholder_card* c = card.get();
+        return !c || !c->showing() || c->can_close();
+      };
+      step_until(closable, kFramesPerMinute / 4);
+      if (const services::advert_placeholder_card* c = card.get(); c && c->showing()) {
+        const double w = runtime::runtime_state().view_width;
+        tap(0, w - services::advert_placeholder_card::kCloseInset, services::advert_placeholder_card::kCloseInset);
+      }
+      step_until([&] { return !card.get(); }, 60);
     }
   }
 

@@ -15,6 +15,7 @@
 #include "platform/core/numbers.h"
 #include "platform/gfx/renderer.h"
 #include "runtime/progress_map.h"
+#include "runtime/rewarded_video.h"
 #include "runtime/runtime_state.h"
 #include "runtime/sound_manager.h"
 #include "runtime/tasks.h"
@@ -340,16 +341,17 @@ void garage_select_cars::change_car(int d) {
 }
 
 void garage_select_cars::lock_tapped(garage_car& page, int k) {
-  if (k < viewed_rewards(page.car_name) || !rewarded_video_ready()) return;
+  if (k < viewed_rewards(page.car_name)) return;
+  const nlohmann::json before = rs().car_reward_view;
   rs().car_reward_view = page.car_name;
-  start_rewarded_video(handle());
-  if (app::platform().os == sdk::Os::desktop) watch_reward_handler();
+  if (!runtime::tap_rewarded_video(handle(), show_rewarded_video, [this] { watch_reward_handler(); }))
+    rs().car_reward_view = before;
 }
 
 void garage_select_cars::watch_reward_handler() {
   const nlohmann::json waiting = rs().car_reward_view;
   rs().car_reward_view = nullptr;
-  finish_rewarded_video(handle());
+  runtime::finish_rewarded_video(handle());
   if (!waiting.is_string()) return;
   const std::string car = waiting.get<std::string>();
   nlohmann::json* entry = car_entry(car);
@@ -368,15 +370,16 @@ void garage_select_cars::watch_reward_handler() {
 
 void garage_select_cars::on_async_social(const nlohmann::json& report) {
   if (rs().car_reward_view.is_null()) return;
-  switch (hear_reward_report(report, handle())) {
-    case reward_outcome::pay:
+  switch (runtime::hear_reward_report(report, handle())) {
+    case runtime::reward_outcome::pay:
       watch_reward_handler();
       break;
-    case reward_outcome::ended:
+    case runtime::reward_outcome::closed:
+    case runtime::reward_outcome::failed:
       // Closed or failed without its reward: the car waits no more, so no later video pays it.
       rs().car_reward_view = nullptr;
       break;
-    case reward_outcome::ignore:
+    case runtime::reward_outcome::ignore:
       break;
   }
 }

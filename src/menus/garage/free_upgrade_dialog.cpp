@@ -12,6 +12,7 @@
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
+#include "runtime/rewarded_video.h"
 #include "runtime/runtime_state.h"
 
 namespace br::menus {
@@ -210,17 +211,15 @@ void for_free_window::add_video_button(double bx, double by) {
 }
 
 void for_free_window::video_tapped() {
-  if (!rewarded_video_ready()) return;
-  start_rewarded_video(handle());
-  if (app::platform().os == sdk::Os::desktop) grant();
+  runtime::tap_rewarded_video(handle(), show_rewarded_video, [this] { grant(); });
 }
 
 void for_free_window::reward_report(const nlohmann::json& report) {
-  if (hear_reward_report(report, handle()) == reward_outcome::pay) grant();
+  if (runtime::hear_reward_report(report, handle()) == runtime::reward_outcome::pay) grant();
 }
 
 void for_free_window::grant() {
-  finish_rewarded_video(handle());
+  runtime::finish_rewarded_video(handle());
   if (frame_upgrade* card = upgrade_btn_id.get()) card->grant_free();
   destroy();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the garage keeps for the run: the free-upgrade offer, the order of the carousel's pages
-// and which element is waiting for the rewarded video it started.
+// What the garage keeps for the run: the free-upgrade offer and the order of the carousel's
+// pages.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,9 +22,6 @@ struct GarageState {
   free_upgrade_offer free_reward;
   /// The car ids of the carousel's pages, in page order.
   std::vector<std::string> cars_queue;
-  /// The element whose rewarded video is showing (a car's lock row or the free-upgrade
-  /// dialog); only it is paid for that video, once. None while no video of the garage shows.
-  engine::Handle<engine::Entity> video_requester;
   /// The frame whose back key closed the free-upgrade dialog (-1 none): the garage's BACK,
   /// asked later in the same frame, then leaves that key press alone too.
   std::int64_t dialog_closed_by_back_frame = -1;

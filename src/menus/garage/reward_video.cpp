@@ -1,14 +1,9 @@
 #include "menus/garage/reward_video.h"
 
 #include <cmath>
-#include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "menus/garage/garage_state.h"
 #include "menus/menus_state.h"
 #include "platform/app/platform.h"
-#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "race/hud/pickup_support.h"
@@ -23,14 +18,7 @@ constexpr double kPulsePeriodMs = 400, kDotsStepMs = 90, kDotsStepDegrees = -36;
 
 }  // namespace
 
-bool rewarded_video_ready() {
-  if (app::platform().os == sdk::Os::desktop) return true;
-  return runtime::runtime_state().reward_is_loaded;
-}
-
-void start_rewarded_video(engine::Handle<engine::Entity> requester) {
-  garage_state().video_requester = requester;
-  runtime::runtime_state().reward_is_loaded = false;
+void show_rewarded_video() {
   if (const auto& show = menus_state().hooks.show_reward) {
     show();
   } else if (sdk::Adverts* ads = app::platform().services.adverts) {
@@ -38,42 +26,6 @@ void start_rewarded_video(engine::Handle<engine::Entity> requester) {
   } else {
     br::log::line("rewarded video: no advert service");
   }
-}
-
-void finish_rewarded_video(engine::Handle<engine::Entity> requester) {
-  if (waits_for_video(requester)) garage_state().video_requester = {};
-}
-
-bool waits_for_video(engine::Handle<engine::Entity> who) {
-  const auto& requester = garage_state().video_requester;
-  return who.get() != nullptr && requester.get() == who.get();
-}
-
-reward_outcome hear_reward_report(const nlohmann::json& report, engine::Handle<engine::Entity> listener) {
-  if (!report.is_object()) return reward_outcome::ignore;
-  const JsonReader in(report, "advert report");
-  if (in.get("type", "") != "reward") return reward_outcome::ignore;
-  const std::string action = in.get("action", "");
-  const bool mine = waits_for_video(listener);
-  if (action == "load") {
-    br::log::line("reward load = " + std::to_string(static_cast<int>(in.get("sta", 0.0))));
-  } else if (action == "show") {
-    const bool shown = in.get("sta", 0.0) == 1;
-    br::log::line(shown ? "reward show success" : "reward show fail");
-    if (!shown && mine) {
-      garage_state().video_requester = {};
-      return reward_outcome::ended;
-    }
-  } else if (action == "click") {
-    br::log::line("reward click");
-  } else if (action == "congrat") {
-    br::log::line("congrat after reward");
-    if (mine) return reward_outcome::pay;
-  } else if (action == "close" && mine) {
-    garage_state().video_requester = {};
-    return reward_outcome::ended;
-  }
-  return reward_outcome::ignore;
 }
 
 void draw_video_status(gfx::Renderer& r, double x, double y, double press_scale, video_status_scales scales,

@@ -1,12 +1,7 @@
 #pragma once
-// The garage's rewarded videos (a car's unlock locks and the free-upgrade dialog): who started
-// the video that is showing, so that its "congrat" report pays that requester alone and once,
-// and the shared look of a video button while no video is ready.
+// The garage's video buttons (a car's unlock locks and the free-upgrade dialog's button): their
+// shared look while no video is ready. Taps and reports follow runtime/rewarded_video.h.
 #include <functional>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "platform/engine/engine.h"
 
 namespace br::gfx {
 class Renderer;
@@ -25,27 +20,8 @@ struct video_status_scales {
 inline constexpr video_status_scales kDialogStatusScale{0.35, 0.3};
 inline constexpr video_status_scales kLockStatusScale{0.55, 0.5};
 
-/// A video can be shown now (one is loaded, or the desktop build, which grants at once).
-bool rewarded_video_ready();
-
-/// Shows a rewarded video for `requester`, which alone is paid for it.
-void start_rewarded_video(engine::Handle<engine::Entity> requester);
-
-/// The requester's video is over (paid): nobody waits for a video any more.
-void finish_rewarded_video(engine::Handle<engine::Entity> requester);
-
-/// Whether `who` started the video now showing.
-bool waits_for_video(engine::Handle<engine::Entity> who);
-
-enum class reward_outcome {
-  ignore,  ///< not a reward report, or not about `listener`'s video
-  pay,     ///< the video `listener` started was watched to its end: pay once
-  ended,   ///< `listener`'s video closed or failed to show without its reward
-};
-
-/// A platform report heard by `listener`: the "reward" ones are logged; what it means for the
-/// listener's own video is returned (a closed or failed video stops the wait).
-reward_outcome hear_reward_report(const nlohmann::json& report, engine::Handle<engine::Entity> listener);
+/// Starts a rewarded video through the menus' hook (the advert service's own call when empty).
+void show_rewarded_video();
 
 /// Draws a video button: greyed while no video is ready, with the no-network icon when the
 /// network is down, else the turning loading dots; `extra` draws its icons over the button.

@@ -4,17 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "menus/garage/reward_video.h"
 #include "menus/menus_state.h"
 #include "menus/screens/screen_builder.h"
 #include "menus/windows/chest/chest_rules.h"
 #include "platform/app/platform.h"
-#include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/gfx/renderer.h"
 #include "platform/input/input.h"
 #include "race/hud/pickup_support.h"
 #include "runtime/progress_map.h"
+#include "runtime/rewarded_video.h"
 #include "runtime/runtime_state.h"
 #include "runtime/utilities.h"
 #include "ui/fonts.h"
@@ -83,31 +84,6 @@ void draw_video_button(open_now_button& b) {
   }
 }
 
-void reward_report(open_now_button& b, const nlohmann::json& report) {
-  if (!report.is_object()) return;
-  const JsonReader in(report, "advert report");
-  if (in.get("type", "") != "reward") return;
-  const std::string action = in.get("action", "");
-  if (action == "load") {
-    log::line("reward load = " + br::to_text(in.get("sta", 0.0)));
-  } else if (action == "show") {
-    log::line(in.get("sta", 0.0) == 1 ? "reward show success" : "reward show fail");
-  } else if (action == "click") {
-    log::line("reward click");
-  } else if (action == "congrat") {
-    log::line("congrat after reward");
-    b.reward_watched_handler();
-  }
-}
-
-void show_reward() {
-  if (const auto& hook = menus_state().hooks.show_reward) {
-    hook();
-  } else if (sdk::Adverts* ads = app::platform().services.adverts) {
-    ads->show_reward("reward");
-  }
-}
-
 }  // namespace
 
 void chest_button::recompute() {
@@ -156,6 +132,7 @@ void chest_button::on_create() {
 }
 
 void open_now_button::reward_watched_handler() {
+  runtime::finish_rewarded_video(handle());
   runtime::RuntimeState& st = rs();
   st.gameProgress["chest_timer_set_in"] = runtime::progress_number("chest_timer_set_in") - kVideoShortcutDays;
   if (chest_button* chest = chest_btn.get()) {
@@ -177,11 +154,13 @@ void open_now_button::on_create() {
   };
   draw_handler = [](ui::castomize_button& b) { draw_video_button(static_cast<open_now_button&>(b)); };
   left_released_handler = [](ui::castomize_button& b) {
-    if (rs().reward_is_loaded) show_reward();
-    if (desktop()) static_cast<open_now_button&>(b).reward_watched_handler();
+    auto& self = static_cast<open_now_button&>(b);
+    runtime::tap_rewarded_video(self.handle(), show_rewarded_video, [&self] { self.reward_watched_handler(); });
   };
   async_social_handler = [](ui::castomize_button& b, const nlohmann::json& report) {
-    reward_report(static_cast<open_now_button&>(b), report);
+    // Only the video this button started moves the chest.
+    if (runtime::hear_reward_report(report, b.handle()) == runtime::reward_outcome::pay)
+      static_cast<open_now_button&>(b).reward_watched_handler();
   };
 }
 

@@ -5,11 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/platform.h"
-#include "platform/core/json_read.h"
-#include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "race/hud/pickup_support.h"
 #include "race/scene/race_state.h"
+#include "runtime/rewarded_video.h"
 #include "runtime/runtime_state.h"
 
 namespace br::menus {
@@ -28,39 +27,16 @@ constexpr double kPulsePeriodMs = 400, kDotsStepMs = 90, kDotsStepDegrees = -36;
 }  // namespace
 
 void reward_button::released() {
-  if (reward_viewed || !rs().reward_is_loaded) return;
-  video_pending = true;
-  if (race::race_state().hooks.show_reward) {
-    race::race_state().hooks.show_reward();
-  } else if (sdk::Adverts* ads = app::platform().services.adverts) {
-    ads->show_reward("reward");
-  }
-  if (app::platform().os == sdk::Os::desktop) reward_watched_handler();
+  if (reward_viewed) return;
+  runtime::tap_rewarded_video(handle(), race::show_rewarded_video, [this] { reward_watched_handler(); });
 }
 
 void reward_button::reward_report(const nlohmann::json& report) {
-  if (!report.is_object()) return;
-  const JsonReader in(report, "advert report");
-  if (in.get("type", "") != "reward") return;
-  const std::string action = in.get("action", "");
-  if (action == "load") {
-    log::line(std::string("reward load = ").append(std::to_string(static_cast<int>(in.get("sta", 0.0)))));
-  } else if (action == "show") {
-    const bool shown = in.get("sta", 0.0) == 1;
-    log::line(shown ? "reward show success" : "reward show fail");
-    if (!shown) video_pending = false;
-  } else if (action == "click") {
-    log::line("reward click");
-  } else if (action == "congrat") {
-    log::line("congrat after reward");
-    if (video_pending) reward_watched_handler();
-  } else if (action == "close") {
-    video_pending = false;
-  }
+  if (runtime::hear_reward_report(report, handle()) == runtime::reward_outcome::pay) reward_watched_handler();
 }
 
 void reward_button::reward_watched_handler() {
-  video_pending = false;
+  runtime::finish_rewarded_video(handle());
   if (reward_viewed) return;
   reward_viewed = true;
   if (grant) grant();

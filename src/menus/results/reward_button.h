@@ -1,10 +1,8 @@
 #pragma once
 // The x2 and x3 buttons of the results windows: a tap starts a rewarded video when one is
-// ready, and the video's "congrat" report pays the window's bonus once.
-//
-// A button pays only for a video it started itself: its own show sets `video_pending`, and
-// the grant, the video's close and a failed show clear it. Reward reports go to every button
-// that exists, so without this a second window's button would pay for the first's video.
+// ready (the desktop build pays at once), and that video's "congrat" report pays the window's
+// bonus once. Reward reports go to every button that exists; a button pays only for the video
+// it started itself (runtime/rewarded_video.h).
 #include <functional>
 #include <string>
 
@@ -19,12 +17,10 @@ class reward_button : public ui::castomize_button {
 
   /// True once the bonus was paid: the button is greyed and does nothing more.
   bool reward_viewed = false;
-  /// True from this button's show until its video ends (paid, closed or failed to show).
-  bool video_pending = false;
   /// The window's bonus, run once by reward_watched_handler.
   std::function<void()> grant;
 
-  /// The tap: with a video ready, show it (the desktop build pays at once as well).
+  /// The tap: with a video ready, show it (the desktop build pays at once instead).
   void released();
   /// A platform report: the "reward" ones are logged and a "congrat" for this button's video pays.
   void reward_report(const nlohmann::json& report);

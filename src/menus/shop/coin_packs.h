@@ -7,19 +7,18 @@
 namespace br::menus {
 
 struct coin_pack {
-  int index;               ///< card order and card image frame
-  double cost;             ///< diamonds
-  double coins;            ///< coins given
-  const char* product_id;  ///< the store's name of the pack
+  int index;     ///< card order and card image frame
+  double cost;   ///< diamonds
+  double coins;  ///< coins given
 };
 
 inline constexpr std::array<coin_pack, 6> kCoinPacks = {{
-    {0, 100, 10000, "coin_pack_0"},
-    {1, 200, 20000, "coin_pack_1"},
-    {2, 400, 50000, "coin_pack_2"},
-    {3, 1000, 200000, "coin_pack_3"},
-    {4, 2000, 500000, "coin_pack_4"},
-    {5, 3000, 1200000, "coin_pack_5"},
+    {0, 100, 10000},
+    {1, 200, 20000},
+    {2, 400, 50000},
+    {3, 1000, 200000},
+    {4, 2000, 500000},
+    {5, 3000, 1200000},
 }};
 
 }  // namespace br::menus

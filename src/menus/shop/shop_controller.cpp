@@ -6,9 +6,9 @@
 
 #include "locale/get_text.h"
 #include "menus/menus_state.h"
+#include "menus/shop/coin_exchange.h"
 #include "menus/shop/coin_packs.h"
 #include "menus/shop/page_addresses.h"
-#include "menus/shop/shop_purchases.h"
 #include "platform/app/platform.h"
 #include "platform/core/numbers.h"
 #include "platform/gfx/renderer.h"

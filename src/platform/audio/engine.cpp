@@ -144,6 +144,10 @@ Instance Engine::start(std::uint64_t emitter, Sound sound, int priority, bool lo
     backend_->start_stream(index, std::move(stream), loop);
   else
     backend_->start_buffer(index, entry.buffer, loop);
+  if (held_) {
+    backend_->pause(index);
+    v.paused_by_all = true;
+  }
   return Instance{v.instance};
 }
 
@@ -262,6 +266,7 @@ void Engine::pause_all() {
 }
 
 void Engine::resume_all() {
+  if (held_) return;
   for (std::size_t i = 0; i < voices_.size(); ++i) {
     Voice& v = voices_[i];
     if (v.instance == 0 || !v.paused_by_all) continue;

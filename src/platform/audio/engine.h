@@ -105,8 +105,15 @@ class Engine {
   // ---- pausing ----
   /// Pauses every instance that is playing now; later plays are not affected.
   void pause_all();
-  /// Resumes the instances pause_all() paused that are still alive; nothing else.
+  /// Resumes the instances pause_all() paused that are still alive; nothing else. Does nothing
+  /// while held.
   void resume_all();
+  /// Holds the sound (true) while something covers the game, as an advert does: every play
+  /// starts paused, as if pause_all() had paused it, and resume_all() waits until the hold ends
+  /// (false), which resumes nothing by itself.
+  void hold(bool on) { held_ = on; }
+  /// True while held.
+  bool held() const { return held_; }
 
   // ---- emitters and listener ----
   /// A new emitter at (0, 0, 0): reference distance 1, maximum 1000, falloff 1, gain 1, pitch 1.
@@ -176,6 +183,7 @@ class Engine {
   std::unordered_map<std::string, std::uint64_t> sounds_by_name_;  // 0: failed to load
   std::unordered_map<std::uint64_t, EmitterEntry> emitters_;
   std::vector<Voice> voices_;
+  bool held_ = false;
   Vec3 listener_position_{0.0, 0.0, 0.0};
   Vec3 listener_at_{0.0, 0.0, -1.0};
   Vec3 listener_up_{0.0, 1.0, 0.0};

@@ -14,7 +14,6 @@
 #include "platform/sdk/remote_config.h"
 #include "platform/sdk/report_scheduler.h"
 #include "platform/sdk/sign_in.h"
-#include "platform/sdk/store.h"
 #include "platform/sdk/web_page.h"
 
 namespace br::sdk {
@@ -30,7 +29,6 @@ struct Services {
   Prompts* prompts;             ///< message boxes and number and text prompts
   Network* network;             ///< whether the device is online
   WebPage* web_page;            ///< opens addresses in the browser
-  Store* store;                 ///< in-app purchases
 };
 
 /// What the stand-ins are built with.
@@ -72,7 +70,6 @@ class StandIns {
   StandInPrompts prompts;
   StandInNetwork network;
   StandInWebPage web_page;
-  StandInStore store;
 };
 
 }  // namespace br::sdk

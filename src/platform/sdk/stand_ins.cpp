@@ -19,16 +19,14 @@ StandIns::StandIns(br::ReportQueue& queue, const StandInOptions& options)
       cloud_store(scheduler, under(options.save_root, "cloud"), options.os == Os::desktop),
       in_app_update(scheduler),
       prompts(scheduler),
-      web_page(options.open_web_pages),
-      store(scheduler) {
+      web_page(options.open_web_pages) {
   if (!options.remote_config_file.empty()) remote_config.load_file(options.remote_config_file);
 }
 
 void StandIns::report_resume() { inject(br::ReportKind::social, {{"id", kResumeReportId}}); }
 
 Services StandIns::services() {
-  return {&adverts,       &analytics, &remote_config, &sign_in,  &cloud_store,
-          &in_app_update, &prompts,   &network,       &web_page, &store};
+  return {&adverts, &analytics, &remote_config, &sign_in, &cloud_store, &in_app_update, &prompts, &network, &web_page};
 }
 
 }  // namespace br::sdk

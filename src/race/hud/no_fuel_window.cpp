@@ -8,8 +8,6 @@
 
 #include "platform/app/platform.h"
 #include "platform/audio/engine.h"
-#include "platform/core/json_read.h"
-#include "platform/core/log.h"
 #include "platform/gfx/renderer.h"
 #include "race/car/race_car.h"
 #include "race/hud/pickup_support.h"
@@ -17,6 +15,7 @@
 #include "race/scene/race_state.h"
 #include "runtime/boot.h"
 #include "runtime/main_controller.h"
+#include "runtime/rewarded_video.h"
 #include "runtime/runtime_state.h"
 #include "runtime/sound_manager.h"
 #include "runtime/tweens.h"
@@ -26,6 +25,8 @@ namespace br::race {
 namespace {
 
 constexpr gfx::Colour kUiText{31, 36, 64, 255};
+// A video closed before its end gives the count 2 more seconds (frames at 60 per second).
+constexpr int kClosedVideoBonusFrames = 120;
 
 runtime::RuntimeState& rs() { return runtime::runtime_state(); }
 bool championship() { return rs().player_entered_type_race == 0; }
@@ -169,38 +170,34 @@ void no_fuel_window::make_elements() {
 }
 
 void no_fuel_window::video_released() {
-  if (!rs().reward_is_loaded) return;
-  pause_countdown = true;
-  if (race_state().hooks.show_reward) {
-    race_state().hooks.show_reward();
-  } else if (sdk::Adverts* ads = app::platform().services.adverts) {
-    ads->show_reward("reward");
-  }
-  if (app::platform().os == sdk::Os::desktop) grant_reward();
+  const auto show = [this] {
+    pause_countdown = true;
+    show_rewarded_video();
+  };
+  runtime::tap_rewarded_video(handle(), show, [this] { grant_reward(); });
 }
 
 void no_fuel_window::reward_report(const nlohmann::json& report) {
-  const JsonReader in(report, "advert report");
-  if (in.get("type", "") != "reward") return;
-  const std::string action = in.get("action", "");
-  if (action == "show") {
-    // A video that failed to show never closes: the count must not wait for it.
-    if (in.get("sta", 1.0) != 1) {
-      br::log::line("reward show fail");
+  switch (runtime::hear_reward_report(report, handle())) {
+    case runtime::reward_outcome::pay:
+      grant_reward();
+      break;
+    case runtime::reward_outcome::closed:
       pause_countdown = false;
-    }
-  } else if (action == "load" || action == "click") {
-    br::log::line("reward " + action);
-  } else if (action == "close") {
-    pause_countdown = false;
-    countdown += 120;
-  } else if (action == "congrat") {
-    grant_reward();
+      countdown += kClosedVideoBonusFrames;
+      break;
+    case runtime::reward_outcome::failed:
+      // A video that failed to show never closes: the count must not wait for it.
+      pause_countdown = false;
+      break;
+    case runtime::reward_outcome::ignore:
+      break;
   }
 }
 
 void no_fuel_window::grant_reward() {
   if (!alive()) return;
+  runtime::finish_rewarded_video(handle());
   if (championship()) {
     if (race_state().hooks.remove_score_places) race_state().hooks.remove_score_places(rs().cur_lap_championship);
     race_state().proper_end = false;

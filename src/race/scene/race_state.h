@@ -140,4 +140,7 @@ struct RaceState {
 /// The race state of the current session (see core::StateStore).
 RaceState& race_state();
 
+/// Starts a rewarded video through the race's hook (the advert service's own call when empty).
+void show_rewarded_video();
+
 }  // namespace br::race

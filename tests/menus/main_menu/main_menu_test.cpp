@@ -136,19 +136,32 @@ TEST_F(MainMenuTest, AChestReadyWhenTheMenuOpensGetsNoVideoButton) {
   EXPECT_TRUE(find<chest_button>()->is_available);
 }
 
-TEST_F(MainMenuTest, TwoGrantedVideosOpenTheChestAnHourSooner) {
+TEST_F(MainMenuTest, TwoVideosStartedByTheChestOpenItAnHourSoonerAndStrayReportsMoveNothing) {
   open("rm_main_menu");
   open_now_button* video = find<open_now_button>();
   ASSERT_NE(video, nullptr);
+  runtime::RuntimeState& st = runtime::runtime_state();
+  // Reports of a video the chest never started (another screen's, or none at all) pay nothing.
   push_social({{"type", "reward"}, {"action", "congrat"}});
   step();
   push_social({{"type", "reward"}, {"action", "congrat"}});
   step();
-  EXPECT_DOUBLE_EQ(runtime::runtime_state().gameProgress["chest_timer_set_in"].get<double>(), kToday - 1.0 / 24);
+  EXPECT_DOUBLE_EQ(st.gameProgress["chest_timer_set_in"].get<double>(), kToday);
+  for (int n = 1; n <= 2; ++n) {
+    st.reward_is_loaded = true;
+    tap_on(*video);
+    push_social({{"type", "reward"}, {"action", "congrat"}});
+    push_social({{"type", "reward"}, {"action", "congrat"}});  // repeated: still one video
+    step();
+    push_social({{"type", "reward"}, {"action", "close"}, {"sta", 1}});
+    step();
+    EXPECT_DOUBLE_EQ(st.gameProgress["chest_timer_set_in"].get<double>(), kToday - n * 0.5 / 24) << n;
+  }
   EXPECT_NEAR(find<chest_button>()->open_in, kToday + 2.0 / 24, 1e-9);
   push_social({{"type", "reward"}, {"action", "load"}, {"sta", 1}});  // other reports grant nothing
+  push_social({{"type", "reward"}, {"action", "congrat"}});           // nor a congrat after the close
   step();
-  EXPECT_DOUBLE_EQ(runtime::runtime_state().gameProgress["chest_timer_set_in"].get<double>(), kToday - 1.0 / 24);
+  EXPECT_DOUBLE_EQ(st.gameProgress["chest_timer_set_in"].get<double>(), kToday - 1.0 / 24);
 }
 
 TEST_F(MainMenuTest, TheLockedChestOpensNothing) {

@@ -14,6 +14,7 @@
 #include "race/hud/pause_window.h"
 #include "race/scene/race_state.h"
 #include "runtime/progress_map.h"
+#include "runtime/rewarded_video.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scene_change.h"
 
@@ -225,13 +226,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RewardButtons, ::testing::ValuesIn(kRewards),
 TEST_F(ResultsTest, AVideoThatFailsOrClosesUnwatchedPaysNothingAndTheButtonStaysUsable) {
   rs().gameProgress["coins"] = 0;
   rs().earnings_coins = 10;
-  rs().reward_is_loaded = true;
   const auto window = open_final_window(kDistanceResult);
   reward_button* button = window.get()->reward.get();
   for (const char* ending : {"show", "close"}) {
+    rs().reward_is_loaded = true;  // the next video is ready, as the poll finds
     ASSERT_NO_FATAL_FAILURE(tap_at(button));
     report(ending, 0);
-    EXPECT_FALSE(button->video_pending) << ending;
+    EXPECT_FALSE(runtime::waits_for_video(button->handle())) << ending;
     report("congrat");
     EXPECT_EQ(rs().gameProgress["coins"].get<double>(), 0) << ending;
     EXPECT_FALSE(button->reward_viewed) << ending;
@@ -244,7 +245,7 @@ TEST_F(ResultsTest, WithoutAReadyVideoATapShowsNothing) {
   const auto window = open_final_window(kDistanceResult);
   ASSERT_NO_FATAL_FAILURE(tap_at(window.get()->reward.get()));
   EXPECT_EQ(videos, 0);
-  EXPECT_FALSE(window.get()->reward.get()->video_pending);
+  EXPECT_FALSE(runtime::waits_for_video(window.get()->reward.get()->handle()));
 }
 
 TEST_F(ResultsTest, TheX2VideosLateCongratDoesNotPayTheTournamentsX3) {
@@ -278,7 +279,7 @@ TEST_F(ResultsTest, ReportsThatAreNoRewardMapsAreIgnored) {
   push_social({{"type", "reward"}, {"action", 7}});
   step(2, false);
   EXPECT_EQ(rs().gameProgress["coins"].get<double>(), 0);
-  EXPECT_TRUE(button->video_pending);
+  EXPECT_TRUE(runtime::waits_for_video(button->handle()));
 }
 
 class DesktopResultsTest : public ResultsTest {
@@ -291,10 +292,10 @@ class DesktopResultsTest : public ResultsTest {
   }
 };
 
-TEST_F(DesktopResultsTest, TheDesktopPaysAtTheTapAndTheLaterCongratPaysNothingMore) {
+TEST_F(DesktopResultsTest, TheDesktopPaysAtTheTapWithNoVideoLoadedAndALaterCongratPaysNothingMore) {
   rs().gameProgress["coins"] = 0;
   rs().earnings_coins = 10;
-  rs().reward_is_loaded = true;
+  ASSERT_FALSE(rs().reward_is_loaded) << "the desktop build never has a video loaded";
   const auto window = open_final_window(kDistanceResult);
   ASSERT_NO_FATAL_FAILURE(tap_at(window.get()->reward.get()));
   EXPECT_EQ(rs().gameProgress["coins"].get<double>(), 10);

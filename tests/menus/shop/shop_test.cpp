@@ -1,6 +1,7 @@
 // The shop's coin page: its six cards and where they stand, the red price of a pack the
-// diamonds do not cover, the purchase through the store (credited once, only when bought),
-// when a touch is a tap and when it is a scroll, the wide display and the page links.
+// diamonds do not cover, the exchange of diamonds for coins (at once, saved, never twice for
+// the same diamonds), when a touch is a tap and when it is a scroll, the wide display and the
+// page links.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,11 +14,10 @@
 #include "menus/shop/coin_packs.h"
 #include "menus/shop/page_addresses.h"
 #include "menus/shop/shop_controller.h"
-#include "menus/shop/shop_purchases.h"
-#include "platform/sdk/store.h"
 #include "platform/storage/protected_file.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
+#include "runtime/sound_manager.h"
 
 namespace br::menus {
 namespace {
@@ -48,7 +48,17 @@ class Shop : public testing::MenusTest {
     return nullptr;
   }
 
-  sdk::StandInStore& store() { return session().stand_ins().store; }
+  /// Names of the effects played so far.
+  std::vector<std::string> effects() {
+    std::vector<std::string> names;
+    for (const auto& s : runtime::sm().list_all_sounds[0]) names.push_back(s.name);
+    return names;
+  }
+  int played(const std::string& name) {
+    int n = 0;
+    for (const std::string& e : effects()) n += e == name;
+    return n;
+  }
   double coins() { return runtime::progress_number("coins"); }
   double diamonds() { return runtime::progress_number("diamonds"); }
   json saved() { return storage::load_protected("game.data").map.value_or(json()); }
@@ -59,8 +69,6 @@ class Shop : public testing::MenusTest {
     tap(0, c->x, c->y);
     step(3);
   }
-  // Long enough for the store's answer.
-  void wait_for_store() { step(store().script().answer_frames + 5); }
 };
 
 TEST_F(Shop, SixCardsStandInARowWithTheirPacksCostsAndCoins) {
@@ -95,73 +103,42 @@ TEST_F(Shop, ThePriceOfEveryPackTheDiamondsDoNotCoverIsRed) {
   }
 }
 
-TEST_F(Shop, ABoughtPackIsCreditedOnceCancelledAndFailedOnesCreditNothing) {
-  struct Case {
-    const char* outcome;
-    bool twice;
-    double coins, diamonds;
-  };
-  const Case cases[] = {
-      {sdk::kStoreBought, false, 10500, 0},
-      {sdk::kStoreBought, true, 10500, 0},  // the store repeats its answer: still one credit
-      {sdk::kStoreCancelled, false, 500, 100},
-      {sdk::kStoreFailed, false, 500, 100},
-      {"something else", false, 500, 100},
-  };
-  for (const Case& c : cases) {
-    runtime::RuntimeState& st = runtime::runtime_state();
-    st.gameProgress["diamonds"] = 100;
-    st.gameProgress["coins"] = 500;
-    store().script().outcome = c.outcome;
-    store().script().answer_twice = c.twice;
-    shop_controller& shop = open_shop();
-    tap_card(0);
-    EXPECT_DOUBLE_EQ(coins(), 500) << "credited before the store answered";
-    wait_for_store();
-    EXPECT_DOUBLE_EQ(coins(), c.coins) << c.outcome;
-    EXPECT_DOUBLE_EQ(diamonds(), c.diamonds) << c.outcome;
-    if (c.coins != 500) {
-      EXPECT_EQ(saved()["coins"], c.coins) << "the purchase was not saved at once";
-      EXPECT_EQ(saved()["diamonds"], c.diamonds);
-    }
-    shop.destroy();
-    step();
-  }
-}
-
-TEST_F(Shop, WithExactlyTheDiamondsForPackZeroItBuysItAndPackOneThenAsksNothing) {
+TEST_F(Shop, ATapExchangesTheDiamondsForThePacksCoinsAtOnceWithTheSoundAndSavesIt) {
   open_shop();
   tap_card(0);
-  wait_for_store();
+  EXPECT_DOUBLE_EQ(coins(), 10500);
+  EXPECT_DOUBLE_EQ(diamonds(), 0);
+  EXPECT_EQ(played("snd_car_register"), 1);
+  EXPECT_EQ(saved()["coins"], 10500) << "the exchange was not saved at once";
+  EXPECT_EQ(saved()["diamonds"], 0);
+  step(60);
+  EXPECT_DOUBLE_EQ(coins(), 10500) << "nothing more comes later";
+}
+
+TEST_F(Shop, WithExactlyTheDiamondsForPackZeroItBuysItAndPackOneThenPlaysTheNoMoneySound) {
+  open_shop();
+  tap_card(0);
   EXPECT_DOUBLE_EQ(diamonds(), 0);
   EXPECT_DOUBLE_EQ(coins(), 10500);
   tap_card(1);
-  wait_for_store();
-  EXPECT_EQ(store().purchases(), (std::vector<std::string>{"coin_pack_0"}));
   EXPECT_DOUBLE_EQ(coins(), 10500);
+  EXPECT_DOUBLE_EQ(diamonds(), 0);
+  EXPECT_EQ(played("snd_no_money"), 1);
 }
 
-TEST_F(Shop, AnAnswerThatArrivesAfterThePlayerLeftTheShopStillCounts) {
-  shop_controller& shop = open_shop();
-  tap_card(0);
-  shop.destroy();
-  step();
-  wait_for_store();
-  EXPECT_DOUBLE_EQ(coins(), 10500);
-}
-
-TEST_F(Shop, AnAnswerForAPurchaseNeverMadeOrWhoseDiamondsWentElsewhereCreditsNothing) {
+TEST_F(Shop, ADoubleTapCannotBuyTwiceWithTheSameDiamonds) {
   open_shop();
-  push_social({{"id", sdk::kStoreReportId}, {"purchase", 77}, {"product", "coin_pack_5"}, {"status", "bought"}});
-  push_social({{"id", sdk::kStoreReportId}, {"purchase", "1"}, {"status", "bought"}});
-  push_social(json::array({1, 2}));
+  shop_item* c = card(0);
+  ASSERT_NE(c, nullptr);
+  // Two taps as fast as the touch pool takes them: press, lift, press, lift.
+  tap(0, c->x, c->y);
   step(2);
-  EXPECT_DOUBLE_EQ(coins(), 500);
-  tap_card(0);
-  runtime::runtime_state().gameProgress["diamonds"] = 40;  // spent while the store answered
-  wait_for_store();
-  EXPECT_DOUBLE_EQ(coins(), 500);
-  EXPECT_DOUBLE_EQ(diamonds(), 40);
+  tap(0, c->x, c->y);
+  step(3);
+  EXPECT_DOUBLE_EQ(coins(), 10500);
+  EXPECT_DOUBLE_EQ(diamonds(), 0);
+  EXPECT_EQ(played("snd_car_register"), 1);
+  EXPECT_EQ(played("snd_no_money"), 1);
 }
 
 TEST_F(Shop, ATenPixelMoveStillBuysElevenPixelsScrollsAndBuysNothing) {
@@ -172,7 +149,7 @@ TEST_F(Shop, ATenPixelMoveStillBuysElevenPixelsScrollsAndBuysNothing) {
   for (const Case c : {Case{10, true}, Case{-10, true}, Case{11, false}, Case{-11, false}}) {
     runtime::runtime_state().gameProgress["diamonds"] = 100;
     shop_controller& shop = open_shop();
-    const std::size_t before = store().purchases().size();
+    runtime::runtime_state().gameProgress["coins"] = 500;
     shop_item* k = card(0);
     press(0, k->x, k->y);
     step();
@@ -182,8 +159,7 @@ TEST_F(Shop, ATenPixelMoveStillBuysElevenPixelsScrollsAndBuysNothing) {
     step();
     release(0, k->rest_x + c.dx, k->rest_y);
     step(2);
-    EXPECT_EQ(store().purchases().size() - before, c.bought ? 1u : 0u) << c.dx;
-    wait_for_store();
+    EXPECT_DOUBLE_EQ(coins(), c.bought ? 10500 : 500) << c.dx;
     shop.destroy();
     step();
   }
@@ -196,7 +172,7 @@ TEST_F(Shop, APressOnTheClippedPartOfACardDoesNothing) {
   ASSERT_GT(k->x - 60, shop.cutout_coords[1]);
   tap(0, k->x - 60, k->y);
   step(3);
-  EXPECT_TRUE(store().purchases().empty());
+  EXPECT_DOUBLE_EQ(diamonds(), 5000);
 }
 
 TEST_F(Shop, OnADisplayWideEnoughForAllCardsTheBarIsHiddenAndTheRowStaysPut) {

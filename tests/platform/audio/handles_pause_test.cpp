@@ -93,6 +93,30 @@ TEST_P(Pausing, PausedSoundDoesNotRunOut) {
       *engine, [&] { return !engine->is_playing(shot); }, 3.0));
 }
 
+TEST_P(Pausing, WhileHeldNothingStartsAndEverythingResumesOnlyAfterTheHold) {
+  auto engine = make();
+  const Sound loop = engine->sound("snd_loop");
+  const Instance music = engine->play(loop, 20, true);
+  engine->pause_all();
+  engine->hold(true);
+  // Under the hold: a new sound starts paused, and a resume_all (some window closing) waits.
+  const Instance next_music = engine->play(loop, 20, true);
+  EXPECT_TRUE(engine->is_paused(next_music));
+  run_until(
+      *engine, [] { return false; }, 0.2);
+  EXPECT_EQ(engine->play_position(next_music), 0) << "it played under the hold";
+  engine->resume_all();
+  EXPECT_TRUE(engine->is_paused(music));
+  EXPECT_TRUE(engine->is_paused(next_music));
+  engine->hold(false);
+  EXPECT_TRUE(engine->is_paused(next_music)) << "the end of the hold resumes nothing by itself";
+  engine->resume_all();
+  EXPECT_FALSE(engine->is_paused(music));
+  EXPECT_FALSE(engine->is_paused(next_music));
+  const Instance after = engine->play(loop);
+  EXPECT_FALSE(engine->is_paused(after));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Handles, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
 INSTANTIATE_TEST_SUITE_P(Backends, Pausing, ::testing::Values(Kind::null_backend, Kind::openal_backend), kind_name);
 

@@ -73,9 +73,19 @@ TEST_F(WindowsTest, NoVideoReadyLeavesTheCountRunning) {
   EXPECT_FALSE(w->pause_countdown);
 }
 
+TEST_F(WindowsTest, ACongratForAVideoTheWindowNeverStartedRefuelsNothing) {
+  no_fuel_window* w = run_dry(1);
+  car->fuel = 0;
+  w->reward_report({{"type", "reward"}, {"action", "congrat"}});
+  EXPECT_EQ(car->fuel, 0);
+  EXPECT_EQ(runtime().count_of<no_fuel_window>(), 1);
+}
+
 TEST_F(WindowsTest, DistanceRewardRefuelsAndDrivesOn) {
   no_fuel_window* w = run_dry(1);
   car->fuel = 0;
+  runtime::runtime_state().reward_is_loaded = true;
+  w->video_released();
   w->reward_report({{"type", "reward"}, {"action", "congrat"}});
   EXPECT_EQ(car->fuel, 100);
   EXPECT_TRUE(car->check_crash);
