@@ -7,24 +7,20 @@
 #include "menus/end_splash/win_end.h"
 #include "menus/garage/car_carousel.h"
 #include "menus/main_menu/chest_button.h"
-#include "menus/race_menus/whole_game.h"
 #include "menus/windows/settings/settings_window.h"
 #include "platform/audio/engine.h"
 #include "runtime/exit_prompt.h"
 #include "runtime/sound_manager.h"
 #include "services/mediation_controller.h"
+#include "support/whole_game.h"
 
 namespace br::menus {
 namespace {
 
-using testing::kFramesPerMinute;
+using test::kFramesPerMinute;
 
-class AdvertCards : public testing::WholeGame {
+class AdvertCards : public test::WholeGame {
  protected:
-  void SetUp() override {
-    adverts().script().wait_for_close = true;  // as the game ships: the player closes the cards
-    WholeGame::SetUp();
-  }
   sdk::StandInAdverts& adverts() { return session().stand_ins().adverts; }
   bool card_up() {
     const auto* card = find<services::advert_placeholder_card>();

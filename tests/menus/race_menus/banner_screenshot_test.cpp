@@ -6,17 +6,18 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game_wiring.h"
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
 #include "platform/input/scripted_input.h"
-#include "runtime/boot.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "services/mediation_controller.h"
-#include "subsystems.h"
 #include "support/screenshot_session.h"
 #include "ui/ui_elements.h"
 
@@ -30,11 +31,13 @@ class BannerScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(shots_.ready()) << shots_.error();
-    app::platform().os = sdk::Os::android;
-    install_subsystems();
-    runtime::boot(shots_.runtime());
+    HostHooks host;  // the window's part: nothing to resize or quit in a picture test
+    host.input = &input_;
+    game_ = std::make_unique<ShippedGame>(shots_.session(), std::move(host));
     ASSERT_TRUE(reaches("rm_main_menu", 10 * 60));
   }
+
+  void TearDown() override { game_.reset(); }
 
   std::string scene() { return shots_.runtime().scene_name(); }
   void frames(int n) {
@@ -80,6 +83,7 @@ class BannerScreenshot : public ::testing::Test {
 
   std::int64_t clock_us_ = 0;
   input::ScriptedInput input_;
+  std::unique_ptr<ShippedGame> game_;
   test::ScreenshotSession shots_{kW, kH, "race banner", [this](app::SessionOptions& o) {
                                    o.os = sdk::Os::android;
                                    o.seed = 1;
