@@ -6,8 +6,8 @@
 
 #include "locale/get_text.h"
 #include "menus/garage/garage_state.h"
-#include "menus/garage/reward_video.h"
 #include "menus/garage/upgrade_card.h"
+#include "menus/widgets/reward_video.h"
 #include "platform/app/platform.h"
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"

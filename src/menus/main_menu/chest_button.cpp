@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "menus/garage/reward_video.h"
 #include "menus/menus_state.h"
 #include "menus/screens/screen_builder.h"
+#include "menus/widgets/reward_video.h"
 #include "menus/windows/chest/chest_rules.h"
 #include "platform/app/platform.h"
 #include "platform/core/log.h"

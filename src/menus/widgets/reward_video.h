@@ -1,6 +1,7 @@
 #pragma once
-// The garage's video buttons (a car's unlock locks and the free-upgrade dialog's button): their
-// shared look while no video is ready. Taps and reports follow runtime/rewarded_video.h.
+// The menus' rewarded-video buttons (a car's unlock locks, the free-upgrade dialog's button, the
+// chest's): how they start a video, and the garage's shared look while no video is ready. Taps
+// and reports follow runtime/rewarded_video.h.
 #include <functional>
 
 namespace br::gfx {

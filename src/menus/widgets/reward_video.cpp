@@ -1,4 +1,4 @@
-#include "menus/garage/reward_video.h"
+#include "menus/widgets/reward_video.h"
 
 #include <cmath>
 
