@@ -34,6 +34,9 @@ struct RuntimeHooks {
   /// Checks the car configurations just read and cuts the list before the first bad car
   /// (installed by the race world, which knows what a drivable car needs).
   std::function<void()> check_car_configs;
+  /// Checks the tuning table just read and refuses the cells beyond their physical range
+  /// (installed by the race world, which knows what its physics can carry).
+  std::function<void()> check_tuning_table;
   /// Sets the race world's own globals (road height, car x, finishers) to their start values
   /// (installed by the race world, which owns them).
   std::function<void()> reset_race_globals;

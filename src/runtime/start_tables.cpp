@@ -150,6 +150,7 @@ void load_upgrade_tables() {
   st.price_csv_array = load_csv_table("price_details.csv");
   check_price_table();
   st.upgrade_csv_array = load_csv_table("upgrade_details.csv");
+  if (st.hooks.check_tuning_table) st.hooks.check_tuning_table();
 }
 
 }  // namespace br::runtime

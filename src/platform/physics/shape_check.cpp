@@ -8,11 +8,13 @@
 #include <numbers>
 
 #include "platform/physics/engine_geometry.h"
+#include "platform/physics/limits.h"
 
 namespace br::phys {
 namespace {
 
 bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool near_enough(Vec2 p) { return std::abs(p.x) <= kMaxDistancePx && std::abs(p.y) <= kMaxDistancePx; }
 
 double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 Vec2 minus(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -115,6 +117,9 @@ bool far_enough(Vec2 a, Vec2 b) {
 
 CheckedPoints refuse(std::string why) { return {{}, std::move(why)}; }
 
+constexpr const char* kTooFar = "has a point beyond 1e7 px";
+static_assert(kMaxDistancePx == 1e7, "kTooFar names the distance");
+
 }  // namespace
 
 CheckedPoints check_polygon(std::span<const Vec2> input) {
@@ -122,6 +127,7 @@ CheckedPoints check_polygon(std::span<const Vec2> input) {
     return refuse("has " + std::to_string(input.size()) + " points (needs 3 to 8)");
   std::vector<Vec2> p(input.begin(), input.end());
   if (!std::all_of(p.begin(), p.end(), finite)) return refuse("has a point that is not a number");
+  if (!std::all_of(p.begin(), p.end(), near_enough)) return refuse(kTooFar);
   for (size_t i = 0; i < p.size(); ++i)
     for (size_t j = 0; j < i; ++j)
       if (length(minus(p[i], p[j])) < kMinPointSpacing) return refuse("has two points closer than 0.25 px");
@@ -140,6 +146,7 @@ CheckedPoints check_chain(std::span<const Vec2> input, bool loop) {
   p.reserve(input.size());
   for (const Vec2& v : input) {
     if (!finite(v)) return refuse("has a point that is not a number");
+    if (!near_enough(v)) return refuse(kTooFar);
     if (p.empty() || far_enough(p.back(), v)) p.push_back(v);
   }
   if (loop)
@@ -152,6 +159,7 @@ CheckedPoints check_chain(std::span<const Vec2> input, bool loop) {
 
 std::string check_circle(double radius) {
   if (!std::isfinite(radius) || !(radius > 0)) return "has radius " + std::to_string(radius) + " (needs > 0)";
+  if (radius > kMaxDistancePx) return "has radius " + std::to_string(radius) + " (needs at most 1e7 px)";
   return {};
 }
 

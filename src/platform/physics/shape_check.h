@@ -23,18 +23,17 @@ struct CheckedPoints {
   bool ok() const { return error.empty(); }
 };
 
-/// A convex polygon of 3 to 8 corners in px (either winding), no two corners closer than
-/// kMinPointSpacing, with an area. Corners on a straight edge are dropped; the result runs
-/// clockwise on screen, as the engine wants it.
+/// A convex polygon of 3 to 8 corners in px (either winding), none beyond kMaxDistancePx
+/// (limits.h) from the origin, no two corners closer than kMinPointSpacing, with an area. Corners on a straight edge
+/// are dropped; the result runs clockwise on screen, as the engine wants it.
 CheckedPoints check_polygon(std::span<const Vec2> points);
 
-/// A chain (a line of edges, colliding on the right of travel: a floor runs left to right,
-/// a ceiling right to left). Points closer than kMinPointSpacing to the last kept one are
-/// dropped; an open chain needs 2 points left, a loop 3 (a loop's closing point may repeat
-/// its first, and is dropped).
+/// A chain (points within kMaxDistancePx of the origin, a line of edges, colliding on the right of travel: a floor runs
+/// left to right, a ceiling right to left). Points closer than kMinPointSpacing to the last kept one are dropped; an
+/// open chain needs 2 points left, a loop 3 (a loop's closing point may repeat its first, and is dropped).
 CheckedPoints check_chain(std::span<const Vec2> points, bool loop);
 
-/// A circle radius in px: finite and > 0. Returns the reason for refusing, empty when fine.
+/// A circle radius in px: > 0 and at most kMaxDistancePx. Returns the reason for refusing, empty when fine.
 std::string check_circle(double radius);
 
 }  // namespace br::phys

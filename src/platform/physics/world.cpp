@@ -1,6 +1,8 @@
 #include "platform/physics/world.h"
 
 #include <cmath>
+#include <limits>
+#include <sstream>
 #include <string>
 
 #include "platform/core/log.h"
@@ -10,10 +12,28 @@ namespace br::phys {
 
 namespace detail {
 
-bool finite_or_log(std::string_view what, std::initializer_list<double> values) {
+bool float_or_log(std::string_view what, std::initializer_list<double> values) {
   for (double v : values) {
     if (!std::isfinite(v)) {
       br::log::line("physics: " + std::string(what) + " refused: not a number");
+      return false;
+    }
+    // Cast to a float, a larger number becomes infinite and the engine's sums turn to NaN.
+    if (std::abs(v) > std::numeric_limits<float>::max()) {
+      br::log::line("physics: " + std::string(what) + " refused: beyond the engine's range");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool at_most_or_log(std::string_view what, std::initializer_list<double> values, double limit, std::string_view unit) {
+  if (!float_or_log(what, values)) return false;
+  for (double v : values) {
+    if (std::abs(v) > limit) {
+      std::ostringstream why;
+      why << "physics: " << what << " refused: " << v << " is beyond " << limit << " " << unit;
+      br::log::line(why.str());
       return false;
     }
   }
@@ -21,7 +41,7 @@ bool finite_or_log(std::string_view what, std::initializer_list<double> values) 
 }
 
 bool non_negative_or_log(std::string_view what, std::initializer_list<double> values) {
-  if (!finite_or_log(what, values)) return false;
+  if (!float_or_log(what, values)) return false;
   for (double v : values) {
     if (v < 0) {
       br::log::line("physics: " + std::string(what) + " refused: negative");

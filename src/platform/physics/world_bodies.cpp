@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/physics/limits.h"
 #include "platform/physics/world_impl.h"
 
 namespace br::phys {
@@ -22,10 +23,10 @@ b2BodyType engine_type(BodyKind k) {
 
 BodyId World::create_body(const BodyDef& def) {
   Impl& w = *impl_;
-  if (!detail::finite_or_log(
-          "body", {def.position.x, def.position.y, def.angle, def.velocity.x, def.velocity.y, def.angular_velocity,
-                   def.linear_damping, def.angular_damping, def.gravity_scale}))
+  if (!detail::float_or_log("body", {def.position.x, def.position.y, def.angle, def.velocity.x, def.velocity.y,
+                                     def.angular_velocity, def.linear_damping, def.angular_damping, def.gravity_scale}))
     return {};
+  if (!detail::at_most_or_log("body", {def.position.x, def.position.y}, kMaxDistancePx, "px")) return {};
   if (def.linear_damping < 0 || def.angular_damping < 0) {
     br::log::line("physics: body refused: negative damping");
     return {};
@@ -82,7 +83,8 @@ double World::angle(BodyId id) const {
 }
 
 void World::set_transform(BodyId id, Vec2 position, double angle) {
-  if (!detail::finite_or_log("transform", {position.x, position.y, angle})) return;
+  if (!detail::float_or_log("transform", {angle})) return;
+  if (!detail::at_most_or_log("transform", {position.x, position.y}, kMaxDistancePx, "px")) return;
   if (impl_->defer([=, this] { set_transform(id, position, angle); })) return;
   if (b2Body* b = impl_->body(id)) b->SetTransform(detail::to_b2(position), static_cast<float>(deg_to_rad(angle)));
 }
@@ -103,7 +105,7 @@ Vec2 World::velocity(BodyId id) const {
 }
 
 void World::set_velocity(BodyId id, Vec2 velocity) {
-  if (!detail::finite_or_log("velocity", {velocity.x, velocity.y})) return;
+  if (!detail::float_or_log("velocity", {velocity.x, velocity.y})) return;
   if (impl_->defer([=, this] { set_velocity(id, velocity); })) return;
   if (b2Body* b = impl_->body(id)) b->SetLinearVelocity(impl_->speed_to_b2(velocity));
 }
@@ -119,32 +121,32 @@ double World::angular_velocity(BodyId id) const {
 }
 
 void World::set_angular_velocity(BodyId id, double degrees_per_second) {
-  if (!detail::finite_or_log("angular velocity", {degrees_per_second})) return;
+  if (!detail::float_or_log("angular velocity", {degrees_per_second})) return;
   if (impl_->defer([=, this] { set_angular_velocity(id, degrees_per_second); })) return;
   if (b2Body* b = impl_->body(id)) b->SetAngularVelocity(static_cast<float>(deg_to_rad(degrees_per_second)));
 }
 
 void World::apply_torque(BodyId id, double torque) {
-  if (!detail::finite_or_log("torque", {torque})) return;
+  if (!detail::float_or_log("torque", {torque})) return;
   if (impl_->defer([=, this] { apply_torque(id, torque); })) return;
   if (b2Body* b = impl_->body(id)) b->ApplyTorque(static_cast<float>(torque), true);
 }
 
 void World::apply_force(BodyId id, Vec2 force, Vec2 point) {
-  if (!detail::finite_or_log("force", {force.x, force.y, point.x, point.y})) return;
+  if (!detail::float_or_log("force", {force.x, force.y, point.x, point.y})) return;
   if (impl_->defer([=, this] { apply_force(id, force, point); })) return;
   if (b2Body* b = impl_->body(id))
     b->ApplyForce({static_cast<float>(force.x), static_cast<float>(force.y)}, detail::to_b2(point), true);
 }
 
 void World::apply_impulse(BodyId id, Vec2 impulse, Vec2 point) {
-  if (!detail::finite_or_log("impulse", {impulse.x, impulse.y, point.x, point.y})) return;
+  if (!detail::float_or_log("impulse", {impulse.x, impulse.y, point.x, point.y})) return;
   if (impl_->defer([=, this] { apply_impulse(id, impulse, point); })) return;
   if (b2Body* b = impl_->body(id)) b->ApplyLinearImpulse(impl_->speed_to_b2(impulse), detail::to_b2(point), true);
 }
 
 void World::apply_angular_impulse(BodyId id, double impulse) {
-  if (!detail::finite_or_log("angular impulse", {impulse})) return;
+  if (!detail::float_or_log("angular impulse", {impulse})) return;
   if (impl_->defer([=, this] { apply_angular_impulse(id, impulse); })) return;
   if (b2Body* b = impl_->body(id)) b->ApplyAngularImpulse(static_cast<float>(impulse), true);
 }
@@ -160,7 +162,9 @@ double World::mass(BodyId id) const { return mass_data(id).mass; }
 double World::inertia(BodyId id) const { return mass_data(id).inertia; }
 
 void World::set_mass_data(BodyId id, const MassData& data) {
-  if (!detail::finite_or_log("mass", {data.mass, data.centre.x, data.centre.y, data.inertia})) return;
+  if (!detail::float_or_log("mass", {data.inertia})) return;
+  if (!detail::at_most_or_log("mass", {data.mass}, kMaxMassKg, "kg")) return;
+  if (!detail::at_most_or_log("centre of mass", {data.centre.x, data.centre.y}, kMaxDistancePx, "px")) return;
   if (!(data.mass > 0) || !(data.inertia > 0)) {
     br::log::line("physics: mass refused: mass and inertia must be > 0");
     return;
@@ -177,7 +181,8 @@ void World::set_mass_data(BodyId id, const MassData& data) {
 }
 
 void World::set_mass(BodyId id, double mass, Vec2 centre) {
-  if (!detail::finite_or_log("mass", {mass, centre.x, centre.y})) return;
+  if (!detail::at_most_or_log("mass", {mass}, kMaxMassKg, "kg")) return;
+  if (!detail::at_most_or_log("centre of mass", {centre.x, centre.y}, kMaxDistancePx, "px")) return;
   if (!(mass > 0)) {
     br::log::line("physics: mass refused: mass must be > 0");
     return;
@@ -213,7 +218,7 @@ void World::set_damping(BodyId id, double linear, double angular) {
 }
 
 void World::set_gravity_scale(BodyId id, double scale) {
-  if (!detail::finite_or_log("gravity scale", {scale})) return;
+  if (!detail::float_or_log("gravity scale", {scale})) return;
   if (impl_->defer([=, this] { set_gravity_scale(id, scale); })) return;
   if (b2Body* b = impl_->body(id)) b->SetGravityScale(static_cast<float>(scale));
 }

@@ -88,11 +88,15 @@ struct World::Impl {
 };
 
 namespace detail {
-/// True when every value is finite; otherwise logs "physics: <what> refused: not a number".
-bool finite_or_log(std::string_view what, std::initializer_list<double> values);
-/// True when every value is finite and ≥ 0; otherwise logs "physics: <what> refused: not a
-/// number" or "... refused: negative".
+/// True when every value is a number the engine's floats hold; otherwise logs "physics: <what>
+/// refused: not a number" or "... refused: beyond the engine's range".
+bool float_or_log(std::string_view what, std::initializer_list<double> values);
+/// True when every value is such a number and ≥ 0; otherwise logs as float_or_log does or
+/// "... refused: negative".
 bool non_negative_or_log(std::string_view what, std::initializer_list<double> values);
+/// True when every value is such a number no larger than `limit`; otherwise logs as
+/// float_or_log does or "... refused: <value> is beyond <limit> <unit>".
+bool at_most_or_log(std::string_view what, std::initializer_list<double> values, double limit, std::string_view unit);
 }  // namespace detail
 
 }  // namespace br::phys

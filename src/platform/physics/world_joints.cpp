@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/physics/limits.h"
 #include "platform/physics/world_impl.h"
 
 namespace br::phys {
@@ -25,7 +26,8 @@ bool spring_ok(double frequency, double damping_ratio, std::string_view what) {
     br::log::line("physics: " + std::string(what) + " refused: negative spring frequency or damping ratio");
     return false;
   }
-  return true;
+  return detail::at_most_or_log(what, {frequency}, kMaxSpringHz, "Hz") &&
+         detail::at_most_or_log(what, {damping_ratio}, kMaxDampingRatio, "(damping ratio)");
 }
 
 // Makes the joint after the step when busy; a body gone by then takes the joint with it.
@@ -54,9 +56,10 @@ b2WheelJoint* as_wheel(b2Joint* j) {
 }  // namespace
 
 JointId World::add_wheel_joint(const WheelJointDef& def) {
-  if (!detail::finite_or_log("wheel joint", {def.anchor.x, def.anchor.y, def.axis.x, def.axis.y, def.motor_speed,
-                                             def.max_motor_torque, def.frequency, def.damping_ratio}))
+  if (!detail::float_or_log("wheel joint", {def.axis.x, def.axis.y, def.motor_speed, def.max_motor_torque,
+                                            def.frequency, def.damping_ratio}))
     return {};
+  if (!detail::at_most_or_log("wheel joint", {def.anchor.x, def.anchor.y}, kMaxDistancePx, "px")) return {};
   if (!bodies_ok(*impl_, def.body, def.wheel, "wheel joint")) return {};
   if (!spring_ok(def.frequency, def.damping_ratio, "wheel joint")) return {};
   const double axis_length = std::hypot(def.axis.x, def.axis.y);
@@ -80,9 +83,9 @@ JointId World::add_wheel_joint(const WheelJointDef& def) {
 }
 
 JointId World::add_weld_joint(const WeldJointDef& def) {
-  if (!detail::finite_or_log("weld joint", {def.anchor.x, def.anchor.y, def.reference_angle.value_or(0), def.frequency,
-                                            def.damping_ratio}))
+  if (!detail::float_or_log("weld joint", {def.reference_angle.value_or(0), def.frequency, def.damping_ratio}))
     return {};
+  if (!detail::at_most_or_log("weld joint", {def.anchor.x, def.anchor.y}, kMaxDistancePx, "px")) return {};
   if (!bodies_ok(*impl_, def.body_a, def.body_b, "weld joint")) return {};
   if (!spring_ok(def.frequency, def.damping_ratio, "weld joint")) return {};
   return add_joint(*impl_, def.body_a, def.body_b, false, [this, def](b2Body* a, b2Body* b) -> b2Joint* {
@@ -118,7 +121,7 @@ bool World::motor_enabled(JointId id) const {
 }
 
 void World::set_motor_speed(JointId id, double degrees_per_second) {
-  if (!detail::finite_or_log("motor speed", {degrees_per_second})) return;
+  if (!detail::float_or_log("motor speed", {degrees_per_second})) return;
   if (impl_->defer([=, this] { set_motor_speed(id, degrees_per_second); })) return;
   if (b2WheelJoint* j = as_wheel(impl_->joint(id)))
     j->SetMotorSpeed(static_cast<float>(deg_to_rad(degrees_per_second)));
@@ -141,7 +144,7 @@ double World::max_motor_torque(JointId id) const {
 }
 
 void World::set_spring(JointId id, double frequency, double damping_ratio) {
-  if (!detail::finite_or_log("spring", {frequency, damping_ratio})) return;
+  if (!detail::float_or_log("spring", {frequency, damping_ratio})) return;
   if (!spring_ok(frequency, damping_ratio, "spring")) return;
   if (impl_->defer([=, this] { set_spring(id, frequency, damping_ratio); })) return;
   b2Joint* j = impl_->joint(id);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/log.h"
+#include "platform/physics/limits.h"
 #include "platform/physics/shape_check.h"
 #include "platform/physics/world_impl.h"
 
@@ -49,7 +50,8 @@ std::unique_ptr<b2Shape> build(const ShapeRecipe& recipe) {
 }
 
 bool material_ok(const ShapeDef& def) {
-  if (!detail::finite_or_log("shape", {def.density, def.friction, def.restitution})) return false;
+  if (!detail::float_or_log("shape", {def.density, def.friction, def.restitution})) return false;
+  if (!detail::at_most_or_log("shape density", {def.density}, kMaxDensity, "kg/m²")) return false;
   if (def.density < 0 || def.friction < 0 || def.restitution < 0) {
     br::log::line("physics: shape refused: negative density, friction or restitution");
     return false;
@@ -109,7 +111,8 @@ ShapeId World::add_polygon(BodyId body, std::span<const Vec2> points, const Shap
 }
 
 ShapeId World::add_box(BodyId body, double width, double height, Vec2 centre, double angle, const ShapeDef& def) {
-  if (!detail::finite_or_log("box", {width, height, centre.x, centre.y, angle})) return {};
+  if (!detail::float_or_log("box", {angle})) return {};
+  if (!detail::at_most_or_log("box", {width, height, centre.x, centre.y}, kMaxDistancePx, "px")) return {};
   const double a = deg_to_rad(angle);
   const double c = std::cos(a), s = std::sin(a);
   const Vec2 corners_local[4] = {
@@ -124,7 +127,7 @@ ShapeId World::add_box(BodyId body, double width, double height, Vec2 centre, do
 
 ShapeId World::add_circle(BodyId body, double radius, Vec2 centre, const ShapeDef& def) {
   if (!material_ok(def)) return {};
-  if (!detail::finite_or_log("circle", {centre.x, centre.y})) return {};
+  if (!detail::at_most_or_log("circle", {centre.x, centre.y}, kMaxDistancePx, "px")) return {};
   if (const std::string why = check_circle(radius); !why.empty()) return refuse("circle", why);
   ShapeRecipe recipe{ShapeRecipe::Kind::circle, {}, detail::to_b2(centre), static_cast<float>(px_to_m(radius))};
   return bind(*impl_, body, std::move(recipe), def);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -23,9 +24,36 @@ std::optional<phys::Vec2> read_point(const json& p) {
   return phys::Vec2{x, y};
 }
 
+// The physical range of a car's values; a shipped car stays well inside it (about 240 px long,
+// densities up to 320 kg/m², damping up to 16 per second, springs of 5 Hz).
+constexpr double kMaxCarReachPx = 1000;    // shape points, wheel centres, radii and seats from the car origin
+constexpr double kMaxCarDensity = 1e4;     // kg/m²
+constexpr double kMaxCarDamping = 1000;    // per second
+constexpr double kMaxCarRestitution = 1;   // an elastic bounce
+constexpr double kMaxSpringHz = 30;        // half the physics step rate; stiffer springs shake apart
+constexpr double kMaxSeatDirection = 360;  // degrees either way
+
 struct Refusal {
   std::string why;
 };
+
+std::string number_text(double v) {
+  std::ostringstream text;
+  text << v;
+  return text.str();
+}
+
+// The value when it lies in lo..hi; otherwise the record is refused, naming the field.
+double in_range(double v, double lo, double hi, const char* field) {
+  if (!(v >= lo && v <= hi))
+    throw Refusal{std::string(field) + " " + number_text(v) + " is outside " + number_text(lo) + ".." +
+                  number_text(hi)};
+  return v;
+}
+
+phys::Vec2 near_point(const phys::Vec2& p, const char* field) {
+  return {in_range(p.x, -kMaxCarReachPx, kMaxCarReachPx, field), in_range(p.y, -kMaxCarReachPx, kMaxCarReachPx, field)};
+}
 
 CarConfig read_or_throw(const JsonReader& rec) {
   if (!rec.is_object()) throw Refusal{"the record is no JSON map"};
@@ -38,16 +66,20 @@ CarConfig read_or_throw(const JsonReader& rec) {
   if (!rec.raw("fixture").is_object()) throw Refusal{"no fixture"};
   const JsonReader fix = rec.object("fixture");
   car.fixture.density = fix.get("density", 1.0);
-  car.fixture.restitution = std::max(0.0, fix.get("restitution", 0.0));
+  car.fixture.restitution =
+      in_range(std::max(0.0, fix.get("restitution", 0.0)), 0, kMaxCarRestitution, "fixture restitution");
   car.fixture.collision_group = fix.get("collision_group", 1);
-  car.fixture.linear_damping = std::max(0.0, fix.get("linear_damping", 0.0));
-  car.fixture.angular_damping = std::max(0.0, fix.get("angular_damping", 0.0));
+  car.fixture.linear_damping =
+      in_range(std::max(0.0, fix.get("linear_damping", 0.0)), 0, kMaxCarDamping, "fixture linear_damping");
+  car.fixture.angular_damping =
+      in_range(std::max(0.0, fix.get("angular_damping", 0.0)), 0, kMaxCarDamping, "fixture angular_damping");
   if (!(car.fixture.density > 0)) throw Refusal{"fixture density is not positive"};
+  in_range(car.fixture.density, 0, kMaxCarDensity, "fixture density");
   if (!fix.raw("shape").is_array()) throw Refusal{"fixture has no shape list"};
   for (const json& p : fix.array("shape")) {
     auto point = read_point(p);
     if (!point) throw Refusal{"a shape point is not [x, y]"};
-    car.fixture.shape.push_back(*point);
+    car.fixture.shape.push_back(near_point(*point, "a shape point"));
   }
   const auto checked = phys::check_polygon(car.fixture.shape);
   if (!checked.ok()) throw Refusal{"body shape: " + checked.error};
@@ -61,16 +93,18 @@ CarConfig read_or_throw(const JsonReader& rec) {
     auto pos = read_point(w.raw("pos"));
     if (!pos) throw Refusal{"a wheel has no pos"};
     CarWheel& out = car.whells[i];
-    out.pos = *pos;
+    out.pos = near_point(*pos, "a wheel pos");
     out.radius = w.get("radius", 0.0);
     out.density = w.get("density", 1.0);
-    out.linear_damp = std::max(0.0, w.get("linear_damp", 0.0));
-    out.angular_damp = std::max(0.0, w.get("angular_damp", 0.0));
-    out.restitution = std::max(0.0, w.get("restitution", 0.0));
-    out.frequency = std::max(0.0, w.get("frequency", 4.0));
+    out.linear_damp = in_range(std::max(0.0, w.get("linear_damp", 0.0)), 0, kMaxCarDamping, "a wheel linear_damp");
+    out.angular_damp = in_range(std::max(0.0, w.get("angular_damp", 0.0)), 0, kMaxCarDamping, "a wheel angular_damp");
+    out.restitution = in_range(std::max(0.0, w.get("restitution", 0.0)), 0, kMaxCarRestitution, "a wheel restitution");
+    out.frequency = in_range(std::max(0.0, w.get("frequency", 4.0)), 0, kMaxSpringHz, "a wheel frequency");
     out.active = w.get("active", false);
     if (!phys::check_circle(out.radius).empty() || !(out.density > 0))
       throw Refusal{"a wheel needs a positive radius and density"};
+    in_range(out.radius, 0, kMaxCarReachPx, "a wheel radius");
+    in_range(out.density, 0, kMaxCarDensity, "a wheel density");
     any_active = any_active || out.active;
   }
   if (!any_active) throw Refusal{"no wheel is active"};
@@ -80,7 +114,8 @@ CarConfig read_or_throw(const JsonReader& rec) {
   for (const json& s : seats) {
     if (!s.is_object()) throw Refusal{"a seat is no JSON map"};
     const JsonReader seat(s, rec.context() + ".driver_pos");
-    car.driver_pos.push_back({seat.get("len", 0.0), seat.get("dir", 0.0)});
+    car.driver_pos.push_back({in_range(seat.get("len", 0.0), -kMaxCarReachPx, kMaxCarReachPx, "a seat len"),
+                              in_range(seat.get("dir", 0.0), -kMaxSeatDirection, kMaxSeatDirection, "a seat dir")});
   }
   return car;
 }

@@ -45,4 +45,10 @@ UpgradeLevels rival_levels(double tournament_level, double championship_level_co
 /// The tuning row of a model from the runtime's upgrade_csv_array (null when missing).
 nlohmann::json tuning_row(int model);
 
+/// Checks the loaded tuning table (upgrade_csv_array): a cell beyond its column's physical
+/// range (an engine torque above 1e5 N·m, a centre of mass 1 000 px off, ...) is refused and
+/// reads as -1, as a cell that is no number does; one log line names the refused cells.
+/// Returns how many were refused.
+int refuse_bad_tuning_cells();
+
 }  // namespace br::race

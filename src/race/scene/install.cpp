@@ -1,6 +1,7 @@
 #include "race/scene/install.h"
 
 #include "race/car/car_config.h"
+#include "race/car/tuning.h"
 #include "race/scene/race_scene_setup.h"
 #include "race/scene/race_state.h"
 #include "race/world/endless_extension.h"
@@ -10,6 +11,7 @@ namespace br::race {
 
 void install() {
   runtime::runtime_state().hooks.check_car_configs = [] { refuse_bad_car_configs(); };
+  runtime::runtime_state().hooks.check_tuning_table = [] { refuse_bad_tuning_cells(); };
   runtime::runtime_state().hooks.reset_race_globals = [] {
     const runtime::RuntimeState& st = runtime::runtime_state();
     RaceState& race = race_state();

@@ -7,6 +7,7 @@
 #include "platform/core/state_store.h"
 #include "race/car/car_config.h"
 #include "race/car/tuning.h"
+#include "runtime/csv_tables.h"
 #include "runtime/runtime_state.h"
 #include "support/headless.h"
 
@@ -71,6 +72,28 @@ TEST(CarConfig, RefusesBadRecordsWithALogLine) {
       {"model 8", [](json& c) { c["car_level_body"] = 8; }},
       {"point text", [](json& c) { c["fixture"]["shape"][0] = "x"; }},
       {"no fixture", [](json& c) { c.erase("fixture"); }},
+      // Numbers far beyond anything physical: cast to the engine's floats they overflow.
+      {"fixture density 1e38", [](json& c) { c["fixture"]["density"] = 1e38; }},
+      {"fixture density 1e308", [](json& c) { c["fixture"]["density"] = 1e308; }},
+      {"shape point 1e30 px out",
+       [](json& c) {
+         c["fixture"]["shape"][1] = {1e30, -40};
+       }},
+      {"shape point -1e30 px out",
+       [](json& c) {
+         c["fixture"]["shape"][0] = {-1e30, -40};
+       }},
+      {"angular damping 1e308", [](json& c) { c["fixture"]["angular_damping"] = 1e308; }},
+      {"restitution 1e10", [](json& c) { c["fixture"]["restitution"] = 1e10; }},
+      {"wheel density 1e308", [](json& c) { c["whells"][0]["density"] = 1e308; }},
+      {"wheel radius 1e30", [](json& c) { c["whells"][1]["radius"] = 1e30; }},
+      {"wheel pos 1e30 px out",
+       [](json& c) {
+         c["whells"][1]["pos"] = {1e30, 38};
+       }},
+      {"wheel spring 1e308 Hz", [](json& c) { c["whells"][0]["frequency"] = 1e308; }},
+      {"wheel angular damping 1e38", [](json& c) { c["whells"][0]["angular_damp"] = 1e38; }},
+      {"seat 1e30 px away", [](json& c) { c["driver_pos"][2]["len"] = 1e30; }},
   };
   for (const Case& c : cases) {
     json car = good_car();
@@ -203,6 +226,31 @@ TEST(Tuning, RivalAndPlayerLevels) {
   EXPECT_DOUBLE_EQ(p.suspension, 1);
   EXPECT_DOUBLE_EQ(p.nitro, 20);
   EXPECT_DOUBLE_EQ(player_levels(6).engine, 1);  // no entry
+}
+
+using TuningTable = br::test::HeadlessTest;  // the shipped table is read from the data folder
+
+TEST_F(TuningTable, CellsBeyondTheirPhysicalRangeAreRefusedAtLoadAndReadAsNoNumber) {
+  auto& st = runtime::runtime_state();
+  json spoiled = row();
+  spoiled["center_gravity_start"] = 1e30;
+  spoiled["accelerate_start"] = -1e308;
+  spoiled["wheel_depreciation_step"] = std::nan("");
+  st.upgrade_csv_array = json::array({row(), spoiled});
+  br::test::LogCapture log;
+  EXPECT_EQ(refuse_bad_tuning_cells(), 3);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains("refused")) << log.lines()[0];
+  EXPECT_TRUE(log.contains("row 1 center_gravity_start 1e+30")) << log.lines()[0];
+  EXPECT_EQ(st.upgrade_csv_array[0], row());
+  EXPECT_EQ(st.upgrade_csv_array[1]["center_gravity_start"], -1);
+  EXPECT_EQ(st.upgrade_csv_array[1]["accelerate_start"], -1);
+  EXPECT_EQ(st.upgrade_csv_array[1]["wheel_depreciation_step"], -1);
+  EXPECT_EQ(st.upgrade_csv_array[1]["air_control_start"], 1500);
+
+  // The shipped table is inside every range.
+  st.upgrade_csv_array = runtime::load_csv_table("upgrade_details.csv");
+  EXPECT_EQ(refuse_bad_tuning_cells(), 0);
 }
 
 }  // namespace
