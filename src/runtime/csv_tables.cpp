@@ -1,6 +1,7 @@
 #include "runtime/csv_tables.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "platform/core/log.h"
@@ -28,6 +29,8 @@ double csv_cell_number(std::string_view cell) {
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error != std::errc() || end != number.data() + number.size()) return -1;
+  // "inf" and "nan" parse, but are no numbers a table means.
+  if (!std::isfinite(value)) return -1;
   return value;
 }
 

@@ -10,8 +10,8 @@ using nlohmann::json;
 
 TEST(CsvCellNumber, DecimalCommaAndNonNumbers) {
   const std::vector<std::pair<std::string, double>> cases = {
-      {"1,5", 1.5}, {"abc", -1},   {"12", 12},   {"-3,25", -3.25}, {"+4", 4},   {" 7 ", 7},
-      {"", -1},     {"1,5,2", -1}, {"1.5", 1.5}, {"12abc", -1},    {"+-1", -1}, {"2e2", 200},
+      {"1,5", 1.5}, {"abc", -1},   {"12", 12},  {"-3,25", -3.25}, {"+4", 4},   {" 7 ", 7},   {"", -1},    {"1,5,2", -1},
+      {"1.5", 1.5}, {"12abc", -1}, {"+-1", -1}, {"2e2", 200},     {"inf", -1}, {"-inf", -1}, {"nan", -1}, {"1e400", -1},
   };
   for (const auto& [cell, expected] : cases) EXPECT_DOUBLE_EQ(br::runtime::csv_cell_number(cell), expected) << cell;
 }
