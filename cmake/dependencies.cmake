@@ -11,6 +11,7 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)  # private requirements listed explicitly
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)  # stb_vorbis: Debian ships it as a shared library

@@ -1,14 +1,14 @@
 #pragma once
-// Ogg Vorbis decoding through stb_vorbis: whole files for short sounds, incremental reads for
-// streams (music), which loop back to their first sample without a gap.
+// Ogg Vorbis decoding through libvorbisfile, the reference decoder (a damaged file made the
+// lighter stb_vorbis write out of bounds): whole files for short sounds, incremental reads for
+// streams (music), which loop back to their first sample without a gap. A file is read whole
+// through the storage layer first, so a pipe or folder under its name is no sound.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-struct stb_vorbis;
 
 namespace br::audio {
 
@@ -48,8 +48,9 @@ class VorbisStream {
   std::size_t read(std::int16_t* out, std::size_t frames, bool loop);
 
  private:
-  explicit VorbisStream(stb_vorbis* handle);
-  stb_vorbis* handle_;
+  struct Decoder;
+  explicit VorbisStream(std::unique_ptr<Decoder> decoder);
+  std::unique_ptr<Decoder> decoder_;
   int channels_ = 0;
   int rate_ = 0;
   std::int64_t frames_ = 0;
