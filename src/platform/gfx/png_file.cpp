@@ -104,26 +104,10 @@ bool read_png_bands(const std::string& path, int band_rows, int& width, int& hei
 }
 
 std::optional<Pixels> read_png(const std::string& path) {
-  if (is_png(path)) return read_with_libpng(path);
-  // Any other picture format SDL_image knows.
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
-  Pixels out;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-  SDL_LockSurface(rgba);
-  for (int row = 0; row < out.height; ++row) {
-    std::memcpy(out.rgba.data() + static_cast<std::size_t>(row) * out.width * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                static_cast<std::size_t>(out.width) * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return out;
+  // PNG only: SDL_image's loaders of other formats trust the sizes their headers claim (a
+  // damaged 50-byte XCF file asked for 11 GB) or leak, and every picture of the game is a PNG.
+  if (!is_png(path)) return std::nullopt;
+  return read_with_libpng(path);
 }
 
 bool write_png(const std::string& path, const Pixels& pixels) {

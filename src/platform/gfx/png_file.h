@@ -1,5 +1,5 @@
 #pragma once
-// Decoding and encoding PNG files to RGBA8 pixel arrays (rows top to bottom), through SDL_image,
+// Decoding (libpng) and encoding (SDL_image) PNG files to RGBA8 pixel arrays (rows top to bottom),
 // and the two fix-ups read-back pixels need before they are written.
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,7 @@ struct Pixels {
   std::vector<std::uint8_t> rgba;  ///< width × height × 4 bytes
 };
 
-/// Decodes a picture file; nothing when it cannot be read (no log line: callers log).
+/// Decodes a PNG file; nothing when it cannot be read or is no PNG (no log line: callers log).
 std::optional<Pixels> read_png(const std::string& path);
 
 /// Receives decoded rows: the first row's index, the number of rows and their RGBA8 pixels

@@ -75,16 +75,12 @@ TEST_F(PngFile, BandsOfRowsAddUpToTheWholePicture) {
   EXPECT_FALSE(read_png_bands(file("missing.png"), 4, width, height, never));
 }
 
-TEST_F(PngFile, AnotherFormatIsReadThroughSdlImage) {
+TEST_F(PngFile, AnotherFormatGivesNothing) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.rgba.data(), 3, 2, 32, 12, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(surface, nullptr);
   ASSERT_EQ(SDL_SaveBMP(surface, file("a.bmp").c_str()), 0);
   SDL_FreeSurface(surface);
-  const auto read = read_png(file("a.bmp"));
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->width, 3);
-  EXPECT_EQ(read->rgba[0], 255);
-  EXPECT_EQ(read->rgba[1], 0);
+  EXPECT_FALSE(read_png(file("a.bmp")));
 }
 
 TEST_F(PngFile, DamagedAndOversizedFilesGiveNothing) {
