@@ -3,25 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/log.h"
 #include "platform/gfx/gl_renderer_impl.h"
 
 namespace br::gfx::gl {
-namespace {
-
-std::optional<std::string> read_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 // Orthographic projection of a rectangle onto clip space. On the screen the top edge is +1;
 // inside a target the top edge is −1, so a target's texel row 0 holds its top row, as
@@ -113,9 +99,7 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::load_shaders(const std::string& folder) {
-  namespace fs = std::filesystem;
-  const auto plain_vs = read_text(fs::path(folder) / "plain.vsh");
-  const auto plain_fs = read_text(fs::path(folder) / "plain.fsh");
+  ShaderFolder sources = read_shader_folder(folder);
   // The plain shader must exist for anything to draw, so a copy lives here as well.
   static const char* fallback_vs =
       "#version 300 es\nin vec2 a_position; in vec4 a_colour; in vec2 a_texcoord;\n"
@@ -127,7 +111,7 @@ void GlRenderer::load_shaders(const std::string& folder) {
       "uniform sampler2D u_texture; out vec4 frag_colour;\n"
       "void main() { frag_colour = texture(u_texture, v_texcoord) * v_colour; }\n";
   std::string error;
-  auto plain = plain_vs && plain_fs ? GlShader::build(*plain_vs, *plain_fs, error) : std::nullopt;
+  auto plain = sources.plain ? GlShader::build(sources.plain->vertex, sources.plain->fragment, error) : std::nullopt;
   if (!plain) {
     br::log::line("gfx: plain shader missing or broken under " + folder + "; using the built-in copy");
     plain = GlShader::build(fallback_vs, fallback_fs, error);
@@ -135,28 +119,13 @@ void GlRenderer::load_shaders(const std::string& folder) {
   shaders_.push_back(*plain);
   shader_names_["plain"] = plain_shader;
 
-  std::error_code ec;
-  std::vector<fs::path> fragments;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    if (entry.path().extension() == ".fsh") fragments.push_back(entry.path());
+  for (const std::string& name : sources.unreadable) {
+    br::log::line("gfx: shader " + name + " cannot be read; drawing with the plain shader");
+    shader_names_[name] = plain_shader;
   }
-  std::sort(fragments.begin(), fragments.end());
-  for (const auto& fsh : fragments) {
-    const std::string name = fsh.stem().string();
-    if (name == "plain") continue;
-    fs::path vsh = fsh;
-    vsh.replace_extension(".vsh");
-    const auto vs = fs::exists(vsh) ? read_text(vsh) : plain_vs;
-    const auto fsrc = read_text(fsh);
-    if (!vs || !fsrc) {
-      br::log::line("gfx: shader " + name + " cannot be read; drawing with the plain shader");
-      shader_names_[name] = plain_shader;
-      continue;
-    }
-    // Compiled when first asked for: the driver keeps a megabyte or more for every program, and
-    // a scene uses a few of them.
-    shader_sources_[name] = {*vs, *fsrc};
-  }
+  // Compiled when first asked for: the driver keeps a megabyte or more for every program, and
+  // a scene uses a few of them.
+  shader_sources_ = std::move(sources.programs);
 }
 
 ShaderId GlRenderer::compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source) {

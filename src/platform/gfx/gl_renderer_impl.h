@@ -21,6 +21,7 @@
 #include "platform/gfx/png_file.h"
 #include "platform/gfx/render_state.h"
 #include "platform/gfx/renderer.h"
+#include "platform/gfx/shader_folder.h"
 
 namespace br::gfx::gl {
 
@@ -216,9 +217,6 @@ class GlRenderer final : public Renderer {
   bool batch_colour_only_ = false;
   GLuint batch_vao_ = 0, batch_vbo_ = 0;
 
-  struct ShaderSources {
-    std::string vertex, fragment;
-  };
   // Compiles a shader not yet asked for; the plain shader's id when it does not compile.
   ShaderId compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source);
 
