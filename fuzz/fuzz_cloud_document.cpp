@@ -1,8 +1,6 @@
 // The cloud copy as a read brings it: the input is the document text. It is decoded, compared
 // with the local line of progress, its save date formatted, and taken as the progress (every
 // key checked, completed and saved), which must leave a usable progress map.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string_view>
 
 #include "fuzz_quiet.h"
+#include "fuzz_scratch.h"
 #include "platform/core/state_store.h"
 #include "platform/storage/paths.h"
 #include "runtime/progress_map.h"
@@ -19,9 +18,8 @@
 
 namespace {
 
-const std::filesystem::path& save_root() {
-  static const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("br-fuzz-cloud-" + std::to_string(::getpid()));
+const br::fuzz::ScratchFolder& save_root() {
+  static const br::fuzz::ScratchFolder root("cloud");
   return root;
 }
 
@@ -29,10 +27,8 @@ const std::filesystem::path& save_root() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   br::fuzz::quiet_log();
-  std::error_code ec;
-  std::filesystem::create_directories(save_root(), ec);
   br::core::StateStore state;
-  br::storage::set_root(br::storage::Root::save, save_root());
+  br::storage::set_root(br::storage::Root::save, save_root().path());
   br::runtime::RuntimeState& rs = br::runtime::runtime_state();
   rs.hooks.now_days = [] { return 20000.5; };
   rs.gameProgress = {{"cloud_save_id", 12345}, {"run_count", 3}};

@@ -1,7 +1,7 @@
 // The progress map as a start of the game loads it: the input is the plain content of an
 // authentic "game.data" (sealed with this install's key), read, repaired, completed and saved.
-#include <unistd.h>
-
+// The save folder lies in memory (fuzz_scratch.h): every save syncs its files, which on a disk
+// held the fuzzer to a few inputs a second.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fuzz_quiet.h"
+#include "fuzz_scratch.h"
 #include "platform/core/state_store.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
@@ -21,9 +22,8 @@ namespace {
 constexpr br::storage::SealKey kTestKey = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
                                            7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
 
-const std::filesystem::path& save_root() {
-  static const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("br-fuzz-progress-" + std::to_string(::getpid()));
+const br::fuzz::ScratchFolder& save_root() {
+  static const br::fuzz::ScratchFolder root("progress");
   return root;
 }
 
@@ -31,17 +31,14 @@ const std::filesystem::path& save_root() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   br::fuzz::quiet_log();
-  std::error_code ec;
-  std::filesystem::remove_all(save_root(), ec);
-  std::filesystem::create_directories(save_root(), ec);
+  save_root().clear();
   const std::string_view key(reinterpret_cast<const char*>(kTestKey.data()), kTestKey.size());
-  br::storage::write_synced(save_root() / "install.key", key);
-  br::storage::write_synced(save_root() / "install.key.copy", key);
-  br::storage::write_synced(save_root() / "game.data",
-                            br::storage::seal(std::string_view(reinterpret_cast<const char*>(data), size), kTestKey));
+  save_root().put("install.key", key);
+  save_root().put("install.key.copy", key);
+  save_root().put("game.data", br::storage::seal(br::fuzz::as_text(data, size), kTestKey));
 
   br::core::StateStore state;
-  br::storage::set_root(br::storage::Root::save, save_root());
+  br::storage::set_root(br::storage::Root::save, save_root().path());
   br::runtime::runtime_state().hooks.now_days = [] { return 20000.5; };
   br::runtime::load_setting();
   br::runtime::complete_progress();

@@ -3,19 +3,15 @@
 // renderer, silent audio, the built data folder) starts a championship race on that track with
 // that car as the player's, and runs its first seconds.
 //
-// Raw bytes rarely stay valid JSON, so the custom mutator below changes the car record as a
-// JSON tree (a value replaced, a key dropped, a number pushed to an extreme) and leaves the
-// track's bytes to libFuzzer's own mutations, whose record is checked first by its header.
+// The car record mutates as a JSON tree (record_mutator.h), the track's bytes by libFuzzer's
+// own mutations, whose record is checked first by its header.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <limits>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -25,7 +21,9 @@
 #include "platform/app/session.h"
 #include "platform/storage/files.h"
 #include "race/car/race_car.h"
+#include "race/car/tuning.h"
 #include "race/scene/install.h"
+#include "record_mutator.h"
 #include "runtime/csv_tables.h"
 #include "runtime/runtime_state.h"
 #include "runtime/scenes.h"
@@ -33,8 +31,6 @@
 #include "runtime/tweens.h"
 #include "ui/text_atlas.h"
 #include "ui/touch_pool.h"
-
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t max_size);
 
 namespace {
 
@@ -108,6 +104,7 @@ void run_race(const nlohmann::json& car, std::string_view track) {
   br::runtime::build_drivers();
   st.list_nicknames = br::runtime::nickname_list();
   st.upgrade_csv_array = br::runtime::load_csv_table("upgrade_details.csv");
+  br::race::refuse_bad_tuning_cells();
   st.cars_configs_map[0] = car;  // the player's model
   st.gameProgress = {{"select_player_car", "0"},
                      {"user_skin", 0},
@@ -130,61 +127,12 @@ void run_race(const nlohmann::json& car, std::string_view track) {
   fs::remove_all(save, ec);
 }
 
-// Splits an input into its car line and track bytes.
-void split(std::string_view input, std::string_view& car, std::string_view& track) {
-  const std::size_t end = input.find('\n');
-  car = input.substr(0, end);
-  track = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
-}
-
-// One structural change to a JSON tree: picks a node by walking down at random, then replaces
-// its value, drops it, or pushes a number to an extreme.
-void mutate_json(nlohmann::json& node, std::mt19937& random) {
-  std::uniform_int_distribution<int> roll(0, 9);
-  nlohmann::json* at = &node;
-  while ((at->is_object() || at->is_array()) && !at->empty() && roll(random) < 7) {
-    auto it = at->begin();
-    std::advance(it, std::uniform_int_distribution<std::size_t>(0, at->size() - 1)(random));
-    at = &*it;
-  }
-  static const nlohmann::json kExtremes[] = {0,
-                                             -1,
-                                             1e308,
-                                             -1e308,
-                                             std::numeric_limits<double>::quiet_NaN(),
-                                             2147483648.0,
-                                             -2147483649.0,
-                                             0.5,
-                                             "",
-                                             "x",
-                                             true,
-                                             nullptr,
-                                             nlohmann::json::array(),
-                                             nlohmann::json::object()};
-  switch (roll(random) % 4) {
-    case 0:
-      *at = kExtremes[std::uniform_int_distribution<std::size_t>(0, std::size(kExtremes) - 1)(random)];
-      break;
-    case 1:
-      if (at->is_number()) *at = at->get<double>() * (roll(random) - 4.5) * 1000;
-      break;
-    case 2:
-      if (at->is_object() && !at->empty()) at->erase(at->begin());
-      if (at->is_array() && !at->empty()) at->erase(at->begin());
-      break;
-    default:
-      if (at->is_array() && !at->empty()) at->push_back(at->back());
-      if (at->is_object()) (*at)["x" + std::to_string(roll(random))] = roll(random);
-      break;
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   br::fuzz::quiet_log();
   std::string_view car_text, track;
-  split(std::string_view(reinterpret_cast<const char*>(data), size), car_text, track);
+  br::fuzz::split_record(std::string_view(reinterpret_cast<const char*>(data), size), car_text, track);
   nlohmann::json car = nlohmann::json::parse(car_text, nullptr, false);
   if (car.is_discarded() || !car.is_object()) return 0;
   run_race(car, track);
@@ -193,21 +141,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t max_size,
                                                unsigned int seed) {
-  std::mt19937 random(seed);
-  std::string_view car_text, track_view;
-  split(std::string_view(reinterpret_cast<const char*>(data), size), car_text, track_view);
-  std::string track(track_view);
-  nlohmann::json car = nlohmann::json::parse(car_text, nullptr, false);
-  if (!car.is_discarded() && random() % 2 == 0) {
-    mutate_json(car, random);
-  } else {
-    // The track's bytes (or a car line that no longer parses) get libFuzzer's own changes.
-    const std::size_t room = max_size > car_text.size() + 1 ? max_size - car_text.size() - 1 : 0;
-    track.resize(std::max(track.size(), room));
-    track.resize(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(track.data()), track_view.size(), room));
-  }
-  const std::string out = (car.is_discarded() ? std::string(car_text) : car.dump()) + "\n" + track;
-  if (out.size() > max_size) return size;
-  std::memcpy(data, out.data(), out.size());
-  return out.size();
+  return br::fuzz::mutate_record_input(data, size, max_size, seed);
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/sdk/report_scheduler.h"
 
@@ -34,6 +35,8 @@ class StandInRemoteConfig : public RemoteConfig {
   /// Reads the numbers from a JSON object file; a missing or bad file leaves no numbers (one
   /// log line for a bad one). Entries that are not numbers are skipped.
   void load_file(const std::filesystem::path& file);
+  /// The same from the file's text; `source` names it in the log line.
+  void load_text(std::string_view text, std::string_view source);
   void set_number(const std::string& key, double value) { numbers_[key] = value; }
   Script& script() { return script_; }
   int starts() const { return starts_; }

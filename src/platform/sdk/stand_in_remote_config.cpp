@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
@@ -23,9 +24,16 @@ void StandInRemoteConfig::load_file(const std::filesystem::path& file) {
   numbers_.clear();
   std::ifstream in(file);
   if (!in) return;  // no file: the service has no numbers
-  const nlohmann::json doc = parse_json(in, file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  load_text(text.str(), file.string());
+}
+
+void StandInRemoteConfig::load_text(std::string_view text, std::string_view source) {
+  numbers_.clear();
+  const nlohmann::json doc = parse_json(text, source);
   if (!doc.is_object()) {
-    br::log::line("remote config: " + file.string() + " is not a JSON object; no values");
+    br::log::line("remote config: " + std::string(source) + " is not a JSON object; no values");
     return;
   }
   for (const auto& [key, value] : doc.items())

@@ -13,11 +13,27 @@ namespace br::runtime {
 namespace {
 constexpr std::size_t kCombinationLength = 16;
 
+nlohmann::json parse_file(std::string_view text) {
+  nlohmann::json doc = parse_json(text, kDebugModeFile);
+  return doc.is_object() ? doc : nlohmann::json::object();
+}
+
 nlohmann::json read_file() {
   const std::optional<std::string> text = storage::read_text(storage::Root::save, kDebugModeFile);
-  if (!text) return nlohmann::json::object();
-  nlohmann::json doc = parse_json(*text, kDebugModeFile);
-  return doc.is_object() ? doc : nlohmann::json::object();
+  return text ? parse_file(*text) : nlohmann::json::object();
+}
+
+DebugModeSettings settings_of(const nlohmann::json& doc) {
+  DebugModeSettings settings;
+  const JsonReader reader(doc, kDebugModeFile);
+  const std::string combination = reader.get("combination", kDefaultCombination);
+  if (valid_combination(combination)) {
+    settings.combination = combination;
+  } else {
+    log::line(std::string(kDebugModeFile) + ": \"combination\" must be 16 digits from 1 to 4; the default is used");
+  }
+  settings.password_hash = reader.get("password_hash", "");
+  return settings;
 }
 }  // namespace
 
@@ -29,19 +45,9 @@ bool valid_combination(std::string_view combination) {
   return true;
 }
 
-DebugModeSettings load_debug_mode_settings() {
-  DebugModeSettings settings;
-  const nlohmann::json doc = read_file();
-  const JsonReader reader(doc, kDebugModeFile);
-  const std::string combination = reader.get("combination", kDefaultCombination);
-  if (valid_combination(combination)) {
-    settings.combination = combination;
-  } else {
-    log::line(std::string(kDebugModeFile) + ": \"combination\" must be 16 digits from 1 to 4; the default is used");
-  }
-  settings.password_hash = reader.get("password_hash", "");
-  return settings;
-}
+DebugModeSettings load_debug_mode_settings() { return settings_of(read_file()); }
+
+DebugModeSettings read_debug_mode_settings(std::string_view text) { return settings_of(parse_file(text)); }
 
 bool set_debug_password(std::string_view password) {
   nlohmann::json doc = read_file();

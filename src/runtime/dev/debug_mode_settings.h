@@ -22,6 +22,8 @@ struct DebugModeSettings {
 /// Reads the settings; a missing or bad file gives the defaults (no password), with one log
 /// line for a bad one.
 DebugModeSettings load_debug_mode_settings();
+/// The settings a file's text holds; bad text gives the defaults, with one log line.
+DebugModeSettings read_debug_mode_settings(std::string_view text);
 /// True for 16 characters, each a digit 1 to 4.
 bool valid_combination(std::string_view combination);
 /// Stores the hash of `password` (keeping the file's combination); an empty password removes
