@@ -1,9 +1,12 @@
 // The monkey soak: boots the whole game headless as the executable does, then plays RACES
-// rounds. Each round lets a seeded monkey loose on the screens (taps, drags, back keys), starts
-// a race where the monkey has not, lets it loose on the race, then leaves for the main menu.
-// Prints the heap in use after every race and fails when it keeps growing.
+// rounds. Each round lets a seeded monkey loose on the screens (taps anywhere and on what can
+// be touched, drags, back keys), so it starts races by itself; where it has not, the round
+// starts the next race of a turn through every tournament's races and every location's
+// distance race. Then the monkey is let loose on the race, and the round leaves for the main
+// menu. Prints the heap in use after every race and fails when it keeps growing. Before the
+// rounds, KILLS kill rounds kill the game at the end of a race while it saves (soak_kill.h).
 //
-//   soak_monkey [RACES=100] [SEED=1]
+//   soak_monkey [RACES=100] [SEED=1] [KILLS=RACES/10, at least 3]
 //
 // BR_SOAK_PROFILE=1 in the environment prints the biggest holders of the heap after the last
 // race (under the sanitizers' allocator).
@@ -12,17 +15,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/app/frame_stats.h"
 #include "platform/app/platform.h"
 #include "platform/gfx/null_renderer.h"
-#include "race/scene/timedemo.h"
 #include "runtime/boot.h"
 #include "runtime/runtime_state.h"
+#include "soak_kill.h"
+#include "soak_races.h"
 #include "subsystems.h"
 #include "support/headless.h"
+#include "ui/touch_pool.h"
 
 // The sanitizers' allocator reports the bytes in use; weak, so a build without them links.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
@@ -37,6 +43,7 @@ constexpr int kMenuFrames = 240;         // the monkey on the screens before eac
 constexpr int kRaceFrames = 900;         // and in each race (15 s at 60 frames/s)
 constexpr int kStartupFrames = 600;      // splash and first menu
 constexpr double kTapChance = 0.06;      // per frame
+constexpr double kTouchableShare = 0.5;  // of the taps: on something that can be touched
 constexpr double kDragChance = 0.02;     // per frame
 constexpr double kBackChance = 0.004;    // per frame
 constexpr double kGasHoldChance = 0.5;   // per race: hold the gas pedal's corner
@@ -52,7 +59,7 @@ class Monkey {
     for (int i = 0; i < frames; ++i) {
       const double roll = chance_(random_);
       if (roll < kTapChance) {
-        game_.tap(1, x_(random_), y_(random_));
+        tap();
       } else if (roll < kTapChance + kDragChance) {
         drag();
       } else if (roll < kTapChance + kDragChance + kBackChance) {
@@ -75,6 +82,23 @@ class Monkey {
   unsigned pick(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(random_); }
 
  private:
+  // A tap anywhere, or on one of the elements that take a tap now (a child aims at buttons).
+  void tap() {
+    std::vector<const ui::mtObj*> touchable;
+    if (chance_(random_) < kTouchableShare) {
+      game_.runtime().for_each_of<ui::mtObj>([&](const ui::mtObj& e) {
+        if (e.visible && e.mt_enable && e.sprite_index != 0 && !e.mt_global && !e.mt_every_check)
+          touchable.push_back(&e);
+      });
+    }
+    if (touchable.empty()) {
+      game_.tap(1, x_(random_), y_(random_));
+      return;
+    }
+    const ui::mtObj& e = *touchable[pick(static_cast<unsigned>(touchable.size()))];
+    game_.tap(1, e.x, e.y);
+  }
+
   void drag() {
     const double x0 = x_(random_), y0 = y_(random_), x1 = x_(random_), y1 = y_(random_);
     game_.press(2, x0, y0);
@@ -138,7 +162,13 @@ Trend trend(const std::vector<std::size_t>& heap, std::size_t from) {
 int main(int argc, char** argv) {
   const int races = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1u;
-  const char* kPlaces[] = {"village", "aquapark", "winter", "championship"};
+  const int kills = argc > 3 ? std::max(0, std::atoi(argv[3])) : std::max(3, races / 10);
+
+  // First, while no game runs in this process, so each child starts from a single thread.
+  if (soak::kill_at_race_end(kills, seed) > 0) {
+    std::fprintf(stderr, "soak: a kill at the end of a race lost progress\n");
+    return 1;
+  }
 
   std::vector<std::size_t> heap;
   {
@@ -154,20 +184,22 @@ int main(int argc, char** argv) {
     runtime::boot(game.runtime());
     game.step(kStartupFrames);
     Monkey monkey(game, seed);
-    int races_by_monkey = 0;
+    int races_by_monkey = 0, next_race = static_cast<int>(seed);
+    std::set<std::string> tracks;
     for (int race = 0; race < races; ++race) {
       monkey.play(kMenuFrames);
       engine::Runtime& rt = game.runtime();
       if (rt.scene_name() == "terrain_room") {
         ++races_by_monkey;
       } else {
-        const auto track = race::timedemo_track(kPlaces[monkey.pick(4)]);
-        if (!track || !race::start_track_race(*track)) {
+        if (!soak::start_race(next_race++)) {
           std::fprintf(stderr, "soak: no track to race on; is the data folder built?\n");
           return 1;
         }
+        game.step(3);  // through rm_free_res into the race
       }
       const std::string raced = runtime::runtime_state().load_map_path;
+      tracks.insert(raced);
       const bool gas = monkey.coin(kGasHoldChance);
       monkey.hold_gas(gas);
       monkey.play(kRaceFrames);
@@ -180,8 +212,8 @@ int main(int argc, char** argv) {
                   rt.scene_name().c_str(), rt.count(), heap.back() / kMiB);
       std::fflush(stdout);
     }
-    std::printf("soak: %d races (%d started by the monkey itself), %llu frames\n", races, races_by_monkey,
-                static_cast<unsigned long long>(game.frame()));
+    std::printf("soak: %d races (%d started by the monkey itself) on %zu tracks, %llu frames\n", races, races_by_monkey,
+                tracks.size(), static_cast<unsigned long long>(game.frame()));
     if (std::getenv("BR_SOAK_PROFILE") && __sanitizer_print_memory_profile) {
       std::fflush(stdout);
       __sanitizer_print_memory_profile(90, 30);

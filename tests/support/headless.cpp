@@ -13,9 +13,13 @@ Headless::Headless(HeadlessOptions options)
     : options_(options), clock_us_(options.start_us), clock_exact_us_(static_cast<double>(options.start_us)) {
   camera_ = br::input::CameraRect{0, 0, options.view_width, options.view_height};
   input_.set_screen_layer_size(options.view_width, options.view_height);
-  char pattern[] = "/tmp/bumpyroad-test-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  save_root_ = made ? made : "/tmp/bumpyroad-test";
+  if (!options.save_root.empty()) {
+    save_root_ = options.save_root;
+  } else {
+    char pattern[] = "/tmp/bumpyroad-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    save_root_ = made ? made : "/tmp/bumpyroad-test";
+  }
   br::app::SessionOptions session;
   session.os = options.os;
   session.data_root = options.data_root.empty() ? std::string(BR_BINARY_DIR "/data") : options.data_root;
@@ -28,6 +32,7 @@ Headless::Headless(HeadlessOptions options)
 
 Headless::~Headless() {
   session_.reset();
+  if (!options_.save_root.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(save_root_, ignored);
 }

@@ -40,9 +40,11 @@ struct HeadlessOptions {
   double view_width = 1024;   ///< screen layer (design view) size, pixels
   double view_height = 575;
   br::sdk::Os os = br::sdk::Os::android;  ///< the OS flavour the game behaves as
-  /// The built data folder (default: the build's data folder); the save root is a fresh
-  /// temporary folder, removed when the harness ends.
+  /// The built data folder (default: the build's data folder).
   std::string data_root;
+  /// A save folder to start on, kept when the harness ends; empty: a fresh temporary folder,
+  /// removed when the harness ends.
+  std::string save_root;
 };
 
 class Headless {
