@@ -38,31 +38,45 @@ constexpr int kRaceEndWaitMs = 10 * 60 * 1000;  // the child's start-up and race
 constexpr int kSaveWaitMs = 2 * 60 * 1000;      // from the teleport to the results window's save
 constexpr int kKillSpreadUs = 4000;             // after the save begins: its backup link, write, sync and rename
 constexpr char kTeleported = 'T';
-// The T key moves the player's car next to the finish arch.
+// The T key moves the player's car next to the finish arch; on the desktop F opens the results
+// window as a race's end does.
 constexpr auto kFinishKey = static_cast<input::Key>('T');
+constexpr auto kResultsKey = static_cast<input::Key>('F');
 
 bool results_open(test::Headless& game) { return !game.find_named("final_window").empty(); }
 
 // The child: the game over the save folder, one championship race driven to its finish.
-[[noreturn]] void race_to_the_finish(const fs::path& save, int race, unsigned seed, int signal_fd) {
+// Championship races only (a distance race has no finish arch to move the car to): the first
+// one from race `from` of the turn on.
+[[noreturn]] void race_to_the_finish(const fs::path& save, int from, unsigned seed, int signal_fd) {
   test::HeadlessOptions options;
   options.save_root = save.string();
   options.seed = seed;
+  options.os = sdk::Os::desktop;  // for the results key
   int code = 1;
   {
     test::Headless game(options);
     install_subsystems();
     runtime::boot(game.runtime());
-    if (game.step_until([&] { return game.runtime().scene_name() == "rm_main_menu"; }, kStartupFrames, false) &&
-        start_race(race) && game.step_until([&] { return game.runtime().scene_name() == "terrain_room"; }, 60, false)) {
+    const bool started =
+        game.step_until([&] { return game.runtime().scene_name() == "rm_main_menu"; }, kStartupFrames, false);
+    int race = from;
+    while (started && race < from + race_count() && !is_championship(race)) ++race;
+    if (started && start_race(race) &&
+        game.step_until([&] { return game.runtime().scene_name() == "terrain_room"; }, 60, false)) {
       game.step(kCountdownFrames, false);
       // The gas pedal sits in the lower right corner of every race.
       game.press(1, 1024 - 80, 575 - 80);
       game.key_tap(kFinishKey);
       game.step(2, false);
-      if (::write(signal_fd, &kTeleported, 1) == 1 &&
-          game.step_until([&] { return results_open(game); }, kFinishFrames, false))
-        code = 0;
+      std::printf("soak: kill round on %s\n", runtime::runtime_state().load_map_path.c_str());
+      std::fflush(stdout);
+      if (::write(signal_fd, &kTeleported, 1) == 1) {
+        // Where the car lands short of the finish (a track's run-up can hold it), the
+        // developer key ends the race as a finish does.
+        if (!game.step_until([&] { return results_open(game); }, kFinishFrames, false)) game.key_tap(kResultsKey);
+        if (game.step_until([&] { return results_open(game); }, 60, false)) code = 0;
+      }
     }
   }
   ::_exit(code);
@@ -114,9 +128,7 @@ int kill_at_race_end(int rounds, unsigned seed) {
   int failures = 0, mid_save = 0;
   double coins_before = -1, runs_before = -1;
   for (int round = 0; round < rounds; ++round) {
-    // Championship races only: a distance race has no finish arch to move the car to.
-    int race = round * 7;
-    while (!is_championship(race)) ++race;
+    const int race = round * 7;  // from there to the next championship race
     const int watch_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ::inotify_add_watch(watch_fd, save.path().c_str(), IN_CREATE);
     int pipe_fds[2];
@@ -148,12 +160,14 @@ int kill_at_race_end(int rounds, unsigned seed) {
     const bool whole = loaded.map && loaded.source == storage::LoadSource::file && !any_set_aside(save.path());
     const bool kept = coins >= coins_before && runs > runs_before;
     mid_save += temporary_left;
-    std::printf("soak: kill %d (race %d of the turn): %s, coins %.0f -> %.0f, run_count %.0f -> %.0f%s\n", round + 1,
-                race,
-                !saving          ? "no save seen after the finish"
-                : temporary_left ? "killed mid-save"
-                                 : "killed after the save",
-                coins_before, coins, runs_before, runs, whole && kept ? "" : "  LOST PROGRESS");
+    std::printf(
+        "soak: kill %d (the first championship race from race %d of the turn): %s, coins %.0f -> %.0f, run_count %.0f "
+        "-> %.0f%s\n",
+        round + 1, race,
+        !saving          ? "no save seen after the finish"
+        : temporary_left ? "killed mid-save"
+                         : "killed after the save",
+        coins_before, coins, runs_before, runs, whole && kept ? "" : "  LOST PROGRESS");
     if (!saving || !whole || !kept) ++failures;
     coins_before = coins;
     runs_before = runs;
