@@ -1,10 +1,11 @@
 // The monkey soak: boots the whole game headless as the executable does, then plays RACES
 // rounds. Each round lets a seeded monkey loose on the screens (taps anywhere and on what can
-// be touched, drags, back keys), so it starts races by itself; where it has not, the round
-// starts the next race of a turn through every tournament's races and every location's
-// distance race. Then the monkey is let loose on the race, and the round leaves for the main
-// menu. Prints the heap in use after every race and fails when it keeps growing. Before the
-// rounds, KILLS kill rounds kill the game at the end of a race while it saves (soak_kill.h).
+// be touched, drags, back keys; every third round for up to a minute), so it starts races by
+// itself; where it has not, the round starts the next race of a turn through every
+// tournament's races and every location's distance race. Then the monkey is let loose on the
+// race, and the round leaves for the main menu. Prints the heap in use after every race and
+// fails when it keeps growing. Before the rounds, KILLS kill rounds kill the game at the end of
+// a race while it saves (soak_kill.h).
 //
 //   soak_monkey [RACES=100] [SEED=1] [KILLS=RACES/10, at least 3]
 //
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -40,6 +42,8 @@ namespace {
 using namespace br;
 
 constexpr int kMenuFrames = 240;         // the monkey on the screens before each race
+constexpr int kOwnWayRound = 3;          // every third round the monkey gets time to find a race
+constexpr int kOwnWayFrames = 60 * 60;   // a minute on the screens, ended by a race
 constexpr int kRaceFrames = 900;         // and in each race (15 s at 60 frames/s)
 constexpr int kStartupFrames = 600;      // splash and first menu
 constexpr double kTapChance = 0.06;      // per frame
@@ -55,8 +59,10 @@ class Monkey {
  public:
   Monkey(test::Headless& game, unsigned seed) : game_(game), random_(seed) {}
 
-  void play(int frames) {
-    for (int i = 0; i < frames; ++i) {
+  // Plays `frames` frames, or fewer once `stop` holds.
+  void play(
+      int frames, const std::function<bool()>& stop = [] { return false; }) {
+    for (int i = 0; i < frames && !stop(); ++i) {
       const double roll = chance_(random_);
       if (roll < kTapChance) {
         tap();
@@ -187,8 +193,12 @@ int main(int argc, char** argv) {
     int races_by_monkey = 0, next_race = static_cast<int>(seed);
     std::set<std::string> tracks;
     for (int race = 0; race < races; ++race) {
-      monkey.play(kMenuFrames);
       engine::Runtime& rt = game.runtime();
+      if (race % kOwnWayRound == kOwnWayRound - 1) {
+        monkey.play(kOwnWayFrames, [&rt] { return rt.scene_name() == "terrain_room"; });
+      } else {
+        monkey.play(kMenuFrames);
+      }
       if (rt.scene_name() == "terrain_room") {
         ++races_by_monkey;
       } else {
