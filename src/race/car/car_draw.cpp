@@ -1,5 +1,5 @@
 // Drawing a car: nitro flame behind, the wheel wells, the wheels and the body (model 5 shows
-// its wheels over the body), the booster, then the place and nickname labels.
+// its wheels over the body), the booster; then, in the late draw, the place and nickname labels.
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
 #include "platform/physics/world.h"
@@ -38,7 +38,11 @@ void race_car::on_draw() {
     draw_body();
   }
   r->draw_image_ext(nitro_image, 0, p.x, p.y, scale, scale, angle, gfx::c_white, image_alpha);
+}
 
+void race_car::on_draw_end() {
+  if (!app::platform().renderer || !config_ok) return;
+  const phys::Vec2 p = position();
   const RaceState& rs = race_state();
   if (!draw_place_and_nickname || rs.now_countdown > 0 || finish_place != -1) return;
   if (rs.hooks.draw_place_label) rs.hooks.draw_place_label(race_place, p.x, p.y - kPlaceLabelRisePx);

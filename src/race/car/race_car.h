@@ -85,6 +85,8 @@ class race_car : public engine::Entity {
   anim::ParticleSystem particles;
   std::shared_ptr<const anim::ParticleType> nitro_particle;
   engine::Handle<ui::text_drawer> nickname_label;
+  /// Opacity of the place and nickname labels: a label that would overlap a nearer car's fades.
+  double label_alpha = 1;
 
   // --- actions ---
   /// Ends the car's driving: crash checks off, input locked, pedals and motors off, the HUD's
@@ -114,6 +116,8 @@ class race_car : public engine::Entity {
   void on_step() override;
   void on_end_step() override;
   void on_draw() override;
+  /// The place and nickname labels, in the late draw so the arches' front posts never cover them.
+  void on_draw_end() override;
   void on_destroy() override;
   void on_clean_up() override;
   void on_scene_end() override;

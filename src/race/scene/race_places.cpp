@@ -1,12 +1,14 @@
 #include "race/scene/race_places.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string>
 
 #include "locale/get_text.h"
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
+#include "race/car/label_fades.h"
 #include "race/car/race_car.h"
 #include "race/scene/race_state.h"
 #include "race/scene/score_records.h"
@@ -87,6 +89,41 @@ void players_place_controller::on_begin_step() {
   const std::vector<race_car*> cars = living_cars();
   const auto order = order_by_x(cars.size(), [&](std::size_t k) { return cars[k]->position().x; });
   for (std::size_t place = 0; place < order.size(); ++place) cars[order[place]]->race_place = static_cast<int>(place);
+  fade_overlapping_labels(cars);
+}
+
+void players_place_controller::fade_overlapping_labels(const std::vector<race_car*>& cars) {
+  // Without a picture (no renderer) a label is taken to be about this big, px.
+  constexpr double kDefaultLabelWidth = 120, kDefaultLabelHeight = 40;
+  auto ink = [&](const ui::text_drawer* t, bool width) {
+    const double size = t ? (width ? t->sprite_text_width : t->sprite_text_height) : 0;
+    return size > 1 ? size : (width ? kDefaultLabelWidth : kDefaultLabelHeight);
+  };
+  const race_car* player = nullptr;
+  for (const race_car* car : cars)
+    if (car->player()) player = car;
+  std::vector<LabelBox> boxes;
+  for (const race_car* car : cars) {
+    const ui::text_drawer* place = nullptr;
+    if (car->race_place >= 0 && car->race_place < static_cast<int>(list_text_id_places.size()))
+      place = list_text_id_places[static_cast<std::size_t>(car->race_place)].get();
+    const ui::text_drawer* name = car->nickname_label.get();
+    const phys::Vec2 p = car->position();
+    const double half_width = std::max(ink(place, true), ink(name, true)) / 2;
+    boxes.push_back({p.x - half_width, p.y - kPlaceLabelRisePx - ink(place, false) / 2, p.x + half_width,
+                     p.y - kNicknameLabelRisePx + ink(name, false) / 2, car == player,
+                     player ? std::abs(p.x - player->position().x) : 0});
+  }
+  const std::vector<bool> shown = labels_shown(boxes);
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    race_car& car = *cars[i];
+    car.label_alpha = faded_label_alpha(car.label_alpha, shown[i]);
+    // Each place label belongs to one car a frame, so it takes that car's opacity.
+    if (car.race_place >= 0 && car.race_place < static_cast<int>(list_text_id_places.size()))
+      if (ui::text_drawer* t = list_text_id_places[static_cast<std::size_t>(car.race_place)].get())
+        t->alpha = car.label_alpha;
+    if (ui::text_drawer* t = car.nickname_label.get()) t->alpha = car.label_alpha;
+  }
 }
 
 void players_place_controller::on_destroy() {

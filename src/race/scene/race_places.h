@@ -13,6 +13,8 @@ class text_drawer;
 
 namespace br::race {
 
+class race_car;
+
 /// What the final places depend on, for one car.
 struct place_standing {
   double x = 0;            ///< position along the track, px
@@ -41,6 +43,10 @@ class players_place_controller : public engine::Entity {
   void on_begin_step() override;
   void on_destroy() override;
   void on_scene_end() override;
+
+ private:
+  /// Fades out the labels of cars whose labels would overlap a nearer car's.
+  void fade_overlapping_labels(const std::vector<race_car*>& cars);
 };
 
 /// Draws the label of race place 0..3 centred at a scene point (nothing without labels).

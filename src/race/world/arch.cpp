@@ -14,6 +14,14 @@
 
 namespace br::race {
 
+namespace {
+// The fly-out looks at a point 800 px past the arch and 80 px below it. The arch's origin is at
+// its foot, on the road, so that point would put the road in the view's middle and fill its
+// lower half with ground: it is taken from the arch's top instead (the arch stands 300 px), so
+// the arch, the car and the sky fill the view.
+constexpr double kFlyOutLiftPx = 300;
+}  // namespace
+
 double arch_angle(const JsonReader& data) { return data.get("angle", 0.0); }
 
 namespace {
@@ -67,7 +75,7 @@ void sp_finish::car_across(race_car& car) {
   if (car.player() && !car.added_to_finnalist) {
     car.stop_car();
     fade_out_race_controls();
-    if (race_state().hooks.camera_fly_out) race_state().hooks.camera_fly_out(x + 800, y + 80);
+    if (race_state().hooks.camera_fly_out) race_state().hooks.camera_fly_out(x + 800, y + 80 - kFlyOutLiftPx);
     hand_over_to_results(handle(), 5);
   }
   if (race_state().is_player_destroyed) return;
