@@ -144,6 +144,9 @@ class race_car : public engine::Entity {
   phys::World* phys_world = nullptr;
 };
 
+/// The player's car's drawing depth; the rivals' lie just behind it, and decorations drawn nearer
+/// than this stand in front of every car.
+inline constexpr double kPlayerCarDepth = -60;
 /// How far above its centre a car draws its nickname and its place label, px.
 inline constexpr double kNicknameLabelRisePx = 80;
 inline constexpr double kPlaceLabelRisePx = 120;

@@ -33,7 +33,6 @@ namespace {
 
 constexpr double kCarStartX = 512;
 constexpr double kCarStartY = 200;
-constexpr double kPlayerCarDepth = -60;
 constexpr int kRivals = 3;
 constexpr int kDrivers = 7;
 

@@ -1,5 +1,6 @@
 #include "race/world/endless_scatter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 
 #include "platform/app/platform.h"
 #include "platform/gfx/renderer.h"
+#include "race/car/race_car.h"
 #include "race/hud/coin.h"
 #include "race/hud/fuel_can.h"
 #include "race/scene/race_state.h"
@@ -48,6 +50,18 @@ double image_height(gfx::ImageId image) {
 
 double direction_deg(anim::PathPoint from, anim::PathPoint to) {
   return std::atan2(-(to.y - from.y), to.x - from.x) * 180 / std::numbers::pi;
+}
+
+// Decorations stand upright, leaning with the road by this much at most, degrees: a snowman or
+// a palm tipped over by a steep slope looks about to fall.
+constexpr double kMaxLeanDeg = 12;
+// A decoration drawn in front of the cars keeps its top this far below the road line, px, so it
+// never covers a wheel.
+constexpr double kForegroundClearancePx = 12;
+
+double image_width(gfx::ImageId image) {
+  gfx::Renderer* r = app::platform().renderer;
+  return r && image != 0 ? r->images().info(image).width : 0;
 }
 
 }  // namespace
@@ -168,8 +182,14 @@ void generate_decor(engine::Entity& road, const DecorRow& row, const anim::Path&
                                                                          static_cast<long long>(row.offset_max)));
     const gfx::ImageId image = images[static_cast<std::size_t>(index)];
     const double half = image_height(image) / 2;
-    const double dy = row.align_top ? offset + half : offset - half;
-    create_sprite_instance(road, at.x, at.y + dy, depth, image, direction_deg(at, ahead));
+    const double slope = direction_deg(at, ahead);
+    const double lean = std::clamp(slope, -kMaxLeanDeg, kMaxLeanDeg);
+    // Standing straighter than the slope, the picture sinks by the slope under its half width,
+    // so its lower foot does not hang in the air.
+    const double sink = image_width(image) / 2 * std::abs(std::tan((slope - lean) * std::numbers::pi / 180));
+    double dy = row.align_top ? offset + half : offset - half + sink;
+    if (!row.align_top && depth < kPlayerCarDepth) dy = std::max(dy, half + kForegroundClearancePx);
+    create_sprite_instance(road, at.x, at.y + dy, depth, image, lean);
   }
 }
 

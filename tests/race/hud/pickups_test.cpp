@@ -143,7 +143,8 @@ TEST_F(PickupsTest, FinishArchPlacesEachCarOnceAndHandsOverOneSecondLater) {
   ASSERT_EQ(places.size(), 1u);
   EXPECT_EQ(places[0], (std::pair<std::string, int>{"Me", 1}));
   ASSERT_EQ(fly_out.size(), 1u);
-  EXPECT_EQ(fly_out[0], (std::pair<double, double>{700, 280}));
+  // 800 px past the arch and 80 px below its top (the arch stands 300 px above its foot).
+  EXPECT_EQ(fly_out[0], (std::pair<double, double>{700, 280 - 300}));
   car_universal* rival = make_car(0, false, 0);
   rival->nickname = "Rival";
   step(5);
