@@ -1,10 +1,13 @@
 #pragma once
-// The game's own text prompt: a window on the screen layer with the caption, the text being
-// typed (the input method's composition shown underlined after it) and OK and cancel buttons.
-// The keyboard and the input method type through the platform's text input; Enter is OK,
-// Escape cancels, Backspace deletes the last character. The answer comes as a dialog report
-// {"id", "status": 1 entered / 0 cancelled, "result": the text (the default when cancelled)}
-// between frames. The other prompts stay with the platform's prompts.
+// The game's own text and number prompts: a window on the screen layer with the caption, the
+// text being typed (the input method's composition shown underlined after it, the caret at its
+// end on the side the script ends) and OK and cancel buttons. The keyboard and the input method
+// type through the platform's text input. While the window is open it owns the keyboard: Enter
+// is OK, Escape cancels, Backspace deletes the last character, and no key reaches anything
+// behind it (the back key's exit prompt, the developer keys). The answer comes as a dialog
+// report {"id", "status": 1 entered / 0 cancelled, "result": the text or the number (the
+// default when cancelled)} between frames. The message box and the blocking prompt stay with
+// the platform's prompts.
 #include <string>
 
 #include "platform/sdk/prompts.h"
@@ -14,16 +17,16 @@ namespace br::services {
 
 /// Longest answer, in characters (code points).
 inline constexpr std::size_t kTextPromptMaxChars = 64;
+/// Longest number, in digits: every whole number of 15 digits is exact in a double.
+inline constexpr std::size_t kNumberPromptMaxDigits = 15;
 
 class game_prompts : public sdk::Prompts {
  public:
-  /// `platform_prompts` answers the message box and the integer and blocking prompts.
+  /// `platform_prompts` answers the message box and the blocking prompt.
   explicit game_prompts(sdk::Prompts& platform_prompts) : platform_(platform_prompts) {}
 
   int show_message(const std::string& text) override { return platform_.show_message(text); }
-  int ask_integer(const std::string& title, double default_value) override {
-    return platform_.ask_integer(title, default_value);
-  }
+  int ask_integer(const std::string& title, double default_value) override;
   int ask_text(const std::string& caption, const std::string& default_text) override;
   std::optional<std::string> ask_text_now(const std::string& caption, const std::string& default_text) override {
     return platform_.ask_text_now(caption, default_text);
@@ -42,10 +45,12 @@ class text_prompt_window : public engine::Entity {
   static constexpr double kButtonWidth = 150, kButtonHeight = 64, kButtonDx = 110, kButtonDy = 90;
 
   int prompt_id = 0;
+  bool digits_only = false;  ///< the number prompt: only 0-9 are typed, the answer is a number
   std::string caption;
   std::string default_text;
-  std::string text;         ///< what the player typed so far
-  std::string composition;  ///< what the input method composes now
+  double default_number = 0;  ///< the number prompt's answer when cancelled
+  std::string text;           ///< what the player typed so far
+  std::string composition;    ///< what the input method composes now
 
   /// Sends the answer and closes the window.
   void finish(bool entered);
@@ -70,8 +75,12 @@ class text_prompt_window : public engine::Entity {
 
 /// Opens the text prompt with that id; the answer comes as its dialog report.
 void open_text_prompt(int id, const std::string& caption, const std::string& default_text);
-/// Appends typed text, dropping control characters, up to kTextPromptMaxChars characters.
-void append_typed(std::string& text, const std::string& typed);
+/// Opens the number prompt with that id, pre-filled with the default (a whole number from 0
+/// up to kNumberPromptMaxDigits digits; anything else starts it empty).
+void open_number_prompt(int id, const std::string& caption, double default_value);
+/// Appends typed text, dropping control characters, up to kTextPromptMaxChars characters;
+/// `digits_only`: only the digits 0-9, up to kNumberPromptMaxDigits.
+void append_typed(std::string& text, const std::string& typed, bool digits_only = false);
 /// Removes the last character (a whole UTF-8 sequence).
 void erase_last_char(std::string& text);
 

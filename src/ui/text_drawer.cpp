@@ -141,6 +141,11 @@ void text_drawer::draw_text_set_parameters(int font_index, int horizontal, int v
   valign = vertical;
 }
 
+double text_drawer::drawn_text_width() const {
+  if (is_text_render && !only_draw_text) return sprite_text_width * scale_draw_text;
+  return block_.width * scale_draw_text;
+}
+
 void text_drawer::measure_with_font() {
   const double sep = separation > 0 ? separation : font_line_height;
   double wrap = max_width;

@@ -108,6 +108,8 @@ class text_drawer : public engine::Entity, public AtlasCellOwner {
   void upscale_text();
   /// Sets the font and both alignments at once.
   void draw_text_set_parameters(int font_index, int horizontal, int vertical);
+  /// The rendered text's width as drawn, pixels (before `scale`), on either path.
+  double drawn_text_width() const;
 
   // AtlasCellOwner
   const part_surface_node* current_cell() const override { return struct_info_draw.get(); }

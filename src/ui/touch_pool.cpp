@@ -147,16 +147,6 @@ void visit(mtObj& e, const Fingers& fingers, PressCandidate& candidate) {
   }
 }
 
-// With touch off (a scene transition, the start of a video) the exit prompt and the screen
-// builder still hear the back key, so a second press still leaves the game; the buttons do not.
-void route_back_key_touch_off(input::Frame& frame) {
-  if (!frame.back_pressed) return;
-  const UiHooks hooks = ui_state().hooks;
-  if (hooks.exit_prompt_back_key) hooks.exit_prompt_back_key();
-  if (hooks.screen_builder_back_key) hooks.screen_builder_back_key();
-  frame.consume_back();
-}
-
 }  // namespace
 
 bool mtObj::hit_test(double px, double py) const {
@@ -180,11 +170,18 @@ bool mtObj::hit_test(double px, double py) const {
   return lx >= info.bbox_left && lx < info.bbox_right + 1 && ly >= info.bbox_top && ly < info.bbox_bottom + 1;
 }
 
+void route_back_key_touch_off(input::Frame& frame) {
+  if (!frame.back_pressed) return;
+  const UiHooks hooks = ui_state().hooks;
+  if (hooks.exit_prompt_back_key) hooks.exit_prompt_back_key();
+  if (hooks.screen_builder_back_key) hooks.screen_builder_back_key();
+  frame.consume_back();
+}
+
 void mt_pool_step(input::Frame& frame, bool enable) {
   engine::Runtime* rt = engine::Runtime::current();
   if (rt) back_key_held(*rt, frame);
   if (!enable) {
-    route_back_key_touch_off(frame);
     frame.clear_left_button();
     return;
   }
@@ -218,7 +215,13 @@ bool another_element_holds_a_finger(const mtObj* except) {
 
 void touch_pool::on_begin_step() {
   input::Frame* frame = app::platform().input;
+  off_this_frame_ = !enable;
   if (frame) mt_pool_step(*frame, enable);
+}
+
+void touch_pool::on_key() {
+  input::Frame* frame = app::platform().input;
+  if (frame && off_this_frame_) route_back_key_touch_off(*frame);
 }
 
 }  // namespace br::ui

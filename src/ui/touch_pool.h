@@ -63,9 +63,12 @@ class mtObj : public engine::Entity {
 };
 
 /// One frame of the dispatcher over this frame's snapshot. `enable` false: no element is
-/// touched and no button hears the back key; the exit prompt and the screen builder still do.
+/// touched and the back key is neither routed nor consumed (an open text prompt may take it).
 /// An element that holds the back key takes it first, touch on or off.
 void mt_pool_step(input::Frame& frame, bool enable);
+/// The key phase's delivery of a back key nobody took, while touch is off: the exit prompt and
+/// the screen builder hear it (so the main menu's second back key still leaves); buttons do not.
+void route_back_key_touch_off(input::Frame& frame);
 
 /// True when some touchable element other than `except` that is not global holds a finger.
 bool another_element_holds_a_finger(const mtObj* except);
@@ -74,6 +77,10 @@ bool another_element_holds_a_finger(const mtObj* except);
 class touch_pool : public runtime::mtPool {
   BR_ENTITY_TYPE(touch_pool, runtime::mtPool)
   void on_begin_step() override;
+  void on_key() override;
+
+ private:
+  bool off_this_frame_ = false;  // touch was off at this frame's early update
 };
 
 }  // namespace br::ui

@@ -11,7 +11,7 @@ namespace {
 // values, and the older one finds its own values again when the newer one ends.
 TEST(RuntimeState, BelongsToTheNewestStoreAndStartsFreshWithEach) {
   core::StateStore game;
-  EXPECT_EQ(&runtime_state(), &runtime_state());
+  EXPECT_EQ(&runtime_state(), &game.get<RuntimeState>());
   runtime_state().locale = "de";
   runtime_state().gameProgress["coins"] = 5;
   {

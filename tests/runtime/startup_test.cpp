@@ -115,7 +115,8 @@ TEST_F(StartupTest, FrameTableByFlavour) {
     EXPECT_EQ(f.controllers, c.controllers);
     EXPECT_EQ(f.advertising, c.advertising);
     EXPECT_EQ(f.main_menu, c.main_menu);
-    EXPECT_EQ(fresh.save() / kFirstStartFile, fresh.save() / kFirstStartFile);
+    // Only Android's asset-copy report writes the first-start marker; elsewhere it stays as it was.
+    EXPECT_EQ(std::filesystem::exists(fresh.save() / kFirstStartFile), c.marker || c.os == sdk::Os::android);
     if (c.os == sdk::Os::android) {
       EXPECT_EQ(storage::read_text(storage::Root::save, kFirstStartFile), std::optional<std::string>("kek"));
     }

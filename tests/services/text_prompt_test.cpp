@@ -1,5 +1,5 @@
-// The game's own text prompt: typed and composed text, Backspace, OK and cancel by key and by
-// tap, the answer as a dialog report between frames, and the text rules (control characters
+// The game's own text and number prompts: typed and composed text, Backspace, OK and cancel by key
+// and by tap, the answer as a dialog report between frames, and the text rules (control characters
 // dropped, a length limit, whole characters erased).
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "services/text_prompt.h"
 #include "services_fixture.h"
 #include "ui/text_atlas.h"
+#include "ui/touch_pool.h"
 
 namespace br::services {
 namespace {
@@ -22,7 +23,7 @@ class TextPromptTest : public testing::ServicesTest {
   TextPromptTest() {
     runtime().add_scene("rm_main_menu", 1024, 575, {});
     runtime().start_scene("rm_main_menu");
-    runtime().create<runtime::mtPool>(0, 0, 0).get()->persistent = true;
+    runtime().create<ui::touch_pool>(0, 0, 0).get()->persistent = true;  // the game's own
     listener = runtime().create<dialog_listener>(0, 0, 0).get();
     app::platform().set_text_input = [this](bool on, int, int, int, int) { text_input_on = on; };
   }
@@ -87,9 +88,33 @@ TEST_F(TextPromptTest, CancelAnswersTheDefaultByKeyOrByTap) {
   EXPECT_EQ(listener->answers[2]["result"], "Bob") << "the default stands in the field at the start";
 }
 
-TEST_F(TextPromptTest, OtherPromptsStayWithThePlatform) {
-  sdk().prompts.answer_next({true, "42"});
-  prompts.ask_integer("coins", 0);
+TEST_F(TextPromptTest, TheNumberPromptTakesDigitsAndAnswersANumber) {
+  const int id = prompts.ask_integer("COINS", 120);
+  step();
+  text_prompt_window* w = find<text_prompt_window>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->digits_only);
+  EXPECT_EQ(w->text, "120");
+  input().type_text("4a-");
+  step();
+  EXPECT_EQ(w->text, "1204");
+  key_tap(input::Key::enter);
+  step(2);
+  ASSERT_EQ(listener->answers.size(), 1u);
+  EXPECT_EQ(listener->answers[0], (nlohmann::json{{"id", id}, {"status", 1}, {"result", 1204.0}}));
+  EXPECT_TRUE(sdk().prompts.asked().empty()) << "the platform's stand-in was asked";
+
+  prompts.ask_integer("CUP", 100);
+  step();
+  key_tap(input::Key::escape);
+  step(2);
+  ASSERT_EQ(listener->answers.size(), 2u);
+  EXPECT_EQ(listener->answers[1]["status"], 0);
+  EXPECT_EQ(listener->answers[1]["result"], 100.0);
+}
+
+TEST_F(TextPromptTest, TheMessageBoxStaysWithThePlatform) {
+  prompts.show_message("hello");
   EXPECT_EQ(sdk().prompts.asked().size(), 1u);
   EXPECT_EQ(find<text_prompt_window>(), nullptr);
 }
@@ -100,6 +125,9 @@ TEST(TextPromptRules, ControlCharactersDroppedLengthCappedWholeCharactersErased)
   EXPECT_EQ(s, "abc");
   append_typed(s, std::string(100, 'x'));
   EXPECT_EQ(s.size(), kTextPromptMaxChars);
+  std::string digits;
+  append_typed(digits, "1a2 3-4.5" + std::string(20, '9'), true);
+  EXPECT_EQ(digits, "12345" + std::string(kNumberPromptMaxDigits - 5, '9'));
   std::string kana = "a\xe3\x81\x82";
   erase_last_char(kana);
   EXPECT_EQ(kana, "a");

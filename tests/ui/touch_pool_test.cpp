@@ -35,6 +35,15 @@ class test_listener : public mtObj {
   void on_mt_global_release() override { ++global_releases; }
 };
 
+// Reads the back key at its early update, after the pool's (as an open text prompt does).
+class back_key_reader : public engine::Entity {
+  BR_ENTITY_TYPE(back_key_reader, engine::Entity)
+  int seen = 0;
+  void on_begin_step() override {
+    if (const input::Frame* f = app::platform().input; f && f->back_pressed) ++seen;
+  }
+};
+
 using TouchPoolTest = UiTest;
 
 TEST_F(TouchPoolTest, TapOnAButtonPressesAndClicksOnce) {
@@ -220,9 +229,11 @@ TEST_F(TouchPoolTest, BackKeyOrderAndTouchOff) {
   // hear it, so the second press of the main menu's back key still leaves; buttons do not.
   heard.clear();
   pool->enable = false;
+  back_key_reader& reader = *runtime().create<back_key_reader>(0, 0, 0).get();
   back();
   step(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"exit_prompt", "builder"}));
+  EXPECT_EQ(reader.seen, 1) << "touch off, the pool took the back key at its early update";
   pool->enable = true;
   ui_state().hooks = {};
 }

@@ -103,8 +103,6 @@ void choose_language(const std::string& code) {
   runtime::RuntimeState& st = rs();
   st.gameProgress["locale"] = code;
   st.locale = code;
-  if (const auto* nickname = runtime::progress_value("user_nickname"); nickname && nickname->is_string())
-    st.gameProgress["user_nickname"] = nickname_for_locale(nickname->get<std::string>(), code);
   // A text made from a key follows the game's language: make it again in the new one, so the
   // child sees the change at once. Texts without a key (a language's own name) stay.
   if (engine::Runtime* rt = engine::Runtime::current()) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "locale/get_text.h"
+#include "locale/nickname.h"
 #include "menus/results/results_state.h"
 #include "menus/results/results_window_support.h"
 #include "menus/results/reward_button.h"
@@ -110,7 +111,8 @@ void final_window::draw_championship() {
     const gfx::Colour colour = row.player ? kPlayerRow : gfx::c_white;
     const double ry = kTableY + kTableRows[i];
     draw_text_at(cached_text("place", std::to_string(i + 1) + ". ", 22, 2), cx + kTableColumns[0], ry, colour);
-    draw_text_at(cached_text("nick", row.nickname, arabic() ? 16 : 20, 0), cx + kTableColumns[0] + 4, ry, colour);
+    draw_text_at(cached_text("nick", locale::cut_nickname(row.nickname, rs().locale), arabic() ? 16 : 20, 0),
+                 cx + kTableColumns[0] + 4, ry, colour);
     for (std::size_t j = 0; j < row.places.size() && j < 3; ++j)
       draw_text_at(cached_text("score", score_label(row.places[j]), 22, 1), cx + kTableColumns[j + 1], ry, colour);
     draw_text_at(cached_text("total", std::to_string(row.points), 22, 1), cx + kTableColumns[4], ry, colour);

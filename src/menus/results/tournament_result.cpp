@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "locale/get_text.h"
+#include "locale/nickname.h"
 #include "menus/results/results_state.h"
 #include "menus/results/results_window_support.h"
 #include "menus/results/reward_button.h"
@@ -64,7 +65,8 @@ void final_window::tournament_result() {
     if (i >= final_rows.size()) continue;
     const standing_row& row = final_rows[i];
     const gfx::Colour colour = row.player ? kPlayerRow : gfx::c_white;
-    make_text(std::to_string(i + 1) + ". " + row.nickname, cx - 10, ry, arabic() ? 18 : 22, 0, true, 230, colour);
+    make_text(std::to_string(i + 1) + ". " + locale::cut_nickname(row.nickname, rs().locale), cx - 10, ry,
+              arabic() ? 18 : 22, 0, true, 230, colour);
     make_text(std::to_string(row.points), cx + 340, ry, 24, 1, true, -1, colour);
   }
   for (std::size_t i = 0; i < podium.size(); ++i) {

@@ -35,6 +35,16 @@ void Frame::consume_back() {
   keys_pressed[static_cast<int>(Key::escape)] = false;
 }
 
+void Frame::take_keyboard() {
+  back_pressed = false;
+  keys_pressed.reset();
+  keys_held.reset();
+  keys_released.reset();
+  modifiers = {};
+  text_typed.clear();
+  text_composition.clear();
+}
+
 void Frame::clear_left_button() {
   mouse_pressed[bit(MouseButton::left)] = false;
   mouse_released[bit(MouseButton::left)] = false;

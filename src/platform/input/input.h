@@ -179,6 +179,9 @@ struct Frame {
   bool any_finger_pressed() const;
   /// Takes the back key out of this frame (it was handled; nobody else should see it).
   void consume_back();
+  /// Takes the whole keyboard out of this frame (a text field owns it): no later reader sees
+  /// a key go down, be held or go up, a modifier, the back key or typed text.
+  void take_keyboard();
   /// Forgets the left mouse button's press and release of this frame, so later readers of
   /// the buttons see no click (fingers and held states stay as they are).
   void clear_left_button();

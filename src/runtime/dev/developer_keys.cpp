@@ -177,13 +177,10 @@ bool developer_prompt_answer(const nlohmann::json& report) {
   if (id == 0 || (id != dev.coins_prompt_id && id != dev.cup_prompt_id)) return false;
   RuntimeState& st = runtime_state();
   const std::optional<double> number = prompt_confirmed(report) ? prompt_number(report) : std::nullopt;
-  if (id == dev.coins_prompt_id) {
-    dev.coins_prompt_id = 0;
-    if (number) st.gameProgress["coins"] = *number;  // a cancel keeps the balance
-  } else {
-    dev.cup_prompt_id = 0;
-    st.gameProgress["cup_score"] = number ? *number : 0;  // a cancel clears the cup score
-  }
+  const bool coins = id == dev.coins_prompt_id;
+  (coins ? dev.coins_prompt_id : dev.cup_prompt_id) = 0;
+  // A cancel keeps the value: wiping a player's cup score on a cancel would lose progress.
+  if (number) st.gameProgress[coins ? "coins" : "cup_score"] = *number;
   return true;
 }
 

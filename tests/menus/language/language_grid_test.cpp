@@ -34,20 +34,6 @@ TEST(LanguageOrder, TheCurrentLanguageComesFirstAndTheSelectableOnesFollowOnce) 
   for (const Case& c : cases) EXPECT_EQ(language_order(c.current), c.grid) << "current \"" << c.current << "\"";
 }
 
-TEST(NicknameForLocale, RightToLeftLanguagesCutItToSevenLettersNeverInsideOne) {
-  struct Case {
-    const char* locale;
-    const char* nickname;
-    const char* kept;
-  };
-  const Case cases[] = {
-      {"ar", "Александра", "Алексан"},  // ten Cyrillic letters, two bytes each
-      {"fa", "Александра", "Алексан"},    {"fa", "user_123456", "user_12"},     {"ar", "Тимур", "Тимур"},
-      {"de", "Александра", "Александра"}, {"zh", "user_123456", "user_123456"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(nickname_for_locale(c.nickname, c.locale), c.kept) << c.locale;
-}
-
 class LanguageGrid : public testing::MenusTest {
  protected:
   void open_in(const std::string& code) {
@@ -116,10 +102,10 @@ TEST_F(LanguageGrid, TappingALanguageTakesItAtOnceRetextsTheScreenAndSaves) {
   const runtime::RuntimeState& st = runtime::runtime_state();
   EXPECT_EQ(st.locale, "fa");
   EXPECT_EQ(st.gameProgress["locale"], "fa");
-  EXPECT_EQ(st.gameProgress["user_nickname"], "Алексан");
+  EXPECT_EQ(st.gameProgress["user_nickname"], "Александра") << "the player's name is data: it stays whole";
   const auto saved = storage::load_protected("game.data").map.value_or(nlohmann::json());
   EXPECT_EQ(saved.value("locale", ""), "fa");
-  EXPECT_EQ(saved.value("user_nickname", ""), "Алексан");
+  EXPECT_EQ(saved.value("user_nickname", ""), "Александра");
 
   EXPECT_EQ(title->static_text, locale::get_text("back", "fa"));
   EXPECT_EQ(title->locale_check, "fa");

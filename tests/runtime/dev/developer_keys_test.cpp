@@ -17,7 +17,9 @@ class pointed_thing : public br::engine::Entity {
   BR_ENTITY_TYPE(pointed_thing, br::engine::Entity)
 };
 
-// A desktop (or phone) run with main_controller in a plain scene beside the race scene.
+// A desktop (or phone) run with main_controller in a plain scene beside the race scene. The
+// prompts are the scripted stand-in, so a key's answer is set up front (tests/game types into
+// the shipped number prompt).
 class DeveloperKeys : public br::test::Headless {
  public:
   explicit DeveloperKeys(br::sdk::Os os = br::sdk::Os::desktop) : Headless(options(os)) {
@@ -118,7 +120,7 @@ TEST(DeveloperKeysTest, EachKeyOfTheDesktopFlavourDoesItsJob) {
   EXPECT_EQ(st.gameProgress["cup_score"], 480);
   prompts.answer_next({false, ""});
   h.press_key(Key::c);
-  EXPECT_EQ(st.gameProgress["cup_score"], 0);  // a cancel clears the cup score
+  EXPECT_EQ(st.gameProgress["cup_score"], 480);  // a cancel keeps the cup score
 }
 
 TEST(DeveloperKeysTest, RestartKeyRestsInTheRaceScene) {

@@ -82,14 +82,19 @@ TEST_F(DrawFunctions, ArrowHeadsAndOutlinedImagesDrawTheirParts) {
   EXPECT_EQ(rec.records()[8].colour, gfx::c_white);
 }
 
-TEST_F(DrawFunctions, LostTargetsAreDeletedSafely) {
+TEST_F(DrawFunctions, SafeDeleteFreesALiveTargetAndLeavesLostOnesAndOthersAlone) {
   gfx::Renderer& r = session().renderer();
-  const gfx::TargetId t = r.create_target(16, 16);
+  const gfx::TargetId lost = r.create_target(16, 16);
   r.lose_all_targets();
-  surface_safe_delete(t);
-  surface_safe_delete(t);
+  const gfx::TargetId live = r.create_target(16, 16);
+  const gfx::TargetId other = r.create_target(16, 16);
+  surface_safe_delete(lost);
+  surface_safe_delete(lost);
   surface_safe_delete(0);
-  EXPECT_FALSE(r.target_exists(t));
+  EXPECT_TRUE(r.target_exists(live)) << "deleting a lost target freed a live one";
+  surface_safe_delete(live);
+  EXPECT_FALSE(r.target_exists(live));
+  EXPECT_TRUE(r.target_exists(other));
 }
 
 // The same on the real GL renderer: the silhouette comes out upright and in the background

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "locale/get_text.h"
+#include "locale/nickname.h"
 #include "menus/results/results_rules.h"
 #include "menus/results/results_state.h"
 #include "menus/windows/profile/profile_rules.h"
@@ -159,7 +160,9 @@ void main_menu_account::nickname_event() {
   look.letter_height = 30;
   look.wrap_width = 450;
   look.width_limit = 280;
-  nickname_text = windows::make_text(runtime::progress_text("user_nickname"), bx + kNameTextDx, by, depth - 3, look);
+  // Shown cut where the language needs it ("ar", "fa"); the stored name stays whole.
+  const std::string shown = locale::cut_nickname(runtime::progress_text("user_nickname"), rs().locale);
+  nickname_text = windows::make_text(shown, bx + kNameTextDx, by, depth - 3, look);
   b->children.add_child_element(*b, nickname_text);
   b->step_handler = [](ui::castomize_button& self) { self.children.step_child_elements_refresh(self); };
   const auto self = handle_as<main_menu_account>();
