@@ -1,4 +1,4 @@
-// The older scenes that no scene change reaches, visited in the game as it boots: each reports
+// The older scenes that no scene change reaches, visited in the game as it ships (desktop): each reports
 // its first visit once, with its mark kept across runs, and every visit as the scene says.
 #include <gtest/gtest.h>
 
@@ -7,24 +7,16 @@
 #include <vector>
 
 #include "platform/app/platform.h"
-#include "runtime/boot.h"
 #include "runtime/save_files.h"
 #include "services/older_scenes.h"
-#include "subsystems.h"
-#include "support/headless.h"
+#include "support/whole_game.h"
 
 namespace br::menus {
 namespace {
 
-class OlderScenes : public test::HeadlessTest {
+class OlderScenes : public test::WholeGame {
  protected:
-  void SetUp() override {
-    app::platform().os = sdk::Os::desktop;
-    install_subsystems();
-    runtime::boot(runtime());
-    ASSERT_TRUE(step_until([&] { return runtime().scene_name() == "rm_main_menu"; }, 600));
-    step(20);
-  }
+  OlderScenes() : WholeGame(sdk::Os::desktop) {}
   // The events the visit of the scene sends (its parameters as the analytics stand-in got them).
   std::vector<std::string> visit(const std::string& scene) {
     const std::size_t before = session().stand_ins().analytics.events().size();

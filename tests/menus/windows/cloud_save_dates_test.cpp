@@ -1,5 +1,5 @@
-// The cloud copy's save date as the player reads it, in the game as it boots on a desktop
-// (signed in at once): on the settings window's cloud button ("Updated ...") and in the
+// The cloud copy's save date as the player reads it, in the game as it ships on a desktop,
+// signed in: on the settings window's cloud button ("Updated ...") and in the
 // old-save dialog ("Last save ..."), on the device's own clock.
 #include <gtest/gtest.h>
 
@@ -9,13 +9,11 @@
 #include "menus/menus_state.h"
 #include "menus/windows/settings/cloud_button.h"
 #include "platform/app/platform.h"
-#include "runtime/boot.h"
 #include "runtime/runtime_state.h"
 #include "services/cloud_windows.h"
 #include "services/services_state.h"
-#include "subsystems.h"
-#include "support/headless.h"
 #include "support/time_zone.h"
+#include "support/whole_game.h"
 #include "ui/text_drawer.h"
 
 namespace br::menus {
@@ -25,14 +23,12 @@ namespace {
 constexpr double kSavedAt = 11485 + (20 * 60 + 30) / 1440.0;
 constexpr const char* kShownInTokyo = "05:30, 13.06.2001";
 
-class CloudSaveDates : public test::HeadlessTest {
+class CloudSaveDates : public test::WholeGame {
  protected:
+  // A player whose account is signed in.
+  CloudSaveDates() : WholeGame(sdk::Os::desktop) { session().stand_ins().sign_in.script().status = 1; }
   void SetUp() override {
-    app::platform().os = sdk::Os::desktop;
-    install_subsystems();
-    runtime::boot(runtime());
-    ASSERT_TRUE(step_until([&] { return runtime().scene_name() == "rm_main_menu"; }, 600));
-    step(20);
+    WholeGame::SetUp();
     // The cloud copy of this device's line of progress, saved at kSavedAt.
     nlohmann::json copy = runtime::runtime_state().gameProgress;
     copy["cloud_last_save_date"] = kSavedAt;
