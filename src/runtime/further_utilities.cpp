@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/input/input.h"
+#include "platform/text/utf8.h"
 #include "runtime/debug_log.h"
 #include "runtime/runtime_state.h"
 
@@ -40,12 +41,13 @@ double get_debug_mouse_0_to_1() {
 }
 
 GridPlace place_btn_grid(double start_x, double start_y, double step_x, double step_y, int columns, int rows,
-                         const std::function<bool(double x, double y)>& taken) {
+                         engine::TypeId type) {
+  const engine::Runtime* rt = engine::Runtime::current();
   for (int column = 0; column < columns; ++column) {
     for (int row = 0; row < rows; ++row) {
       const double x = start_x + column * step_x;
       const double y = start_y + row * step_y;
-      if (!taken || !taken(x, y)) return {true, x, y};
+      if (!rt || !rt->covered_by(type, x, y)) return {true, x, y};
     }
   }
   return {};
@@ -119,7 +121,14 @@ std::string time_formatting(const DateTime& when, std::string_view format) {
 std::string string_pad_right(const nlohmann::json& value, std::size_t length, std::string_view pad) {
   std::string out = value_text(value);
   if (pad.empty()) return out;
-  while (out.size() < length) out += pad;
+  // Characters, not bytes: "é" is one.
+  std::size_t characters = text::code_point_count(out);
+  // A pad of stray continuation bytes still counts, so the loop ends.
+  const std::size_t pad_characters = std::max<std::size_t>(1, text::code_point_count(pad));
+  while (characters < length) {
+    out += pad;
+    characters += pad_characters;
+  }
   return out;
 }
 

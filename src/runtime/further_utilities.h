@@ -29,8 +29,8 @@ double get_input_float(const std::string& prompt, const std::string& default_tex
 
 /// Finger 0's screen-layer x over the screen layer's width: 0 at the left edge, 1 at the right.
 double get_debug_mouse_0_to_1();
-/// The first grid point (start + column × step, columns outer, rows inner) that `taken` says
-/// no element covers: {true, x, y}; {false, 0, 0} when all are taken.
+/// The first grid point (start + column × step, columns outer, rows inner) that no entity of
+/// that type (subclasses included) covers: {true, x, y}; {false, 0, 0} when all are taken.
 struct GridPlace {
   bool found = false;
   double x = 0;
@@ -38,7 +38,7 @@ struct GridPlace {
   bool operator==(const GridPlace&) const = default;
 };
 GridPlace place_btn_grid(double start_x, double start_y, double step_x, double step_y, int columns, int rows,
-                         const std::function<bool(double x, double y)>& taken);
+                         engine::TypeId type);
 /// Kept for older callers; does nothing.
 void add_sprites_hardcode();
 

@@ -41,7 +41,12 @@ gfx::ImageId loadSprite(std::string_view path, std::string_view global_name) {
   gfx::TextureId texture = 0;
   const gfx::ImageId image = r ? load_centred(*r, path, texture) : 0;
   if (image == 0) {
-    if (app::platform().os == sdk::Os::desktop) log::line("sprite load error: " + std::string(path));
+    if (app::platform().os == sdk::Os::desktop) {
+      // The developer sees it at once, in a message over the game, besides the log line.
+      const std::string message = "sprite load error: " + std::string(path);
+      log::line(message);
+      if (sdk::Prompts* prompts = app::platform().services.prompts) prompts->show_message(message);
+    }
     const gfx::ImageId gear = spr_gear();
     st.sprite_globals.insert_or_assign(std::string(global_name), gear);
     return gear;

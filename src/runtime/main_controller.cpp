@@ -116,7 +116,7 @@ void main_controller::on_create() {
   make_locale_lists();
   load_setting();
   set_prefs();
-  set_room_speed(60);
+  set_room_speed(app::platform().start_frame_rate);
   event_user(0);
   event_user(1);
   // Double taps and the shaders' corner index need nothing here: the platform gives both.

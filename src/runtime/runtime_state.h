@@ -52,6 +52,9 @@ struct RuntimeHooks {
   /// Reports an analytics event with a path of values (installed by the services); empty:
   /// a plain report through the analytics service.
   std::function<void(const std::string& name, const std::vector<std::string>& values)> send_event;
+  /// The creation code of an older scene that no scene change reaches (rm_menu, rm_parental,
+  /// rm_langSel), run after its view is fitted (installed by the services); empty: nothing.
+  std::function<void(const std::string& scene)> older_scene_start;
 };
 
 /// A tournament: its location (0 village, 1 aquapark) and its three races' track numbers.

@@ -168,7 +168,7 @@ void swap_room::on_draw_gui_end() {
     anim_sped = 0.2;
     draw_fade(st.view_width, st.view_height);
   }
-  pos = std::clamp(pos + anim_sped * st.coef_framerate, 0.0, 1.0);
+  pos = std::clamp(pos + anim_sped * st.coef_framerate * draw_steps(), 0.0, 1.0);
   if (eq(pos, 1)) {
     pos = 1;
     event_user(1);

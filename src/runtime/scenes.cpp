@@ -1,7 +1,10 @@
 #include "runtime/scenes.h"
 
+#include <string>
+
 #include "platform/app/platform.h"
 #include "runtime/boot.h"
+#include "runtime/runtime_state.h"
 #include "runtime/startup_splash.h"
 #include "runtime/view.h"
 
@@ -33,6 +36,12 @@ void register_scenes(engine::Runtime& runtime) {
   for (const char* name : {"rm_main_menu", "rm_championship_race_menu", "rm_distance_race_menu", "rm_garage",
                            "rm_skin_change", "rm_select_language", "rm_shop", "terrain_room"}) {
     runtime.add_scene(name, kSceneWidth, kSceneHeight, start_menu_scene);
+  }
+  for (const char* name : {"rm_menu", "rm_parental", "rm_langSel"}) {
+    runtime.add_scene(name, kSceneWidth, kSceneHeight, [scene = std::string(name)](engine::Runtime&) {
+      setup_view();
+      if (const auto& start = runtime_state().hooks.older_scene_start) start(scene);
+    });
   }
 }
 

@@ -8,7 +8,8 @@ namespace br::runtime {
 inline constexpr double kSceneWidth = 1024;
 inline constexpr double kSceneHeight = 575;
 
-/// Registers rm_start, rm_free_res, terrain_room and the menu scenes.
+/// Registers rm_start, rm_free_res, terrain_room, the menu scenes and the three older scenes
+/// that no scene change reaches (rm_menu, rm_parental, rm_langSel).
 void register_scenes(engine::Runtime& runtime);
 
 }  // namespace br::runtime

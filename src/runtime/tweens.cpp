@@ -57,7 +57,7 @@ std::shared_ptr<tween_task_constructor> create_tween(engine::Handle<engine::Enti
                                                      std::optional<double> start_value) {
   engine::Entity* target = entity.get();
   if (!start_value && target) start_value = target->var(variable);
-  if (!start_value || !target) return nullptr;
+  if (!start_value) return nullptr;
   tween_manager* manager = tween_manager::instance();
   if (!manager) {
     log::line("create_tween: no tween_manager; the tween is dropped");
@@ -72,7 +72,12 @@ std::shared_ptr<tween_task_constructor> create_tween(engine::Handle<engine::Enti
   tween->endFunction = std::move(end_function);
   tween->startValue = *start_value;
   tween->variable = engine::VarRef::bind(entity, variable);
-  manager->tweens[tween_key(*target, variable)] = tween;
+  // An entity already gone has no identifier left; its handle names it as uniquely. The tween
+  // counts on without writing and still runs its end function.
+  const std::string key = target ? tween_key(*target, variable)
+                                 : "gone" + std::to_string(entity.slot()) + ":" + std::to_string(entity.generation()) +
+                                       "_" + std::string(variable);
+  manager->tweens[key] = tween;
   return tween;
 }
 

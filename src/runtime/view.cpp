@@ -9,6 +9,10 @@
 
 namespace br::runtime {
 
+namespace {
+constexpr int kDesktopSurfaceScale = 2;
+}  // namespace
+
 FittedView fit_view(double display_w, double display_h, double scene_w, double scene_h) {
   FittedView v{scene_w, scene_h, 0, 0};
   if (display_w <= 0 || display_h <= 0 || scene_w <= 0 || scene_h <= 0) return v;
@@ -49,7 +53,12 @@ void setup_view() {
   view.camera.zoom = 1;
   view.screen_width = v.width;
   view.screen_height = v.height;
-  if (platform.renderer) platform.renderer->set_view(view);
+  if (platform.renderer) {
+    platform.renderer->set_view(view);
+    // The application surface: the display's size, on desktop twice the window's width and
+    // height (so captures are too).
+    platform.renderer->set_surface_scale(platform.os == sdk::Os::desktop ? kDesktopSurfaceScale : 1);
+  }
   // The input layer maps fingers to the screen layer: it learns the new size at once.
   if (platform.input_source) platform.input_source->set_screen_layer_size(view.screen_width, view.screen_height);
 }

@@ -42,6 +42,11 @@ bool advert_placeholder_card::showing() const { return card_on_screen().has_valu
 
 bool advert_placeholder_card::hit_test(double, double) const { return true; }
 
+std::optional<ui::TouchArea> advert_placeholder_card::touch_area() const {
+  const runtime::RuntimeState& st = runtime::runtime_state();
+  return ui::TouchArea{0, 0, st.view_width, st.view_height};
+}
+
 void advert_placeholder_card::on_create() {
   mt_gui = true;
   auto text = runtime().create<ui::text_drawer>(kBadgeInset, kBadgeInset, kDepth - 1);

@@ -35,6 +35,7 @@ class advert_placeholder_card : public ui::mtObj {
   /// True when the close button is up: an interstitial at once, a video after its countdown.
   bool can_close() const;
   bool hit_test(double px, double py) const override;
+  std::optional<ui::TouchArea> touch_area() const override;
   /// The back key does nothing under the card: a video or an interstitial is not left that way.
   bool holds_back_key() const override { return true; }
   void on_create() override;

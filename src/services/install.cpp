@@ -4,6 +4,7 @@
 #include "services/analytics_controller.h"
 #include "services/events.h"
 #include "services/mediation_controller.h"
+#include "services/older_scenes.h"
 #include "services/remote_config.h"
 #include "services/user_login.h"
 
@@ -26,6 +27,7 @@ void install() {
   hooks.controller_makers["User_Login_"] = make<user_login_cloud>;
   hooks.controller_makers["mediation"] = make<advert_mediation>;
   hooks.send_event = [](const std::string& name, const std::vector<std::string>& values) { send_event(name, values); };
+  hooks.older_scene_start = older_scene_start;
 }
 
 }  // namespace br::services

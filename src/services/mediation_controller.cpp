@@ -256,9 +256,10 @@ void advert_mediation::on_scene_end() {
 void advert_mediation::on_draw_gui_end() {
   sdk::Adverts* ads = sdk_adverts();
   if (!ads || !ads->banner_on_display()) return;
-  ++banner_show_time_counter;
   const long long minute = runtime().frames(kBannerMinuteSeconds);
-  if (minute > 0 && banner_show_time_counter % minute == 0) {
+  const long long before = banner_show_time_counter;
+  banner_show_time_counter += draw_steps();
+  if (minute > 0 && banner_show_time_counter / minute > before / minute) {
     ++banner_show_minutes;
     send_event("ads_counter", {"banner_show_time", std::to_string(banner_show_minutes)});
     send_event("ads_counter", {"banner_show_time", "tick"});

@@ -199,7 +199,8 @@ bool save_id_is_equal() {
 std::string format_save_date(double days) {
   const auto seconds = static_cast<std::time_t>(std::floor(days * kSecondsPerDay + 1e-6));
   std::tm t{};
-  gmtime_r(&seconds, &t);
+  // The player reads the date on the device's own clock.
+  localtime_r(&seconds, &t);
   return two_digits(t.tm_hour) + ":" + two_digits(t.tm_min) + ", " + two_digits(t.tm_mday) + "." +
          two_digits(t.tm_mon + 1) + "." + std::to_string(t.tm_year + 1900);
 }

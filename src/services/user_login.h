@@ -47,7 +47,7 @@ void cloud_save_data(bool force = false);
 bool save_id_is_equal();
 /// The copy's save date as "hh:mm, dd.mm.yyyy"; none (with a log line) when it has none.
 std::optional<std::string> get_last_save_formatted_date();
-/// A date-time (days since 1970) as "hh:mm, dd.mm.yyyy".
+/// A date-time (days since 1970, UTC) as "hh:mm, dd.mm.yyyy" in the device's local time.
 std::string format_save_date(double days);
 /// Decodes a cloud document: the map it holds, else none (with a log line).
 std::optional<nlohmann::json> read_cloud_document(std::string_view text);

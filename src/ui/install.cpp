@@ -3,6 +3,7 @@
 #include "runtime/dev/developer_keys.h"
 #include "runtime/exit_prompt.h"
 #include "runtime/runtime_state.h"
+#include "ui/dev/debug_overlay.h"
 #include "ui/dev/touch_areas.h"
 #include "ui/exit_prompt_view.h"
 #include "ui/text_atlas.h"
@@ -18,8 +19,8 @@ void install() {
   ui_state().hooks.exit_prompt_back_key = [] { runtime::exit_prompt_back_key(); };
   runtime::set_exit_prompt_view(build_exit_prompt_view);
   auto& dev = runtime::developer_keys_state().hooks;
-  dev.entities_at = touchables_at;
   dev.draw_touch_areas = draw_touch_areas;
+  dev.draw_debug_overlay = draw_debug_overlay;
 }
 
 }  // namespace br::ui

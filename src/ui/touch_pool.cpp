@@ -1,5 +1,6 @@
 #include "ui/touch_pool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -149,24 +150,26 @@ void visit(mtObj& e, const Fingers& fingers, PressCandidate& candidate) {
 
 }  // namespace
 
-bool mtObj::hit_test(double px, double py) const {
-  if (sprite_index == 0) return false;
+bool image_covers(gfx::ImageId image, const engine::Entity& placed, double px, double py, double scale, bool precise) {
+  if (image == 0) return false;
   const app::Platform& platform = app::platform();
   if (!platform.renderer) return false;
   gfx::ImageRegistry& images = platform.renderer->images();
-  if (!images.exists(sprite_index)) return false;
-  if (image_xscale == 0 || image_yscale == 0) return false;
-  const gfx::ImageInfo& info = images.info(sprite_index);
+  if (!images.exists(image)) return false;
+  const double xscale = placed.image_xscale * scale;
+  const double yscale = placed.image_yscale * scale;
+  if (xscale == 0 || yscale == 0) return false;
+  const gfx::ImageInfo& info = images.info(image);
   // Into the image's own pixels: undo the position, the turn (counter-clockwise on screen,
   // y down) and the scales, then add the origin.
-  const double dx = px - x;
-  const double dy = py - y;
-  const double a = image_angle * std::numbers::pi / 180.0;
+  const double dx = px - placed.x;
+  const double dy = py - placed.y;
+  const double a = placed.image_angle * std::numbers::pi / 180.0;
   const double c = std::cos(a);
   const double s = std::sin(a);
-  const double lx = (dx * c - dy * s) / image_xscale + info.xorigin;
-  const double ly = (dx * s + dy * c) / image_yscale + info.yorigin;
-  if (mt_prec) return images.pixel_solid(sprite_index, static_cast<int>(image_index), lx, ly);
+  const double lx = (dx * c - dy * s) / xscale + info.xorigin;
+  const double ly = (dx * s + dy * c) / yscale + info.yorigin;
+  if (precise) return images.pixel_solid(image, static_cast<int>(placed.image_index), lx, ly);
   return lx >= info.bbox_left && lx < info.bbox_right + 1 && ly >= info.bbox_top && ly < info.bbox_bottom + 1;
 }
 
@@ -177,6 +180,23 @@ void route_back_key_touch_off(input::Frame& frame) {
   if (hooks.screen_builder_back_key) hooks.screen_builder_back_key();
   frame.consume_back();
 }
+
+std::optional<TouchArea> image_area(gfx::ImageId image, const engine::Entity& placed, double scale) {
+  const app::Platform& platform = app::platform();
+  if (image == 0 || !platform.renderer || !platform.renderer->images().exists(image)) return std::nullopt;
+  const gfx::ImageInfo& info = platform.renderer->images().info(image);
+  const double xs = placed.image_xscale * scale;
+  const double ys = placed.image_yscale * scale;
+  const double left = placed.x + (info.bbox_left - info.xorigin) * xs;
+  const double right = placed.x + (info.bbox_right + 1 - info.xorigin) * xs;
+  const double top = placed.y + (info.bbox_top - info.yorigin) * ys;
+  const double bottom = placed.y + (info.bbox_bottom + 1 - info.yorigin) * ys;
+  return TouchArea{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
+bool mtObj::hit_test(double px, double py) const { return image_covers(sprite_index, *this, px, py, 1, mt_prec); }
+
+std::optional<TouchArea> mtObj::touch_area() const { return image_area(sprite_index, *this); }
 
 void mt_pool_step(input::Frame& frame, bool enable) {
   engine::Runtime* rt = engine::Runtime::current();

@@ -14,12 +14,27 @@
 //   - `mt_every_check` elements (the pedals) hold any finger held over them, never a press;
 //   - `mt_global` elements hear every press and lift anywhere.
 // A press and a lift that arrive in the same frame are spread over two frames.
+#include <optional>
+
 #include "platform/engine/engine.h"
 #include "platform/gfx/types.h"
 #include "platform/input/input.h"
 #include "runtime/controllers.h"
 
 namespace br::ui {
+
+/// A rectangle of an element's layer, pixels.
+struct TouchArea {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// Whether the point lies in the bounding box of the image as the entity places it
+/// (position, image scales times `scale`, angle); with `precise`, in its solid pixels.
+bool image_covers(gfx::ImageId image, const engine::Entity& placed, double px, double py, double scale = 1,
+                  bool precise = false);
+/// The axis-aligned box of the image's bounding box as the entity places it (position, image
+/// scales times `scale`; the angle is left out); none without an image.
+std::optional<TouchArea> image_area(gfx::ImageId image, const engine::Entity& placed, double scale = 1);
 
 /// The touchable-element base.
 class mtObj : public engine::Entity {
@@ -43,6 +58,11 @@ class mtObj : public engine::Entity {
 
   /// Whether a point of the element's layer lies in its hit area.
   virtual bool hit_test(double px, double py) const;
+  /// The box around the hit area: the placed image's bounding box by default; elements that
+  /// take touches without an image give their own. None: nothing to touch.
+  virtual std::optional<TouchArea> touch_area() const;
+  /// Its collision shape is its hit area.
+  bool covers(double px, double py) const override { return hit_test(px, py); }
 
   // ---- touch events (all do nothing here) ----
   /// A new press chosen for this element.

@@ -140,6 +140,7 @@ class castomize_decoration : public engine::Entity {
 
   /// Draws the image as placed (position, image scales × scale, angle, blend, alpha).
   void draw_self();
+  bool covers(double px, double py) const override { return image_covers(sprite_index, *this, px, py, scale); }
 
   void on_step() override;
   void on_scene_end() override;
@@ -155,6 +156,7 @@ class simple_decoration : public engine::Entity {
   gfx::ImageId sprite_index = 0;  ///< the image; 0 draws nothing
   gfx::Colour image_blend = gfx::c_white;
 
+  bool covers(double px, double py) const override { return image_covers(sprite_index, *this, px, py); }
   void on_scene_end() override;
   void on_draw() override;
 };
@@ -172,6 +174,9 @@ class block_touch : public mtObj {
   /// Covers the whole view: the scene layer's view rectangle, or the screen layer from (0, 0).
   void fit_to_view();
   bool hit_test(double px, double py) const override;
+  std::optional<TouchArea> touch_area() const override {
+    return TouchArea{x, y, x + kSide * image_xscale, y + kSide * image_yscale};
+  }
 
   void on_create() override;
   void on_step() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/core/state_store.h"
@@ -91,6 +92,10 @@ TEST(FurtherUtilities, TextHelpers) {
   EXPECT_EQ(string_pad_right(7, 3, "0"), "700");
   EXPECT_EQ(string_pad_right("ab", 5, "xy"), "abxyxy");  // a long pad overshoots
   EXPECT_EQ(string_pad_right("abc", 5, ""), "abc");      // an empty pad cannot loop forever
+  // Characters, not bytes.
+  EXPECT_EQ(string_pad_right("\u00e9t\u00e9", 5, "."), "\u00e9t\u00e9..");
+  EXPECT_EQ(string_pad_right("ab", 4, "\u00b7"), "ab\u00b7\u00b7");
+  EXPECT_EQ(string_pad_right("ab", 3, "\x80"), "ab\x80") << "a stray byte pads once per count";
   EXPECT_EQ(create_array_from_args(1, "two", 3.5), json({1, "two", 3.5}));
   EXPECT_EQ(create_array_from_args(), json::array());
 }
@@ -103,9 +108,29 @@ TEST(FurtherUtilities, SmallMaths) {
   EXPECT_TRUE(_point_in_rectangle(5, 5, 10, 10, 0, 0));
   EXPECT_TRUE(_point_in_rectangle(10, 0, 10, 10, 0, 0));
   EXPECT_FALSE(_point_in_rectangle(10.5, 5, 0, 0, 10, 10));
-  const auto taken = [](double x, double y) { return x < 20 || (x == 20 && y < 30); };
-  EXPECT_EQ(place_btn_grid(0, 0, 10, 10, 3, 4, taken), (GridPlace{true, 20, 30}));
-  EXPECT_EQ(place_btn_grid(0, 0, 10, 10, 2, 4, taken), GridPlace{});
+}
+
+// Covers the square of side 10 around its position, as a button's image would.
+class grid_tile : public br::engine::Entity {
+  BR_ENTITY_TYPE(grid_tile, br::engine::Entity)
+  bool covers(double px, double py) const override { return std::abs(px - x) <= 5 && std::abs(py - y) <= 5; }
+};
+class other_tile : public grid_tile {
+  BR_ENTITY_TYPE(other_tile, grid_tile)
+};
+
+TEST(FurtherUtilities, GridPlaceIsTheFirstPointNoEntityOfTheTypeCovers) {
+  br::test::Headless h;
+  // Columns 0 and 1 full, column 2 taken down to row 2 by a subtype.
+  for (int column = 0; column < 2; ++column)
+    for (int row = 0; row < 4; ++row) h.runtime().create<grid_tile>(column * 10, row * 10, 0);
+  for (int row = 0; row < 3; ++row) h.runtime().create<other_tile>(20, row * 10, 0);
+  const br::engine::TypeId tile = grid_tile::static_type();
+  EXPECT_EQ(place_btn_grid(0, 0, 10, 10, 3, 4, tile), (GridPlace{true, 20, 30})) << "subtypes count";
+  EXPECT_EQ(place_btn_grid(0, 0, 10, 10, 2, 4, tile), GridPlace{});
+  EXPECT_EQ(place_btn_grid(0, 0, 10, 10, 3, 4, other_tile::static_type()), (GridPlace{true, 0, 0}));
+  EXPECT_TRUE(h.runtime().covered_by(tile, 3, 4));
+  EXPECT_FALSE(h.runtime().covered_by(tile, 3, 45));
 }
 
 TEST(FurtherUtilities, RandomDrawsWithExclusionsNeverLoopForever) {

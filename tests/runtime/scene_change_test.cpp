@@ -85,6 +85,21 @@ TEST(SceneChange, FadeLastsTenFramesAtSixtyAndScalesWithTheRate) {
   }
 }
 
+TEST(SceneChange, FadeKeepsItsTenStepsWhenOnlyEverySecondFrameIsDrawn) {
+  SceneChangeTest t;
+  room_goto_ext("rm_garage");
+  t.step(2);
+  ASSERT_EQ(t.runtime().scene_name(), "rm_garage");
+  int steps = 0;
+  while (t.count<swap_room>() > 0 && steps < 100) {
+    t.step(1, false);
+    t.step(1, true);
+    steps += 2;
+  }
+  EXPECT_EQ(steps, 10);
+  EXPECT_TRUE(t.pool.get()->enable);
+}
+
 TEST(SceneChange, NewFrameRisesInAlphaOverTheCapturedOne) {
   SceneChangeTest t;
   room_goto_ext("rm_shop");
@@ -191,6 +206,10 @@ TEST(RunTimeImages, LoadedOncePerSceneAgainAfterPurgeFailureStaysGear) {
   const gfx::ImageId failed = loadSprite("sprites/missing.png", "spr_missing");
   EXPECT_EQ(failed, spr_gear());
   EXPECT_TRUE(log.contains("sprite load error: sprites/missing.png"));
+  const auto& asked = t.session().stand_ins().prompts.asked();
+  ASSERT_EQ(asked.size(), 1u) << "the developer is shown the message too";
+  EXPECT_EQ(asked[0].kind, "message");
+  EXPECT_EQ(asked[0].caption, "sprite load error: sprites/missing.png");
 
   room_goto_ext("rm_garage");
   t.step(2);
@@ -198,6 +217,7 @@ TEST(RunTimeImages, LoadedOncePerSceneAgainAfterPurgeFailureStaysGear) {
   EXPECT_TRUE(runtime_state().load_res.empty());
   EXPECT_TRUE(t.renderer.images().exists(spr_gear()));
   EXPECT_EQ(loadSprite("sprites/missing.png", "spr_missing"), spr_gear());
+  EXPECT_EQ(asked.size(), 1u) << "a failed picture is not tried again";
   const gfx::ImageId again = loadSprite("sprites/bg.png", "spr_bg");
   EXPECT_NE(again, first);
   EXPECT_TRUE(t.renderer.images().exists(again));

@@ -176,6 +176,23 @@ TEST_F(StartupTest, RoomSpeedLineAndFactor) {
   EXPECT_EQ(runtime_state().coef_framerate, 0.5);
 }
 
+TEST(StartupFrameRate, TheRateTheRunStartsWithHoldsPastTheMainControllerInEveryFlavour) {
+  for (const double fps : {30.0, 90.0, 120.0}) {
+    for (const sdk::Os os : {sdk::Os::android, sdk::Os::desktop}) {
+      SCOPED_TRACE(fps);
+      br::test::HeadlessOptions options;
+      options.frame_rate = fps;
+      br::test::Headless h(options);
+      app::platform().os = os;
+      boot(h.runtime());
+      ASSERT_TRUE(h.step_until([&] { return h.runtime().scene_name() == "rm_main_menu"; }, 20 * 120));
+      h.step(30);
+      EXPECT_EQ(h.runtime().frame_rate(), fps);
+      EXPECT_DOUBLE_EQ(runtime_state().coef_framerate, 30 / fps);
+    }
+  }
+}
+
 TEST_F(StartupTest, QuitAndBackgroundSaveOnlyALoadedProgressMap) {
   app_quit();  // before start-up loaded the map: nothing may be written over the player's file
   EXPECT_FALSE(std::filesystem::exists(roots.save() / "game.data"));

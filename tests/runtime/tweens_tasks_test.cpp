@@ -120,6 +120,28 @@ TEST_F(TweenTest, EndFunctionRunsAfterEntityIsGone) {
   EXPECT_TRUE(ended);
 }
 
+TEST_F(TweenTest, ATweenWithAStartValueIsMadeForAGoneEntityAndOnlyItsEndRuns) {
+  box.get()->destroy();
+  int ended_at = -1;
+  int update = 0;
+  EXPECT_EQ(create_tween(box, "level", 10, 3.0 / 60), nullptr) << "no start value to read";
+  const auto tween = create_tween(
+      box, "level", 10, 3.0 / 60, {}, [&] { ended_at = update; }, 4.0);
+  ASSERT_NE(tween, nullptr);
+  EXPECT_EQ(tween->startValue, 4);
+  // A second one on the same gone entity and variable replaces it, as for a living one.
+  bool first_ended = false;
+  create_tween(
+      box, "level", 1, 1, {}, [&] { first_ended = true; }, 0.0);
+  create_tween(
+      box, "level", 10, 3.0 / 60, {}, [&] { ended_at = update; }, 4.0);
+  EXPECT_EQ(tween_manager::instance()->tweens.size(), 1u);
+  for (update = 1; update <= 5; ++update) step();
+  EXPECT_EQ(ended_at, 4);
+  EXPECT_FALSE(first_ended);
+  EXPECT_TRUE(tween_manager::instance()->tweens.empty());
+}
+
 TEST_F(TweenTest, TaskRunsAtUpdateDPlusOne) {
   struct Case {
     double seconds;

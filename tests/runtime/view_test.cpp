@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/platform.h"
+#include "platform/gfx/renderer.h"
+#include "runtime/images.h"
 #include "runtime/runtime_state.h"
 #include "runtime/view.h"
 #include "support/headless.h"
+#include "support/screenshot_session.h"
 
 namespace br::runtime {
 namespace {
@@ -66,6 +69,28 @@ TEST_F(ViewGlobals, DesktopFollowsTheWindowNotTheDisplay) {
   EXPECT_NEAR(st.view_delta_h, -96.5, 0.005);
   EXPECT_NEAR(st.view_right, 1024, 0.005);
   EXPECT_NEAR(st.view_bottom, 671.5, 0.005);
+}
+
+TEST(ApplicationSurface, OnDesktopItIsTwiceTheWindowAndCapturesAreToo) {
+  for (const sdk::Os os : {sdk::Os::desktop, sdk::Os::android}) {
+    SCOPED_TRACE(os == sdk::Os::desktop ? "desktop" : "android");
+    const int scale = os == sdk::Os::desktop ? 2 : 1;
+    br::test::ScreenshotSession shots(320, 180, "application surface", [os](app::SessionOptions& o) { o.os = os; });
+    ASSERT_TRUE(shots.ready()) << shots.error();
+    app::platform().window = app::platform().display = {320, 180};
+    setup_view();
+    shots.frame();
+    gfx::Renderer& r = shots.renderer();
+    EXPECT_EQ(r.view().drawable_width, 320 * scale);
+    EXPECT_EQ(r.view().drawable_height, 180 * scale);
+    const gfx::TargetId capture = screen_to_surface();
+    ASSERT_NE(capture, 0u);
+    EXPECT_EQ(r.target_width(capture), 320 * scale);
+    EXPECT_EQ(r.target_height(capture), 180 * scale);
+    r.free_target(capture);
+    int w = 0, h = 0;
+    EXPECT_EQ(r.read_pixels(w, h).size(), static_cast<std::size_t>(320 * scale) * 180 * scale * 4);
+  }
 }
 
 }  // namespace

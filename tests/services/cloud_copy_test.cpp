@@ -10,6 +10,7 @@
 #include "services/services_state.h"
 #include "services/user_login.h"
 #include "services_fixture.h"
+#include "support/time_zone.h"
 
 namespace br::services {
 namespace {
@@ -107,8 +108,21 @@ TEST(CloudSaveId, TheLargestIdSurvivesTheRoundTripAndComparesEqual) {
   EXPECT_FALSE(save_id_is_equal()) << "a text is another line";
 }
 
-TEST(CloudSaveDate, FormattedAsHoursMinutesDayMonthYear) {
-  EXPECT_EQ(format_save_date(11485 + (10 * 60 + 49) / 1440.0), "10:49, 12.06.2001");
+TEST(CloudSaveDate, FormattedAsHoursMinutesDayMonthYearOnTheDevicesClock) {
+  // 10:49 UTC on 12 June 2001, and 02:30 UTC the same day (still the 11th west of Greenwich).
+  const double morning = 11485 + (10 * 60 + 49) / 1440.0;
+  const double small_hours = 11485 + (2 * 60 + 30) / 1440.0;
+  struct Case {
+    const char* tz;
+    double when;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"UTC0", morning, "10:49, 12.06.2001"}, Case{"JST-9", morning, "19:49, 12.06.2001"},
+                        Case{"EST5", small_hours, "21:30, 11.06.2001"}}) {
+    SCOPED_TRACE(c.tz);
+    br::test::ScopedTimeZone zone(c.tz);
+    EXPECT_EQ(format_save_date(c.when), c.shown);
+  }
   br::test::Headless h;
   services_state().cloud_loaded_data = {{"cloud_last_save_date", "yesterday"}};
   EXPECT_FALSE(get_last_save_formatted_date());

@@ -162,6 +162,22 @@ TEST_F(MediationTest, LoadFailuresCountNoFillOnlyWhileOnline) {
   EXPECT_EQ(m->int_load, 0);
 }
 
+TEST_F(MediationTest, BannerMinutesCountStepsAlsoWhenOnlyEveryFourthFrameIsDrawn) {
+  sdk::Adverts& ads = sdk().adverts;
+  ASSERT_TRUE(step_until([&] { return ads.banner_exists(); }, 60 * 60)) << "the controller loads its first banner";
+  m->banner_show_time_counter = 0;
+  // Shown all along, as in a race (a new banner the controller loads here waits hidden).
+  const auto drawn_frame = [&] {
+    m->event_user(advert_mediation::kBannerShow);
+    step(3, false);
+    step(1, true);
+  };
+  for (int drawn = 0; drawn < 899; ++drawn) drawn_frame();
+  EXPECT_FALSE(sent(R"(ads_counter {"banner_show_time":"1"})"));
+  drawn_frame();
+  EXPECT_TRUE(sent(R"(ads_counter {"banner_show_time":"1"})")) << "a minute of banner is 3600 steps";
+}
+
 TEST_F(MediationTest, RewardCloseRebuildsTheTextPagesAndCountsTheVideo) {
   br::test::LogCapture log;
   show_reward();

@@ -1,5 +1,8 @@
 #include "support/screenshot_session.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,6 +55,54 @@ bool ScreenshotSession::write(const std::string& name) {
 bool ScreenshotSession::shoot(const std::string& name, int frames) {
   for (int i = 0; i < frames; ++i) frame();
   return write(name);
+}
+
+int ChangedPixels::count_in(double left, double top, double right, double bottom) const {
+  int n = 0;
+  for (int y = std::max(0, int(top)); y < std::min(height, int(bottom)); ++y)
+    for (int x = std::max(0, int(left)); x < std::min(width, int(right)); ++x) n += at[size_t(y) * width + x];
+  return n;
+}
+
+namespace {
+int pixel_diff(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, size_t i) {
+  int diff = 0;
+  for (int k = 0; k < 3; ++k) diff = std::max(diff, std::abs(int(a[i + k]) - int(b[i + k])));
+  return diff;
+}
+}  // namespace
+
+ChangedPixels changed_pixels(int width, int height, const std::vector<std::uint8_t>& shown,
+                             const std::vector<std::uint8_t>& shown_again, const std::vector<std::uint8_t>& hidden) {
+  ChangedPixels c;
+  c.width = width;
+  c.height = height;
+  c.at.assign(static_cast<size_t>(width) * height, false);
+  const size_t size = static_cast<size_t>(width) * height * 4;
+  if (shown.size() != size || shown_again.size() != size || hidden.size() != size) return c;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+      if (pixel_diff(shown, shown_again, i) > 8 || pixel_diff(shown, hidden, i) <= 8) continue;
+      c.at[i / 4] = true;
+      ++c.count;
+      c.sum_x += x;
+      c.sum_y += y;
+    }
+  }
+  return c;
+}
+
+ChangedPixels ScreenshotSession::drawn_by(const std::vector<engine::Entity*>& hide) {
+  frame();
+  const auto with = pixels();
+  frame();
+  const auto with_again = pixels();
+  for (engine::Entity* e : hide) e->visible = false;
+  frame();
+  const auto without = pixels();
+  for (engine::Entity* e : hide) e->visible = true;
+  return changed_pixels(width_, height_, with, with_again, without);
 }
 
 std::vector<std::uint8_t> ScreenshotSession::pixels() {

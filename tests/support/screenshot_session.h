@@ -15,6 +15,22 @@
 
 namespace br::test {
 
+/// The pixels that hiding something changed in a still frame: steady in two frames with it
+/// shown (animated ones are left out) and different in the frame without it.
+struct ChangedPixels {
+  int width = 0, height = 0;
+  std::vector<bool> at;  ///< row by row, top first
+  int count = 0;
+  double sum_x = 0, sum_y = 0;
+  double centre_x() const { return count ? sum_x / count : -1; }
+  double centre_y() const { return count ? sum_y / count : -1; }
+  /// Changed pixels inside [left, right) × [top, bottom).
+  int count_in(double left, double top, double right, double bottom) const;
+};
+/// Compares three screens of width × height RGBA pixels.
+ChangedPixels changed_pixels(int width, int height, const std::vector<std::uint8_t>& shown,
+                             const std::vector<std::uint8_t>& shown_again, const std::vector<std::uint8_t>& hidden);
+
 class ScreenshotSession {
  public:
   /// Changes a test makes to the session's options (a clock, a seed, an OS) before it starts.
@@ -43,6 +59,9 @@ class ScreenshotSession {
   bool shoot(const std::string& name, int frames = 3);
   /// The screen's RGBA pixels, top row first; a test failure when they are not the screen's size.
   std::vector<std::uint8_t> pixels();
+  /// What hiding the entities changes, over two drawn frames with them and one without; they
+  /// are shown again after.
+  ChangedPixels drawn_by(const std::vector<engine::Entity*>& hide);
 
  private:
   int width_, height_;

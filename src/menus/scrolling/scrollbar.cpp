@@ -46,6 +46,11 @@ bool list_scrollbar::hit_test(double px, double py) const {
   return across >= 0 && across <= thickness() && along >= bar_start() && along <= bar_start() + bar_length;
 }
 
+std::optional<ui::TouchArea> list_scrollbar::touch_area() const {
+  if (axis == list_axis::vertical) return ui::TouchArea{x, bar_start(), x + thickness(), bar_start() + bar_length};
+  return ui::TouchArea{bar_start(), y, bar_start() + bar_length, y + thickness()};
+}
+
 void list_scrollbar::scroll_list_to_pointer() {
   list_scroll* l = list();
   if (!l) return;

@@ -35,6 +35,7 @@ class list_scrollbar : public ui::mtObj {
   double pointer_travel() const;
 
   bool hit_test(double px, double py) const override;
+  std::optional<ui::TouchArea> touch_area() const override;
   void on_mt_press() override;
   void on_mt_global_release() override { md = false; }
   void on_step() override;

@@ -24,6 +24,9 @@ class scrolled_list : public ui::mtObj {
   double finger_along() const { return axis == list_axis::vertical ? mt_mouse_y : mt_mouse_x; }
 
   bool hit_test(double px, double py) const override;
+  std::optional<ui::TouchArea> touch_area() const override {
+    return ui::TouchArea{x, y, x + band_width, y + band_height};
+  }
   void on_mt_press() override { list.start_drag(finger_along()); }
   void on_mt_global_release() override { list.end_drag(); }
 };

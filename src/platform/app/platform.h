@@ -30,6 +30,15 @@ class InputSource;
 
 namespace br::app {
 
+/// How long the last frames took, measured by the session that runs them (wall clock).
+struct FrameTimes {
+  double frame_ms = 0;     ///< from the start of the drawn frame before the last to the last's
+  double update_ms = 0;    ///< the update phases of the last step
+  double draw_ms = 0;      ///< the draw phases of the last drawn frame, the renderer's flush included
+  int draw_calls = 0;      ///< draw calls of the last drawn frame
+  int steps_per_draw = 1;  ///< steps run for the last drawn frame (more when drawing is slow)
+};
+
 struct Platform {
   /// The OS flavour the game behaves as (--os).
   sdk::Os os = sdk::Os::android;
@@ -54,6 +63,10 @@ struct Platform {
   /// Display and window sizes in pixels (the host keeps the window's current).
   Size display{1024, 575};
   Size window{1024, 575};
+  /// The session's measure of the last frames, for the desktop's debug overlay.
+  FrameTimes frame_times;
+  /// Frames per second the run starts with (--fps); the game sets it once its controllers stand.
+  double start_frame_rate = 60;
   /// Resizes the window (desktop); absent where the platform cannot.
   std::function<void(int width, int height)> set_window_size;
   /// Starts or stops text input (the text's area in window units); absent where there is none.

@@ -1,5 +1,6 @@
 #include "platform/app/session.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "platform/audio/engine.h"
@@ -69,6 +70,7 @@ Session::Session(const SessionOptions& options)
   p.device_language = options.device_language;
   p.display = options.display;
   p.window = options.window;
+  p.start_frame_rate = options.frame_rate;
 }
 
 Session::~Session() {
@@ -79,15 +81,28 @@ Session::~Session() {
 }
 
 void Session::frame(const input::Frame& input, bool drawn, Size drawable) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  FrameTimes& times = platform().frame_times;
+  const Clock::time_point start = Clock::now();
   input_ = input;
   stand_ins_->advance_frame();
   runtime_->step_logic();
+  const Clock::time_point updated = Clock::now();
+  times.update_ms = ms(updated - start);
+  ++steps_since_draw_;
   if (drawn && renderer_) {
     renderer_->begin_frame(drawable.width, drawable.height);
     renderer_->set_layer(gfx::Layer::screen);
     renderer_->clear(gfx::Colour{0, 0, 0, 255}, 1);
     runtime_->draw_frame();
     renderer_->end_frame();
+    times.draw_ms = ms(Clock::now() - updated);
+    times.draw_calls = renderer_->draw_calls();
+    if (last_drawn_start_) times.frame_ms = ms(start - *last_drawn_start_);
+    last_drawn_start_ = start;
+    times.steps_per_draw = steps_since_draw_;
+    steps_since_draw_ = 0;
   }
   runtime_->end_frame();
   if (runtime_->scene_name() != drawn_scene_) {

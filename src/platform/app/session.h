@@ -3,10 +3,12 @@
 // runtime, a renderer (GL on a current context, or the recording null renderer), the audio
 // engine (OpenAL, or silent), the text rasteriser, the phone-service stand-ins and the file
 // roots. main.cpp drives one from the SDL host; tests drive one headless, frame by frame.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/platform.h"
@@ -91,6 +93,8 @@ class Session {
   std::unique_ptr<sdk::StandIns> stand_ins_;
   input::Frame input_;
   std::string drawn_scene_;  // the scene the renderer was last told of
+  std::optional<std::chrono::steady_clock::time_point> last_drawn_start_;
+  int steps_since_draw_ = 0;
 };
 
 }  // namespace br::app

@@ -53,6 +53,13 @@
 //                              they are delivered wait for the next frame
 //    13. scene change          the pending one, if any (see below)
 //
+// DRAWN FRAMES AND STEPS
+//   The host steps the logic at the game's frame rate but may draw only the last of a few
+//   steps when drawing is slow (step_frame(false), then step_frame(true)). A draw handler that
+//   advances a count, a timer or a pulse therefore moves it by Entity::draw_steps(), the
+//   steps the entity lived through since the previous drawn frame (1 while every frame is
+//   drawn), never by one per call: the picture is the draw's, the pace is the steps'.
+//
 // CUSTOM EVENTS
 //   entity.event_user(n) runs on_user_event(n) at once for n in 0..15.
 //

@@ -57,6 +57,14 @@ void Entity::set_alarm_seconds(int i, double seconds) {
   alarms[static_cast<size_t>(i)] = static_cast<int>(std::clamp<long long>(frames, -1, INT_MAX));
 }
 
+int Entity::draw_steps() const {
+  if (!runtime_) return 0;
+  // Made during the steps since the last draw: only the steps from its making count (it was
+  // made in the logic of step made_at_step_, or between frames before the next one).
+  const std::uint64_t lived = runtime_->steps() - made_at_step_ + 1;
+  return static_cast<int>(std::min<std::uint64_t>(lived, static_cast<std::uint64_t>(runtime_->steps_since_draw())));
+}
+
 const double* Entity::find_extra(std::string_view name) const {
   for (const auto& [key, value] : extra_vars_) {
     if (key == name) return &value;

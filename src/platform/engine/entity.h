@@ -92,6 +92,16 @@ class Entity {
   void event_user(int n);
   /// Sets timer i to the frames of that many seconds at the runtime's frame rate.
   void set_alarm_seconds(int i, double seconds);
+  /// In a draw handler: the logic steps this entity lived through since the previous drawn
+  /// frame (1 while every frame is drawn, more when the host stepped frames without drawing
+  /// them). Every count, timer and pulse a draw handler advances moves by this much, so it
+  /// keeps the game's pace on a device that skips draws. 0 outside the draw phases.
+  int draw_steps() const;
+
+  // ---- shape ----
+  /// Whether the point (of the layer the entity is drawn in) lies in its collision shape;
+  /// an entity without a shape covers nothing.
+  virtual bool covers(double /*px*/, double /*py*/) const { return false; }
 
   // ---- variables by name (string lookups: not for every frame; see VarRef) ----
   /// The registered variable of that name, else an extra variable of this entity, else none.
@@ -166,7 +176,8 @@ class Entity {
 
   Runtime* runtime_ = nullptr;
   std::uint64_t id_ = 0;
-  std::uint64_t serial_ = 0;  // creation order within the runtime
+  std::uint64_t serial_ = 0;        // creation order within the runtime
+  std::uint64_t made_at_step_ = 0;  // the runtime's logic steps when it was made
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
   bool dead_ = false;

@@ -74,6 +74,7 @@ Handle<Entity> Runtime::create(TypeId type, double x, double y, double depth) {
   e->generation_ = slots_[slot].generation;
   e->id_ = next_id_++;
   e->serial_ = next_serial_++;
+  e->made_at_step_ = steps_;
   e->x = e->xstart = x;
   e->y = e->ystart = y;
   e->depth = depth;
@@ -210,6 +211,7 @@ void Runtime::advance_animations() {
 
 void Runtime::step_logic() {
   in_frame_ = true;
+  ++steps_;
   run_phase(&Entity::on_begin_step);
   run_alarms();
   if (key_check_ && key_check_()) run_phase(&Entity::on_key);
@@ -224,10 +226,28 @@ void Runtime::step_logic() {
 
 void Runtime::draw_frame() {
   in_frame_ = true;
+  drawing_ = true;
   run_draw_phase(DrawPass::draw, &Entity::on_draw);
   run_draw_phase(DrawPass::late_draw, &Entity::on_draw_end);
   run_draw_phase(DrawPass::screen, &Entity::on_draw_gui);
   run_draw_phase(DrawPass::screen_last, &Entity::on_draw_gui_end);
+  drawing_ = false;
+  steps_at_last_draw_ = steps_;
+}
+
+bool Runtime::covered_by(TypeId type, double x, double y) const {
+  for (const Entity* e : order_) {
+    if (!e->dead_ && e->is_a(type) && e->covers(x, y)) return true;
+  }
+  return false;
+}
+
+std::vector<Entity*> Runtime::entities_at(double x, double y) const {
+  std::vector<Entity*> out;
+  for (Entity* e : order_) {
+    if (!e->dead_ && e->covers(x, y)) out.push_back(e);
+  }
+  return out;
 }
 
 void Runtime::end_frame() {

@@ -102,6 +102,11 @@ class Runtime : public core::Currenton<Runtime> {
     return count_of_type(T::static_type());
   }
   int count_of_type(TypeId type) const;
+  /// Whether a living entity of that type (subclasses included) covers the point
+  /// (Entity::covers).
+  bool covered_by(TypeId type, double x, double y) const;
+  /// Every living entity that covers the point, in creation order.
+  std::vector<Entity*> entities_at(double x, double y) const;
   /// The first made living entity of type T (subclasses included), or nullptr.
   template <class T>
   T* first_of() const {
@@ -132,6 +137,11 @@ class Runtime : public core::Currenton<Runtime> {
   void end_frame();
   /// Frames completed (end_frame calls) since start.
   std::uint64_t frame() const { return frame_; }
+  /// step_logic calls since start.
+  std::uint64_t steps() const { return steps_; }
+  /// During a draw phase: the logic steps since the previous drawn frame, this frame's
+  /// included; 0 outside the draw phases. Entity::draw_steps() is the form handlers use.
+  int steps_since_draw() const { return drawing_ ? static_cast<int>(steps_ - steps_at_last_draw_) : 0; }
 
   /// Frames per second; 60 unless changed.
   double frame_rate() const { return frame_rate_; }
@@ -235,6 +245,9 @@ class Runtime : public core::Currenton<Runtime> {
   std::uint64_t next_id_ = 100001;
   std::uint64_t next_serial_ = 0;
   std::uint64_t frame_ = 0;
+  std::uint64_t steps_ = 0;               // step_logic calls since start
+  std::uint64_t steps_at_last_draw_ = 0;  // steps_ when the previous draw_frame ran
+  bool drawing_ = false;
 
   double frame_rate_ = 60;
   std::function<std::int64_t()> clock_;

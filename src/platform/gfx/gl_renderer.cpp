@@ -148,8 +148,41 @@ ShaderId GlRenderer::compile_shader(std::map<std::string, ShaderSources, std::le
 void GlRenderer::begin_frame(int drawable_width, int drawable_height) {
   flush();
   begin_picture_frame();
-  state_.begin_frame(std::max(1, drawable_width), std::max(1, drawable_height));
+  window_width_ = std::max(1, drawable_width);
+  window_height_ = std::max(1, drawable_height);
+  const int w = window_width_ * surface_scale_, h = window_height_ * surface_scale_;
+  if (surface_scale_ > 1) {
+    if (!target_exists(surface_) || target_width(surface_) != w || target_height(surface_) != h) {
+      if (target_exists(surface_)) free_target(surface_);
+      surface_ = create_target(w, h);
+    }
+  } else if (target_exists(surface_)) {
+    free_target(surface_);
+    surface_ = 0;
+  }
+  state_.begin_frame(w, h);
   bind_current_target();
+}
+
+void GlRenderer::end_frame() {
+  flush();
+  if (surface_scale_ > 1 && target_exists(surface_)) {
+    // Shown scaled down: each window pixel is the mean of the surface's pixels over it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.at(surface_).fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, state_.view.drawable_width, state_.view.drawable_height, 0, 0, window_width_,
+                      window_height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_width_, window_height_);
+  }
+  frames_in_flight_.frame_submitted();
+}
+
+GLuint GlRenderer::screen_framebuffer() const {
+  const auto it = targets_.find(surface_);
+  return surface_ != 0 && it != targets_.end() ? it->second.fbo : 0;
 }
 
 void GlRenderer::set_view(const View& view) {
@@ -183,7 +216,7 @@ void GlRenderer::bind_current_target() {
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glViewport(0, 0, t.w, t.h);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer());
     glViewport(0, 0, state_.view.drawable_width, state_.view.drawable_height);
   }
   update_projection();

@@ -68,10 +68,8 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override;
 
   void begin_frame(int drawable_width, int drawable_height) override;
-  void end_frame() override {
-    flush();
-    frames_in_flight_.frame_submitted();
-  }
+  void end_frame() override;
+  void set_surface_scale(int scale) override { surface_scale_ = scale > 1 ? scale : 1; }
   void set_view(const View& view) override;
   const View& view() const override { return state_.view; }
   void set_layer(Layer layer) override;
@@ -234,6 +232,12 @@ class GlRenderer final : public Renderer {
 
   std::map<TargetId, Target> targets_;
   TargetId next_target_ = 1;
+  // The application surface: a target the frame is drawn into when the scale is above 1.
+  int surface_scale_ = 1;
+  TargetId surface_ = 0;
+  int window_width_ = 0, window_height_ = 0;
+  /// The framebuffer that stands for the screen: the surface's while it exists, else GL's own.
+  GLuint screen_framebuffer() const;
 
   std::map<VertexBufferId, Buffer> buffers_;
   VertexBufferId next_buffer_ = 1;

@@ -146,7 +146,7 @@ void GlRenderer::capture_screen(TargetId target, int x, int y, int width, int he
   if (it == targets_.end()) return;
   flush();
   const int screen_h = state_.view.drawable_height;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, it->second.fbo);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -224,7 +224,7 @@ std::vector<std::uint8_t> GlRenderer::read_pixels(int& width, int& height) {
   flush();
   width = state_.view.drawable_width;
   height = state_.view.drawable_height;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer());
   auto pixels = read_bound_framebuffer(width, height, true).rgba;
   bind_current_target();
   return pixels;

@@ -67,8 +67,9 @@ class NullRenderer final : public Renderer {
   const std::map<std::string, Uniform4, std::less<>>& uniforms() const { return uniforms_; }
 
   void begin_frame(int drawable_width, int drawable_height) override {
-    state_.begin_frame(drawable_width, drawable_height);
+    state_.begin_frame(drawable_width * surface_scale_, drawable_height * surface_scale_);
   }
+  void set_surface_scale(int scale) override { surface_scale_ = scale > 1 ? scale : 1; }
   void end_frame() override {}
   void set_view(const View& view) override { state_.set_view(view); }
   const View& view() const override { return state_.view; }
@@ -160,6 +161,7 @@ class NullRenderer final : public Renderer {
   ImageRegistry registry_;
   std::vector<DrawRecord> records_;
   RenderState state_;
+  int surface_scale_ = 1;
   std::map<std::string, ShaderId, std::less<>> shaders_;
   std::map<std::string, Uniform4, std::less<>> uniforms_;
   struct Size {

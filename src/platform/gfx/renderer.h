@@ -43,8 +43,13 @@ class Renderer {
   /// Starts a frame on a drawable of the given size in device pixels; resets the draw-call
   /// count, the target stack, blend mode, shader and write mask.
   virtual void begin_frame(int drawable_width, int drawable_height) = 0;
-  /// Ends the frame: submits everything batched.
+  /// Ends the frame: submits everything batched (and shows the application surface).
   virtual void end_frame() = 0;
+  /// From the next begin_frame, frames are drawn into an application surface `scale` times
+  /// the drawable's width and height and shown scaled down to it when they end; the view's
+  /// drawable size, screen captures and read-back are then the surface's. 1 (the default):
+  /// frames go straight to the drawable.
+  virtual void set_surface_scale(int scale) = 0;
   /// Sets the camera and screen-layer size used by `set_layer`.
   virtual void set_view(const View& view) = 0;
   /// The current view (drawable size as given to `begin_frame`).

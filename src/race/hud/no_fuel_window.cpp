@@ -251,7 +251,7 @@ void no_fuel_window::on_draw_gui() {
     draw_timer(now);
   }
   if (!pause_countdown && countdown > 0) {
-    --countdown;
+    countdown = std::max(0, countdown - draw_steps());
     if (countdown == 0) end_countdown();
   }
 }

@@ -150,7 +150,7 @@ void race_interface::draw_gauges(double time_ms) {
     r->draw_image_ext(r->image("spr_needle"), 0, fuel_indicator_x(), fuel_indicator_y(), s, s,
                       race_state().fuel_indicator_angle, gfx::c_white, a);
   }
-  fuel_indicator_add_scale = ease_pulse(fuel_indicator_add_scale);
+  fuel_indicator_add_scale = ease_pulse(fuel_indicator_add_scale, draw_steps());
   if (!r) return;
   r->draw_image_ext(r->image("spr_power_indicator"), 0, power_x(), power_y(), 1, 1, 0, gfx::c_white, a);
   r->draw_image_ext(r->image("spr_needle"), 0, power_x(), power_y(), 1, 1, race_state().tachometer_angle, gfx::c_white,
@@ -177,7 +177,7 @@ void race_interface::draw_coins() {
                   fit_scale(size.width, size.height, field_w, field_h) + add_scale_coins, HudAlign::centre,
                   gfx::c_white, image_alpha);
   }
-  add_scale_coins = ease_pulse(add_scale_coins);
+  add_scale_coins = ease_pulse(add_scale_coins, draw_steps());
 }
 
 void race_interface::draw_distance() {

@@ -54,7 +54,10 @@ void draw_hud_text(HudFont font, const std::string& text, double x, double y, do
                    gfx::Colour colour, double alpha);
 
 /// An easing pulse after one frame: it keeps 0.8 of itself.
-inline double ease_pulse(double pulse) { return pulse - pulse * 0.2; }
+inline double ease_pulse(double pulse, int steps = 1) {
+  for (int i = 0; i < steps; ++i) pulse -= pulse * 0.2;
+  return pulse;
+}
 
 class race_interface : public engine::Entity {
   BR_ENTITY_TYPE(race_interface, engine::Entity)

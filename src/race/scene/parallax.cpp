@@ -128,6 +128,12 @@ void paralax_decor::recycle() {
   if (rightmost && rightmost != this) start_x = parallax_rejoin_x(rightmost->start_x, rightmost->image_width);
 }
 
+// The car x is taken at the late update, after the car has published it and the camera has
+// set the lock: the recycle check and a frame that is not drawn see it too.
+void paralax_decor::on_end_step() {
+  if (!lock_paralax) car_x_used = race_state().car_pos_x;
+}
+
 void paralax_decor::on_draw() {
   gfx::Renderer* r = app::platform().renderer;
   if (!r || sprite == 0) return;
@@ -136,7 +142,6 @@ void paralax_decor::on_draw() {
     r->draw_image_stretched(sprite, 0, race.cam0_x, race.cam0_y, race.cam0_width, race.cam0_height, gfx::c_white, 1);
     return;
   }
-  if (!lock_paralax) car_x_used = race.car_pos_x;
   const double z = camera_zoom_val * 0.8;
   const double lx = left();
   if (lx + drawn_width() < race.cam0_x || lx > race.cam0_right) return;

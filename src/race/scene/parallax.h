@@ -60,6 +60,7 @@ class paralax_decor : public engine::Entity {
 
   void on_create() override;
   void on_alarm(int index) override;
+  void on_end_step() override;
   void on_draw() override;
   void on_scene_end() override { destroy(); }
   void on_destroy() override;

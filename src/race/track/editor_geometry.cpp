@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
+#include "platform/core/numbers.h"
 #include "platform/core/state_store.h"
 
 namespace br::race {
 
 EditorSettings& editor_settings() { return core::current_state<EditorSettings>(); }
+
+EditorPaths& editor_paths() { return core::current_state<EditorPaths>(); }
+
+const anim::Path* editor_path(int id) {
+  const auto& paths = editor_paths().paths;
+  const auto it = paths.find(id);
+  return it == paths.end() ? nullptr : &it->second;
+}
 
 bool isTriangle(double x1, double y1, double x2, double y2, double x3, double y3) {
   return (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1) != 0;
@@ -85,9 +95,9 @@ void clean_outline(std::vector<double>& points) {
   }
 }
 
-void tr_data_skeket_to_point(const nlohmann::json& skeleton, std::vector<double>& points) {
+void tr_data_skeket_to_point(nlohmann::json& skeleton, std::vector<double>& points) {
   if (skeleton.is_array()) {
-    for (const auto& element : skeleton) {
+    for (auto& element : skeleton) {
       if (element.is_array() && element.size() == 2 && element[0].is_number() && element[1].is_number()) {
         points.push_back(element[0].get<double>());
         points.push_back(element[1].get<double>());
@@ -105,7 +115,12 @@ void tr_data_skeket_to_point(const nlohmann::json& skeleton, std::vector<double>
       const int prec = in.get("prec", 0);
       const auto kind = in.get("kind", 0.0) != 0 ? anim::PathKind::smooth : anim::PathKind::straight;
       const double step = in.get("step", 0.0);
-      const anim::Path path(std::move(control), kind, closed, prec);
+      EditorPaths& kept = editor_paths();
+      if (const auto old = element.find("path_id"); old != element.end() && old->is_number_integer())
+        kept.paths.erase(old->get<int>());
+      const int id = kept.next_id++;
+      const anim::Path& path = kept.paths[id] = anim::Path(std::move(control), kind, closed, prec);
+      element["path_id"] = id;
       const double length = path.length();
       if (step > 0) {
         for (double d = 0; d < length; d += step) {
@@ -383,6 +398,67 @@ void create_vehicle_level(nlohmann::json& stats, const std::string& name, const 
 }
 void create_vehicle_increment(nlohmann::json& stats, const std::string& name, const std::vector<double>& values) {
   write_stats(stats, name, values, 12, 6);
+}
+
+// ---- the older ground strips ----
+
+std::vector<anim::PathPoint> path_game_columns(const anim::Path& path, std::vector<anim::PathPoint>* chain) {
+  std::vector<anim::PathPoint> columns;
+  if (path.points().empty()) return columns;
+  const double length = path.length();
+  double next_column = path.points().front().x;
+  for (double d = 0; d <= length * 1.01; d += 1) {
+    const anim::PathPoint p = path.point_at_distance(d);
+    if (p.x < next_column) continue;
+    columns.push_back({next_column, p.y});
+    if (chain) chain->push_back(p);
+    next_column += kStripColumnStepPx;
+  }
+  return columns;
+}
+
+std::vector<anim::PathPoint> map_points_columns(const nlohmann::json& map_points) {
+  std::vector<anim::PathPoint> columns;
+  if (!map_points.is_object()) return columns;
+  const JsonReader in(map_points, "older strip map_points");
+  const double min_x = in.get("min_x", 0.0);
+  const double max_x = in.get("max_x", -1.0);
+  const double step = in.get("step_x_coordinates", 0.0);
+  if (step <= 0) {
+    log::line("older strip: step_x_coordinates is not above 0; no columns");
+    return columns;
+  }
+  for (double x = min_x; x <= max_x + 1; x += step) {
+    const auto it = map_points.find(to_text(x));
+    if (it != map_points.end() && it->is_number()) columns.push_back({x, it->get<double>()});
+  }
+  return columns;
+}
+
+std::vector<gfx::Vertex> strip_columns_mesh(const std::vector<anim::PathPoint>& columns, double image_height,
+                                            bool shade) {
+  constexpr int kEighths = 8;
+  std::vector<gfx::Vertex> out;
+  out.reserve(columns.size() * 2);
+  int eighth = 0, direction = 1;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    double s = 1;
+    if (shade && i > 0) {
+      const double dx = columns[i].x - columns[i - 1].x;
+      const double dy = columns[i].y - columns[i - 1].y;
+      double d = std::atan2(-dy, dx) * 180 / std::numbers::pi;  // counter-clockwise on screen
+      if (d < 0) d += 360;
+      if (d > 270) s = 1 - (360 - d) / 100;
+    }
+    const auto grey = static_cast<std::uint8_t>(std::clamp(std::lround(255 * s), 0L, 255L));
+    const auto u = static_cast<float>(static_cast<double>(eighth) / kEighths);
+    const auto x = static_cast<float>(columns[i].x);
+    out.push_back({x, static_cast<float>(columns[i].y), grey, grey, grey, 255, u, 0});
+    out.push_back({x, static_cast<float>(columns[i].y + image_height), grey, grey, grey, 255, u, 1});
+    if (eighth + direction > kEighths || eighth + direction < 0) direction = -direction;
+    eighth += direction;
+  }
+  return out;
 }
 
 }  // namespace br::race

@@ -4,6 +4,7 @@
 // `vertex_format`; point-in-polygon tests; path helpers. Point lists are flat x, y, x, y, ...
 // lists; a triangle is six consecutive values. The track builder uses these to make the
 // ground fills of track files.
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -36,9 +37,20 @@ bool segments_intersect(double ax, double ay, double bx, double by, double cx, d
 /// Even-odd test: true when the segment crosses the closed polygon's edges an odd number of times.
 bool ray_cast(double x1, double y1, double x2, double y2, const std::vector<double>& polygon);
 
+/// The paths of the skeletons' path parts, by id (counted from 1): each part keeps its path's
+/// id in its `path_id`, so the editor can show and edit the path the outline came from.
+struct EditorPaths {
+  std::map<int, anim::Path> paths;
+  int next_id = 1;
+};
+EditorPaths& editor_paths();
+/// The kept path of that id, or nullptr.
+const anim::Path* editor_path(int id);
+
 /// Appends the skeleton's points to `points` and cleans the list. Elements are [x, y] points
-/// or path parts {points, closed, prec, kind (0 straight, 1 smooth), step}.
-void tr_data_skeket_to_point(const nlohmann::json& skeleton, std::vector<double>& points);
+/// or path parts {points, closed, prec, kind (0 straight, 1 smooth), step}; each part gets a
+/// new path, its id in `path_id` (the path an older `path_id` named is removed).
+void tr_data_skeket_to_point(nlohmann::json& skeleton, std::vector<double>& points);
 /// The two cleaning passes on a flat point list: collinear triples lose their middle point,
 /// then points closer than the least corner height to the line of their neighbours go.
 void clean_outline(std::vector<double>& points);
@@ -72,6 +84,25 @@ std::vector<double> triangle_array_values(const nlohmann::json& triangles);
 /// recomputes them).
 std::vector<gfx::Vertex> set_road_buff(nlohmann::json& strip, double wx, double wy, double width, double height,
                                        gfx::Colour colour);
+
+// ---- the older ground strips: a strip hanging a full image height below a line ----
+/// Column spacing of vertex_refresh_path_game, px.
+inline constexpr double kStripColumnStepPx = 64;
+
+/// vertex_refresh_path_game's columns: the path is walked in steps of 1 px up to 1.01 of its
+/// length; each time its x reaches the next column x (its first point's x, then every 64 px)
+/// a column stands there at the path's y. `chain` (when given) gets the path's own point at
+/// each of those moments.
+std::vector<anim::PathPoint> path_game_columns(const anim::Path& path, std::vector<anim::PathPoint>* chain = nullptr);
+/// vertex_refresh_path's columns over a map of x (as text) to y with `min_x`, `max_x` and
+/// `step_x_coordinates`: one for each x from min_x to max_x + 1 in steps that has a height.
+std::vector<anim::PathPoint> map_points_columns(const nlohmann::json& map_points);
+/// The strip mesh (a triangle strip) of the columns: (x, y) at v 0 and (x, y + image height)
+/// at v 1, u in eighths of the image running 0, 1, ..., 8, 7, ..., 0, 1, ... column by column;
+/// white, or with `shade` a grey of 255 s where s = 1 - (360 - d) / 100 for a column whose
+/// direction d from the previous one exceeds 270 degrees (downhill), else 1.
+std::vector<gfx::Vertex> strip_columns_mesh(const std::vector<anim::PathPoint>& columns, double image_height,
+                                            bool shade);
 
 /// [index, between]: the first path point within `radius` of (x, y), else the first midpoint
 /// (between a point and the one before it) within it, else [-1, false].

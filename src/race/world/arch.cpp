@@ -26,6 +26,9 @@ double arch_angle(const JsonReader& data) { return data.get("angle", 0.0); }
 
 namespace {
 
+// The collected medal rises while it fades out.
+constexpr double kMedalRisePerStepPx = 5;
+
 void draw_arch(const engine::Entity& arch, const char* image) {
   gfx::Renderer* r = app::renderer();
   if (!r) return;
@@ -106,7 +109,7 @@ void sp_finish::on_draw_end() {
   } else {
     alpha = 1 - (now - medal_collect_time) / 500;
     if (medal_collect_time < 0) alpha = 0;  // a rival took it: it is simply gone
-    if (alpha > 0) medal_y_offset -= 5;
+    if (alpha > 0) medal_y_offset -= kMedalRisePerStepPx * draw_steps();
     d = medal_y_offset;
   }
   if (!r || alpha <= 0) return;

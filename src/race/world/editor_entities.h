@@ -29,7 +29,7 @@ class editor_entity : public engine::Entity {
   /// Whether (x, y) lies in the box, edges included.
   bool box_contains(double x, double y) const;
   /// Whether the entity covers (x, y): its box (a ground also its outline).
-  virtual bool covers(double x, double y) const { return box_contains(x, y); }
+  bool covers(double x, double y) const override { return box_contains(x, y); }
 };
 
 /// A ground being edited: hit inside its box and inside its outline (its entry's `points`).

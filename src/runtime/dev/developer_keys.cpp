@@ -11,6 +11,7 @@
 #include "platform/core/state_store.h"
 #include "platform/gfx/image_registry.h"
 #include "platform/gfx/renderer.h"
+#include "platform/gfx/view.h"
 #include "platform/input/input.h"
 #include "runtime/debug_log.h"
 #include "runtime/dev/prompt_answer.h"
@@ -82,15 +83,15 @@ void report_resources(engine::Runtime& rt) {
   log::line(line);
 }
 
-void list_entities_under_pointer(const input::Frame& frame) {
-  const auto& hooks = developer_keys_state().hooks;
-  const input::Point at = frame.fingers[0].scene;
+void list_entities_under_pointer(engine::Runtime& rt, const input::Frame& frame) {
+  // The pointer's scene position, through the camera the scene is drawn with.
+  const gfx::Renderer* r = app::renderer();
+  const gfx::Point at = r ? gfx::screen_to_scene(r->view(), {frame.mouse_screen.x, frame.mouse_screen.y})
+                          : gfx::Point{frame.mouse_screen.x, frame.mouse_screen.y};
   nlohmann::json list = nlohmann::json::array();
-  if (hooks.entities_at) {
-    for (const engine::Entity* e : hooks.entities_at(at.x, at.y)) {
-      list.push_back({e->type_name(), "x: " + value_text(e->x), "y: " + value_text(e->y),
-                      "depth: " + value_text(e->depth), "id: " + std::to_string(e->id())});
-    }
+  for (const engine::Entity* e : rt.entities_at(at.x, at.y)) {
+    list.push_back({e->type_name(), "x: " + value_text(e->x), "y: " + value_text(e->y),
+                    "depth: " + value_text(e->depth), "id: " + std::to_string(e->id())});
   }
   ssd(list);
 }
@@ -140,7 +141,8 @@ void developer_keys_step() {
     if (f.pressed(w.key) && app::platform().set_window_size) app::platform().set_window_size(w.width, w.height);
   }
   if (f.pressed(Key::f3)) report_resources(*rt);
-  if (f.pressed(input::MouseButton::right) && f.modifiers.ctrl && f.modifiers.shift) list_entities_under_pointer(f);
+  if (f.pressed(input::MouseButton::right) && f.modifiers.ctrl && f.modifiers.shift)
+    list_entities_under_pointer(*rt, f);
 }
 
 void developer_poll_inversions() {
@@ -157,18 +159,7 @@ void developer_keys_draw_gui_end() {
   const input::Frame* frame = app::platform().input;
   const DeveloperKeysState& dev = developer_keys_state();
   if (frame && frame->modifiers.shift && dev.hooks.draw_touch_areas) dev.hooks.draw_touch_areas();
-  gfx::Renderer* r = app::renderer();
-  engine::Runtime* rt = engine::Runtime::current();
-  if (!dev.debug_overlay || !r || !rt) return;
-  // The overlay: a strip in the top-left corner, one bar per hundred entities.
-  constexpr double kBarWidthPx = 6, kBarHeightPx = 14, kMarginPx = 4;
-  const int bars = std::min(100, rt->count() / 100 + 1);
-  r->draw_rectangle(0, 0, kMarginPx * 2 + bars * (kBarWidthPx + 2), kBarHeightPx + kMarginPx * 2, gfx::Colour{0, 0, 0},
-                    0.5);
-  for (int i = 0; i < bars; ++i) {
-    const double left = kMarginPx + i * (kBarWidthPx + 2);
-    r->draw_rectangle(left, kMarginPx, left + kBarWidthPx, kMarginPx + kBarHeightPx, gfx::Colour{80, 220, 90}, 1);
-  }
+  if (dev.debug_overlay && dev.hooks.draw_debug_overlay) dev.hooks.draw_debug_overlay();
 }
 
 bool developer_prompt_answer(const nlohmann::json& report) {

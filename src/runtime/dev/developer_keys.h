@@ -2,7 +2,7 @@
 // The developers' shortcuts of the desktop flavour, read by main_controller in every scene:
 // scene restart, languages, the debug overlay, frame rates, coin and cup prompts, window sizes,
 // resource counts, the saved-progress plaque, the flag inversions of the once-a-second poll, the
-// entity list under the pointer and the touch areas. In the phone flavours every one is inert.
+// list of the entities under the pointer and the touch areas. In the phone flavours every one is inert.
 #include <functional>
 #include <vector>
 
@@ -14,10 +14,10 @@ namespace br::runtime {
 
 /// Calls into the UI toolkit, which knows touchable elements and their shapes.
 struct DeveloperKeysHooks {
-  /// Every entity whose collision shape contains the scene point.
-  std::function<std::vector<engine::Entity*>(double x, double y)> entities_at;
   /// Draws the touch areas of the screen-layer elements (alpha 0.4 in the current colour).
   std::function<void()> draw_touch_areas;
+  /// Draws the debug overlay on the screen layer.
+  std::function<void()> draw_debug_overlay;
 };
 
 struct DeveloperKeysState {

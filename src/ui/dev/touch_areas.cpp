@@ -11,16 +11,6 @@ namespace {
 constexpr gfx::Colour kTouchAreaColour{255, 255, 255, 255};
 }  // namespace
 
-std::vector<engine::Entity*> touchables_at(double x, double y) {
-  std::vector<engine::Entity*> found;
-  engine::Runtime* rt = engine::Runtime::current();
-  if (!rt) return found;
-  rt->for_each_of<mtObj>([&](mtObj& e) {
-    if (e.hit_test(x, y)) found.push_back(&e);
-  });
-  return found;
-}
-
 void draw_touch_areas() {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt || !app::renderer()) return;

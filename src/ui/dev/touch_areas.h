@@ -7,10 +7,8 @@
 
 namespace br::ui {
 
-/// Every touchable element whose hit area contains the point of its own layer (scene elements
-/// at the scene point, screen-layer elements at the same point of the screen layer).
-std::vector<engine::Entity*> touchables_at(double x, double y);
-/// A filled rectangle at alpha 0.4 over the bounding box of every screen-layer touchable.
+/// A filled rectangle at alpha 0.4 over the touch area of every screen-layer touchable, with an
+/// image or without.
 void draw_touch_areas();
 
 }  // namespace br::ui

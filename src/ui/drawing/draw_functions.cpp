@@ -43,14 +43,10 @@ void draw_text_outline_t(double x, double y, const std::string& text, gfx::Colou
 
 void draw_mask(const mtObj& element, gfx::Colour colour) {
   gfx::Renderer* r = app::renderer();
-  if (!r || element.sprite_index == 0) return;
-  const gfx::ImageInfo& info = r->images().info(element.sprite_index);
-  const double left = element.x + (info.bbox_left - info.xorigin) * element.image_xscale;
-  const double right = element.x + (info.bbox_right + 1 - info.xorigin) * element.image_xscale;
-  const double top = element.y + (info.bbox_top - info.yorigin) * element.image_yscale;
-  const double bottom = element.y + (info.bbox_bottom + 1 - info.yorigin) * element.image_yscale;
-  r->draw_rectangle(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom), colour,
-                    kMaskAlpha);
+  if (!r) return;
+  const std::optional<TouchArea> area = element.touch_area();
+  if (!area) return;
+  r->draw_rectangle(area->left, area->top, area->right, area->bottom, colour, kMaskAlpha);
 }
 
 OutlineSize outline_sprite_size(gfx::ImageId image, const OutlineOptions& o) {

@@ -16,7 +16,7 @@ class mtObj;
 void draw_text_outline_t(double x, double y, const std::string& text, gfx::Colour text_colour,
                          gfx::Colour outline_colour, double scale, double angle);
 
-/// Fills the element's bounding box with the colour at alpha 0.4.
+/// Fills the element's bounding box (its touch area) with the colour at alpha 0.4.
 void draw_mask(const mtObj& element, gfx::Colour colour = gfx::Colour{0, 128, 0, 255});
 
 /// Options of outline_sprite_get; width and height -1 mean the image's own.

@@ -2,7 +2,8 @@
 // CLAIM, the profile, the settings, and the volume window over the settings) in English,
 // Russian and Persian, drawn by the real GL renderer on an offscreen context and written to
 // <build>/screenshots/ for a look; two of them also on a wide phone, where the windows stand in
-// the middle of the wider view.
+// the middle of the wider view. Each checks that its window's picture stands there (hidden, it
+// leaves the middle of the screen changed).
 #include <memory>
 #include <string>
 
@@ -10,7 +11,10 @@
 
 #include "menus/menus_start.h"
 #include "menus/menus_state.h"
+#include "menus/windows/chest/chest_window.h"
+#include "menus/windows/profile/profile_window.h"
 #include "menus/windows/settings/settings_window.h"
+#include "menus/windows/settings/volume_window.h"
 #include "runtime/locale_install.h"
 #include "runtime/runtime_state.h"
 #include "runtime/start_tables.h"
@@ -92,6 +96,23 @@ TEST_P(WindowsScreenshots, WindowOverTheMainMenu) {
   }
   const std::string size = shot.width == 1024 ? "" : "_" + std::to_string(shot.width);
   EXPECT_TRUE(shots_->shoot("window_" + which + "_" + shot.locale + size + ".png", frames));
+  engine::Runtime& rt = shots_->runtime();
+  engine::Entity* window = nullptr;
+  if (which == "chest")
+    window = rt.first_of<open_chest_window>();
+  else if (which == "profile")
+    window = rt.first_of<main_menu_account>();
+  else if (which == "volume")
+    window = rt.first_of<volume_settings>();
+  else
+    window = rt.first_of<main_menu_settings>();
+  ASSERT_NE(window, nullptr);
+  const br::test::ChangedPixels drawn = shots_->drawn_by({window});
+  // A window covers a good part of the middle of the 1024 x 575 design view, however wide.
+  const double scale = shot.height / 575.0;
+  EXPECT_GT(drawn.count, 40000 * scale * scale) << which;
+  EXPECT_NEAR(drawn.centre_x(), shot.width / 2.0, 90 * scale) << which;
+  EXPECT_NEAR(drawn.centre_y(), shot.height / 2.0, 90 * scale) << which;
   menus_state().hooks.cloud_account = {};
 }
 

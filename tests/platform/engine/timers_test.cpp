@@ -106,3 +106,44 @@ TEST(Timers, TimersRunInIndexOrderAndStopWhenTheEntityDies) {
 
 }  // namespace
 }  // namespace br::engine::testing
+
+namespace br::engine::testing {
+namespace {
+
+/// Counts in its draw, as the out-of-fuel count and the HUD's pulses do.
+class draw_counter : public Entity {
+  BR_ENTITY_TYPE(draw_counter, Entity)
+  int counted = 0;
+  Handle<draw_counter> to_make;  // made by this one in its update, when asked
+  bool make_one = false;
+  void on_step() override {
+    if (make_one) {
+      make_one = false;
+      to_make = runtime().create<draw_counter>(0, 0, 0);
+    }
+  }
+  void on_draw() override { counted += draw_steps(); }
+};
+
+TEST(DrawSteps, ADrawCountsTheStepsSinceTheLastDrawnFrameFromTheEntitysMaking) {
+  Runtime rt;
+  draw_counter* c = rt.create<draw_counter>(0, 0, 0).get();
+  EXPECT_EQ(rt.steps_since_draw(), 0) << "outside a draw";
+  rt.step_frame(true);
+  EXPECT_EQ(c->counted, 1);
+  // A slow device: three frames stepped without drawing, then a drawn one.
+  rt.step_frame(false);
+  c->make_one = true;
+  rt.step_frame(false);
+  rt.step_frame(false);
+  rt.step_frame(true);
+  EXPECT_EQ(c->counted, 5);
+  ASSERT_NE(c->to_make.get(), nullptr);
+  EXPECT_EQ(c->to_make.get()->counted, 3) << "made in the second of the four steps";
+  for (int i = 0; i < 10; ++i) rt.step_frame(true);
+  EXPECT_EQ(c->counted, 15);
+  EXPECT_EQ(c->to_make.get()->counted, 13);
+}
+
+}  // namespace
+}  // namespace br::engine::testing

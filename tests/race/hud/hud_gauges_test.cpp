@@ -78,6 +78,12 @@ TEST_F(HudTest, PulsesEaseBackWhileDrawn) {
   EXPECT_NEAR(hud->fuel_indicator_add_scale, 0.16, 1e-9);
   step(60);
   EXPECT_LT(hud->add_scale_coins, 0.001);
+  // Four steps with one drawn frame ease as far as four drawn frames.
+  hud->add_scale_coins = hud->fuel_indicator_add_scale = 0.2;
+  step(3, false);
+  step(1, true);
+  EXPECT_NEAR(hud->add_scale_coins, 0.2 * 0.8 * 0.8 * 0.8 * 0.8, 1e-9);
+  EXPECT_NEAR(hud->fuel_indicator_add_scale, 0.2 * 0.8 * 0.8 * 0.8 * 0.8, 1e-9);
 }
 
 TEST_F(HudTest, GaugesSitAroundTheScreenCentre) {

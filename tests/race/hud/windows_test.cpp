@@ -135,6 +135,23 @@ TEST_F(WindowsTest, CountEndKeepsPhysicsPausedAndOpensResultsOneSecondLater) {
   }
 }
 
+TEST_F(WindowsTest, TheCountLastsFiveSecondsAlsoWhenOnlyEveryFourthFrameIsDrawn) {
+  no_fuel_window* w = run_dry(1);
+  ASSERT_NE(w, nullptr);
+  // A slow device: the host steps four updates per drawn frame.
+  for (int drawn = 0; drawn < 74; ++drawn) {
+    step(3, false);
+    step(1, true);
+  }
+  EXPECT_EQ(w->countdown, 4);
+  EXPECT_FALSE(race_state().is_player_destroyed);
+  step(3, false);
+  step(1, true);
+  EXPECT_TRUE(race_state().is_player_destroyed) << "300 frames: 5 seconds, not 20";
+  car->destroy();
+  runtime::resume_physics(true);
+}
+
 TEST_F(WindowsTest, SkipResumesPhysicsInAChampionshipOnly) {
   for (const int kind : {0, 1}) {
     no_fuel_window* w = run_dry(kind);

@@ -112,6 +112,27 @@ TEST_F(RaceFlowTest, WreckGivesThePlayerMinusOneAndTheRivalsTheirPlaces) {
   for (const auto& name : rivals) EXPECT_EQ(score_record(name).info_touraments_list.size(), 1u) << name;
 }
 
+TEST_F(RaceFlowTest, ParallaxLayersFollowTheCarInFramesThatAreNotDrawn) {
+  start_race(0, 1);
+  step(4);
+  ASSERT_GT(count<paralax_decor>(), 4);
+  race_car* car = nullptr;
+  for (race_car* c : find_all<race_car>()) {
+    if (c->player()) car = c;
+  }
+  ASSERT_NE(car, nullptr);
+  const double drawn_at = race_state().car_pos_x;
+  const phys::Vec2 p = car->position();
+  race_state().physics_world->set_transform(car->body, {p.x + 3000, p.y}, 0);
+  step(2, false);
+  ASSERT_GT(race_state().car_pos_x, drawn_at + 2000);
+  for (paralax_decor* layer : find_all<paralax_decor>()) {
+    if (!layer->is_bg) {
+      EXPECT_DOUBLE_EQ(layer->car_x_used, race_state().car_pos_x);
+    }
+  }
+}
+
 TEST_F(RaceFlowTest, RetryInsideTheResultsDelayOpensNothing) {
   start_race(0, 0);
   step(3);

@@ -34,46 +34,7 @@ namespace {
 
 constexpr int kW = RaceGlSession::kWidth, kH = RaceGlSession::kHeight;
 
-/// The pixels that hiding something changed in a still frame: steady in two frames with it
-/// shown (animated coins and snow are left out) and different in the frame without it.
-struct Changed {
-  std::vector<bool> at = std::vector<bool>(static_cast<size_t>(kW) * kH, false);
-  int count = 0;
-  double sum_x = 0, sum_y = 0;
-  double centre_x() const { return count ? sum_x / count : -1; }
-  double centre_y() const { return count ? sum_y / count : -1; }
-  /// Changed pixels inside [left, right) × [top, bottom).
-  int count_in(double left, double top, double right, double bottom) const {
-    int n = 0;
-    for (int y = std::max(0, int(top)); y < std::min(kH, int(bottom)); ++y)
-      for (int x = std::max(0, int(left)); x < std::min(kW, int(right)); ++x) n += at[size_t(y) * kW + x];
-    return n;
-  }
-};
-
-int pixel_diff(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, size_t i) {
-  int diff = 0;
-  for (int k = 0; k < 3; ++k) diff = std::max(diff, std::abs(int(a[i + k]) - int(b[i + k])));
-  return diff;
-}
-
-Changed changed_pixels(const std::vector<std::uint8_t>& shown, const std::vector<std::uint8_t>& shown_again,
-                       const std::vector<std::uint8_t>& hidden) {
-  Changed c;
-  const size_t size = static_cast<size_t>(kW) * kH * 4;
-  if (shown.size() != size || shown_again.size() != size || hidden.size() != size) return c;
-  for (int y = 0; y < kH; ++y) {
-    for (int x = 0; x < kW; ++x) {
-      const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
-      if (pixel_diff(shown, shown_again, i) > 8 || pixel_diff(shown, hidden, i) <= 8) continue;
-      c.at[i / 4] = true;
-      ++c.count;
-      c.sum_x += x;
-      c.sum_y += y;
-    }
-  }
-  return c;
-}
+using Changed = br::test::ChangedPixels;
 
 class RaceScreenshotTest : public ::testing::Test {
  protected:
@@ -99,7 +60,7 @@ class RaceScreenshotTest : public ::testing::Test {
     const auto without = pixels();
     for (engine::Entity* e : hidden) e->visible = true;
     if (!was_paused) runtime::resume_physics();
-    return changed_pixels(with, with_again, without);
+    return br::test::changed_pixels(kW, kH, with, with_again, without);
   }
   std::vector<engine::Entity*> player_car_parts() {
     std::vector<engine::Entity*> parts;

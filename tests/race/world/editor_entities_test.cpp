@@ -2,7 +2,13 @@
 // a track record spawned as editor entities.
 #include <gtest/gtest.h>
 
+#include "platform/gfx/image_registry.h"
+#include "platform/gfx/renderer.h"
+#include "platform/physics/world.h"
+#include "race/scene/race_state.h"
 #include "race/world/editor_entities.h"
+#include "race/world/editor_physics.h"
+#include "race/world/older_strip_ground.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
 
@@ -85,6 +91,30 @@ TEST_F(EditorEntitiesTest, ARecordSpawnsAsEditorEntitiesWithoutInit) {
   EXPECT_EQ(find<sp_obj>()->ind, 0);
   EXPECT_TRUE(log.contains("no_such_twin"));
   EXPECT_TRUE(log.contains("without an editor type"));
+}
+
+TEST_F(EditorEntitiesTest, OlderStripsBuildTheirMeshAndBindTheirChain) {
+  phys::World& world = create_physics_in_room();
+  auto* strip = runtime().create<older_strip_ground>(0, 0, 0).get();
+  strip->ground_sprite = session().renderer().images().placeholder();
+  phys::BodyDef fixed;
+  fixed.kind = phys::BodyKind::fixed;
+  strip->body = world.create_body(fixed);
+  strip->path_road = anim::Path({{0, 100}, {300, 150}}, anim::PathKind::straight, false);
+  strip->vertex_refresh_path_game(true, true, 10);
+  EXPECT_NE(strip->vertex, 0u);
+  ASSERT_TRUE(strip->binded.valid());
+  EXPECT_NEAR(world.friction(strip->binded), kOlderStripFriction, 1e-6);
+  const std::size_t shapes = world.shape_count();
+  // A build over a map of heights replaces the mesh and the chain.
+  strip->map_points = {{"min_x", 0}, {"max_x", 100}, {"step_x_coordinates", 50}, {"0", 5}, {"50", 9}, {"100", 3}};
+  const gfx::VertexBufferId before = strip->vertex;
+  strip->vertex_refresh_path(false, true);
+  EXPECT_NE(strip->vertex, before);
+  EXPECT_EQ(world.shape_count(), shapes) << "the older chain is removed";
+  strip->destroy();
+  EXPECT_EQ(world.shape_count(), shapes - 1);
+  race_state().physics_world.reset();
 }
 
 }  // namespace

@@ -43,12 +43,64 @@ TEST(EditorOutline, CleaningDropsNeedlessPoints) {
 
 TEST(EditorOutline, SkeletonPathPartsAreSampledAndFloored) {
   core::StateStore state;  // the editor settings
-  const nlohmann::json skeleton = {
-      {0.05, 0.05}, {{"points", {{10, 0}, {10, 100}}}, {"closed", 0}, {"prec", 4}, {"kind", 0}, {"step", 50}}};
+  nlohmann::json skeleton = {{0.05, 0.05},
+                             {{"points", {{10, 0}, {10, 100}}}, {"closed", 0}, {"prec", 4}, {"kind", 0}, {"step", 50}}};
   std::vector<double> points;
   tr_data_skeket_to_point(skeleton, points);
   // (0.05, 0.05), then (10, 0), (10, 50), (10, 100): the middle one lies on the line.
   EXPECT_EQ(points, (std::vector<double>{0.05, 0.05, 10, 0, 10, 100}));
+  // The part keeps its path; building again replaces it.
+  ASSERT_TRUE(skeleton[1].contains("path_id"));
+  const int first = skeleton[1]["path_id"];
+  const anim::Path* path = editor_path(first);
+  ASSERT_NE(path, nullptr);
+  EXPECT_DOUBLE_EQ(path->length(), 100);
+  points.clear();
+  tr_data_skeket_to_point(skeleton, points);
+  const int second = skeleton[1]["path_id"];
+  EXPECT_NE(second, first);
+  EXPECT_EQ(editor_path(first), nullptr) << "the older path is removed";
+  EXPECT_NE(editor_path(second), nullptr);
+  EXPECT_EQ(editor_paths().paths.size(), 1u);
+}
+
+TEST(EditorOlderStrips, ColumnsAlongAPathEverySixtyFourPixels) {
+  const anim::Path path({{0, 0}, {200, 100}}, anim::PathKind::straight, false);
+  std::vector<anim::PathPoint> chain;
+  const auto columns = path_game_columns(path, &chain);
+  ASSERT_EQ(columns.size(), 4u);  // x 0, 64, 128, 192
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    EXPECT_DOUBLE_EQ(columns[i].x, 64.0 * static_cast<double>(i));
+    EXPECT_NEAR(columns[i].y, columns[i].x / 2, 0.5);
+    EXPECT_NEAR(chain[i].x, columns[i].x, 1);  // the path's own point at that moment
+  }
+}
+
+TEST(EditorOlderStrips, ColumnsOverAMapOfHeightsOnlyWhereThereIsOne) {
+  const nlohmann::json map = {{"min_x", 0}, {"max_x", 40}, {"step_x_coordinates", 20}, {"0", 5}, {"20", 7}, {"40", 9}};
+  const auto columns = map_points_columns(map);
+  ASSERT_EQ(columns.size(), 3u);
+  EXPECT_DOUBLE_EQ(columns[2].x, 40);
+  EXPECT_DOUBLE_EQ(columns[2].y, 9);
+  EXPECT_TRUE(map_points_columns({{"min_x", 0}, {"max_x", 40}, {"step_x_coordinates", 0}}).empty())
+      << "a step of 0 never loops forever";
+}
+
+TEST(EditorOlderStrips, MeshHangsAnImageHeightBouncesItsEighthsAndShadesDownhill) {
+  std::vector<anim::PathPoint> columns;
+  for (int i = 0; i < 11; ++i) columns.push_back({64.0 * i, 0});
+  columns.push_back({64.0 * 11, 64});  // 45 degrees downhill: 315 > 270
+  const auto mesh = strip_columns_mesh(columns, 30, true);
+  ASSERT_EQ(mesh.size(), 24u);
+  EXPECT_FLOAT_EQ(mesh[1].y - mesh[0].y, 30);
+  EXPECT_FLOAT_EQ(mesh[0].v, 0);
+  EXPECT_FLOAT_EQ(mesh[1].v, 1);
+  const float u[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5};
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_FLOAT_EQ(mesh[2 * i].u * 8, u[i]) << i;
+  EXPECT_EQ(mesh[0].r, 255);
+  EXPECT_EQ(mesh[20].r, 255);
+  EXPECT_EQ(mesh[22].r, static_cast<std::uint8_t>(std::lround(255 * (1 - 45.0 / 100))));
+  EXPECT_EQ(strip_columns_mesh(columns, 30, false)[22].r, 255) << "no shade: white";
 }
 
 TEST(EditorEarClipping, Polygons) {

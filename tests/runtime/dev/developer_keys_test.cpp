@@ -1,5 +1,7 @@
 #include "runtime/dev/developer_keys.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/app/platform.h"
@@ -13,8 +15,10 @@ using br::input::Key;
 using br::runtime::runtime_state;
 using nlohmann::json;
 
+// Covers the square of side 20 around its position.
 class pointed_thing : public br::engine::Entity {
   BR_ENTITY_TYPE(pointed_thing, br::engine::Entity)
+  bool covers(double px, double py) const override { return std::abs(px - x) <= 10 && std::abs(py - y) <= 10; }
 };
 
 // A desktop (or phone) run with main_controller in a plain scene beside the race scene. The
@@ -162,9 +166,7 @@ TEST(DeveloperKeysTest, HoldingNineOrZeroInvertsThePolledFlagsUntilReleased) {
 TEST(DeveloperKeysTest, PointerListLogsTheEntitiesUnderIt) {
   DeveloperKeys h;
   auto target = h.runtime().create<pointed_thing>(100, 200, -5);
-  br::runtime::developer_keys_state().hooks.entities_at = [&](double, double) {
-    return std::vector<br::engine::Entity*>{target.get()};
-  };
+  auto away = h.runtime().create<pointed_thing>(300, 200, -5);
   br::test::LogCapture log;
   h.key_down(Key::ctrl);
   h.key_down(Key::shift);
@@ -174,7 +176,7 @@ TEST(DeveloperKeysTest, PointerListLogsTheEntitiesUnderIt) {
   h.step(1);
   EXPECT_TRUE(log.contains("\"x: 100\",\"y: 200\",\"depth: -5\",\"id: " + std::to_string(target.get()->id())))
       << "the entity is listed with its place, depth and id";
-  br::runtime::developer_keys_state().hooks.entities_at = nullptr;
+  EXPECT_FALSE(log.contains("\"id: " + std::to_string(away.get()->id()) + "\""));
 }
 
 TEST(DeveloperKeysTest, PhoneFlavoursIgnoreEveryKey) {
