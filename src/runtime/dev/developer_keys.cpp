@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "runtime/debug_log.h"
 #include "runtime/dev/prompt_answer.h"
+#include "runtime/money.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/startup_splash.h"
@@ -179,7 +180,7 @@ bool developer_prompt_answer(const nlohmann::json& report) {
   const std::optional<double> number = prompt_confirmed(report) ? prompt_number(report) : std::nullopt;
   if (id == dev.coins_prompt_id) {
     dev.coins_prompt_id = 0;
-    if (number) st.gameProgress["coins"] = *number;  // a cancel keeps the balance
+    if (number) st.gameProgress["coins"] = clamped_balance(*number);  // a cancel keeps the balance
   } else {
     dev.cup_prompt_id = 0;
     st.gameProgress["cup_score"] = number ? *number : 0;  // a cancel clears the cup score
