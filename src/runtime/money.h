@@ -4,9 +4,10 @@
 // A balance always lies in 0..kMaxBalance: every change, load and cloud copy is clamped to it.
 namespace br::runtime {
 
-/// The highest balance of either money: more than buying every upgrade of every car costs in all
-/// (about 705 000 coins), and six digits fit the money counter beside its "+" button.
-inline constexpr double kMaxBalance = 999'999;
+/// The highest balance of either money: nearly four times what every upgrade of every car costs
+/// together (about 2.6 million coins), so no child's game reaches it, and it still fits the
+/// money counter.
+inline constexpr double kMaxBalance = 9'999'999;
 
 /// `amount` clamped to 0..kMaxBalance (a non-finite amount gives 0).
 double clamped_balance(double amount);
