@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/app/session.h"
 #include "platform/core/state_store.h"
 #include "platform/input/input.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/paths.h"
 #include "race/scene/timedemo.h"
 #include "runtime/boot.h"
@@ -50,10 +52,15 @@ int set_debug_password(const br::app::Options& options) {
     std::fflush(stdout);
   }
   std::string password;
-  std::getline(std::cin, password);
+  // End of input before any character is no answer: an empty line is what switches the mode off.
+  const bool answered = static_cast<bool>(std::getline(std::cin, password));
   if (terminal) {
     tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     std::fputs("\n", stdout);
+  }
+  if (!answered) {
+    std::fputs("bumpyroad: no password read (end of input); nothing changed\n", stderr);
+    return 1;
   }
   if (!password.empty() && password.back() == '\r') password.pop_back();
   br::core::StateStore state;
@@ -100,6 +107,17 @@ int main(int argc, char** argv) {
   }
 
   std::string error;
+  // One run per save folder: a second one would overwrite the first one's saves with its own.
+  const std::filesystem::path save_root = br::app::Host::save_root_for(host_options, error);
+  std::optional<br::storage::FolderLock> save_lock;
+  if (!save_root.empty() && error.empty()) {
+    save_lock.emplace(save_root);
+    if (!save_lock->held()) {
+      std::fprintf(stderr, "bumpyroad: the save folder %s is in use by another run of the game; this one leaves\n",
+                   save_root.c_str());
+      return 1;
+    }
+  }
   std::unique_ptr<br::app::Host> host = br::app::Host::open(host_options, error);
   if (!host) {
     std::fprintf(stderr, "bumpyroad: %s\n", error.c_str());

@@ -1,5 +1,7 @@
 #include "runtime/money.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "runtime/progress_map.h"
@@ -12,11 +14,13 @@ namespace {
 void change_balance(std::string_view key, double amount) {
   RuntimeState& st = runtime_state();
   if (!st.gameProgress.is_object()) st.gameProgress = nlohmann::json::object();
-  st.gameProgress[std::string(key)] = progress_number(key) + amount;
+  st.gameProgress[std::string(key)] = clamped_balance(progress_number(key) + amount);
   if (st.hooks.refresh_gold_and_diamond_fields) st.hooks.refresh_gold_and_diamond_fields();
 }
 
 }  // namespace
+
+double clamped_balance(double amount) { return std::isfinite(amount) ? std::clamp(amount, 0.0, kMaxBalance) : 0; }
 
 void add_coins(double amount) { change_balance("coins", amount); }
 void spend_coins(double amount) { change_balance("coins", -amount); }

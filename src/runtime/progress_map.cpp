@@ -18,6 +18,7 @@
 #include "platform/storage/sealed_box.h"
 #include "runtime/boot.h"
 #include "runtime/debug_log.h"
+#include "runtime/money.h"
 #include "runtime/runtime_state.h"
 #include "runtime/start_tables.h"
 
@@ -323,6 +324,14 @@ int repair_progress(json& map) {
       map.erase(it);
       ++fixed;
     }
+  }
+  for (const char* balance : {"coins", "diamonds"}) {
+    auto it = map.find(balance);
+    if (it == map.end() || clamped_balance(it->get<double>()) == it->get<double>()) continue;
+    br::log::line(std::string("progress: \"") + balance + "\" held " + it->dump() + "; clamped to 0.." +
+                  br::to_text(kMaxBalance));
+    *it = clamped_balance(it->get<double>());
+    ++fixed;
   }
   if (auto it = map.find("unlock_distance_race_maps"); it != map.end()) {
     for (auto entry = it->begin(); entry != it->end();) {

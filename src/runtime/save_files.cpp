@@ -1,7 +1,5 @@
 #include "runtime/save_files.h"
 
-#include <filesystem>
-
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
@@ -35,9 +33,7 @@ std::optional<nlohmann::json> load_struct(std::string_view file_name) {
 std::string load_text_file(std::string_view file_name) {
   for (auto root : {br::storage::Root::save, br::storage::Root::data}) {
     if (br::storage::root_folder(root).empty()) continue;
-    auto path = br::storage::resolve(root, file_name);
-    if (!path || !std::filesystem::is_regular_file(*path)) continue;
-    if (auto text = br::storage::read_text(*path)) return *text;
+    if (auto text = br::storage::read_text(root, file_name)) return *text;
   }
   return {};
 }

@@ -171,8 +171,8 @@ void startup_splash::on_async_social(const nlohmann::json& report) {
   log::line("start: check_copy finall");
   if (!storage::read_text(storage::Root::save, kFirstStartFile)) {
     start_optimize = true;
-    const auto path = storage::resolve(storage::Root::save, kFirstStartFile);
-    if (!path || !storage::write_atomic(*path, "kek")) log::line("start: cannot write first_start.txt");
+    if (!storage::write_atomic_inside(storage::root_folder(storage::Root::save), kFirstStartFile, "kek"))
+      log::line("start: cannot write first_start.txt");
   }
   if (logo_stopped) event_user(1);
 }

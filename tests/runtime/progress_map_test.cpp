@@ -1,6 +1,7 @@
 #include "runtime/progress_map.h"
 
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <regex>
 
@@ -425,6 +426,35 @@ TEST_F(ProgressMap, MoneyChangesBalancesRefreshesAndWritesNothing) {
   EXPECT_EQ(saved()["coins"], 0);
   EXPECT_EQ(saved()["diamonds"], 0);
   EXPECT_EQ(std::filesystem::last_write_time(roots.save() / "game.data"), before);
+}
+
+TEST_F(DamagedProgress, BalancesStayBetweenZeroAndTheHighestBalanceAtLoadAndAtEveryChange) {
+  const struct {
+    json stored;
+    double loaded;
+  } cases[] = {{999999999, br::runtime::kMaxBalance},
+               {1.7e308, br::runtime::kMaxBalance},
+               {-1e9, 0},
+               {-0.5, 0},
+               {120, 120},
+               {br::runtime::kMaxBalance, br::runtime::kMaxBalance}};
+  for (const auto& c : cases) {
+    for (const char* balance : {"coins", "diamonds"}) {
+      SCOPED_TRACE(std::string(balance) + " " + c.stored.dump());
+      br::runtime::load_setting();  // makes the install key
+      put_authentic(roots, "game.data", json{{balance, c.stored}, {"run_count", 3}}.dump());
+      start_again();
+      EXPECT_EQ(runtime_state().gameProgress[balance], c.loaded);
+    }
+  }
+  br::runtime::add_coins(br::runtime::kMaxBalance);
+  br::runtime::add_diamonds(1e308);
+  EXPECT_EQ(runtime_state().gameProgress["coins"], br::runtime::kMaxBalance);
+  EXPECT_EQ(runtime_state().gameProgress["diamonds"], br::runtime::kMaxBalance);
+  br::runtime::spend_coins(1e12);
+  br::runtime::add_diamonds(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(runtime_state().gameProgress["coins"], 0);
+  EXPECT_EQ(runtime_state().gameProgress["diamonds"], 0);
 }
 
 }  // namespace

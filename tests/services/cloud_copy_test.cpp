@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "runtime/money.h"
 #include "runtime/progress_map.h"
 #include "services/cloud_windows.h"
 #include "services/services_state.h"
@@ -157,6 +158,13 @@ TEST(CloudAdopt, AShortDistanceListIsPaddedAndNoCopyTakesNothing) {
   EXPECT_EQ(runtime::runtime_state().gameProgress["endless_race_progress"], nlohmann::json({12, 0, 0}));
   services_state().cloud_loaded_data = nullptr;
   EXPECT_FALSE(adopt_cloud_copy());
+}
+
+TEST(CloudAdopt, BalancesOfAnEditedCopyAreClampedToTheHighestBalance) {
+  SignedIn run(std::string(R"({"cloud_save_id":777,"coins":999999999,"diamonds":-1e9})"));
+  ASSERT_TRUE(adopt_cloud_copy());
+  EXPECT_EQ(runtime::runtime_state().gameProgress["coins"], runtime::kMaxBalance);
+  EXPECT_EQ(runtime::runtime_state().gameProgress["diamonds"], 0);
 }
 
 TEST(CloudFiles, DocumentsAreNamedByTheEncodedUserId) {

@@ -20,7 +20,8 @@ constexpr double kTextDx = 10, kTextDy = -2;
 constexpr double kIconDx = -76;
 constexpr double kLetterHeight = 22;
 constexpr double kPlusDepthStep = 10;
-constexpr double kPlusInset = 20;  // the "+" sits on the field's right end, clear of the next icon
+constexpr double kPlusInset = 20;            // the "+" sits on the field's right end, clear of the next icon
+constexpr double kTextWidthBesidePlus = 84;  // centred in its cell, such a text ends before the "+"
 constexpr double kMoneyRowLeft = 80, kMoneyDigitWidth = 10;
 
 runtime::RuntimeState& rs() { return runtime::runtime_state(); }
@@ -50,6 +51,8 @@ engine::Handle<money_counter> create_counter(Currency currency, double dx) {
   gfx::Renderer* r = app::renderer();
   if (r) counter->sprite_index = r->image("spr_funds_field");
 
+  const bool in_shop = rt->scene_name() == "rm_shop";
+  const bool plus = !in_shop && (currency == Currency::diamonds || menus_state().coins_enable);
   auto text = rt->create<ui::text_drawer>(x + kTextDx, y + kTextDy, kCounterDepth - 1);
   if (ui::text_drawer* t = text.get()) {
     t->static_text = money_counter_text(runtime::progress_number(progress_key(currency)));
@@ -57,7 +60,8 @@ engine::Handle<money_counter> create_counter(Currency currency, double dx) {
     t->fixed_size = true;
     t->fixed_width = kCounterCellWidth;
     t->fixed_height = kCounterCellHeight;
-    t->max_width_value = kCounterCellWidth;  // a long balance shrinks instead of spilling out
+    // A long balance shrinks instead of spilling out, or under the field's "+" button.
+    t->max_width_value = plus ? kTextWidthBesidePlus : kCounterCellWidth;
     t->symbol_height = kLetterHeight;
     t->color_outline = gfx::Colour{31, 36, 64, 255};
     t->outline_width = 3;
@@ -65,8 +69,6 @@ engine::Handle<money_counter> create_counter(Currency currency, double dx) {
   }
   counter->text_id = text;
 
-  const bool in_shop = rt->scene_name() == "rm_shop";
-  const bool plus = !in_shop && (currency == Currency::diamonds || menus_state().coins_enable);
   if (plus) {
     double right = x;
     if (r && counter->sprite_index) {

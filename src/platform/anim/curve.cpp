@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/spline.h"
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 
 namespace br::anim {
 
@@ -98,9 +98,9 @@ std::optional<Curve> Curve::from_json(const nlohmann::json& data) { return read_
 
 std::vector<Curve> Curve::load_file(const std::string& path) {
   const std::string source = "\"" + path + "\"";
-  std::ifstream in(path, std::ios::binary);
-  const nlohmann::json data = in ? parse_json(in, path) : nlohmann::json();
-  if (!in || data.is_discarded() || !data.is_object() || !data.contains("curves") || !data["curves"].is_array()) {
+  const std::optional<std::string> text = storage::read_text(path);
+  const nlohmann::json data = text ? parse_json(*text, path) : nlohmann::json();
+  if (!text || data.is_discarded() || !data.is_object() || !data.contains("curves") || !data["curves"].is_array()) {
     log::line("anim curve " + source + ": not a curve file");
     return {};
   }

@@ -1,7 +1,6 @@
 // Reading skeleton files (the format of SKELETON_FORMAT.md).
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -10,6 +9,7 @@
 #include "platform/anim/skeleton.h"
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 
 namespace br::anim {
 
@@ -204,12 +204,12 @@ std::optional<Skeleton> read_skeleton(const json& data, const std::string& sourc
 std::optional<Skeleton> Skeleton::from_json(const json& data) { return read_skeleton(data, "data"); }
 
 std::optional<Skeleton> Skeleton::load_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = storage::read_text(path);
+  if (!text) {
     log::line("skeleton: cannot open \"" + path + "\"");
     return std::nullopt;
   }
-  const json data = parse_json(in, path);
+  const json data = parse_json(*text, path);
   if (data.is_discarded()) {
     log::line("skeleton: \"" + path + "\" is not JSON");
     return std::nullopt;

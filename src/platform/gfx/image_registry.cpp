@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/assert.h"
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/gfx/page_file.h"
+#include "platform/storage/files.h"
 
 namespace br::gfx {
 namespace {
@@ -75,13 +75,13 @@ ImageRegistry::ImageRegistry() {
 
 bool ImageRegistry::load_atlas(const std::string& data_root) {
   const std::string folder = data_root + "/atlas/";
-  std::ifstream in(folder + "index.json");
-  if (!in) {
-    br::log::line("gfx: no atlas index at " + folder + "index.json");
+  const std::string file = folder + "index.json";
+  const std::optional<std::string> text = storage::read_text(file);
+  if (!text) {
+    br::log::line("gfx: no atlas index at " + file);
     return false;
   }
-  const std::string file = folder + "index.json";
-  const nlohmann::json document = parse_json(in, file);
+  const nlohmann::json document = parse_json(*text, file);
   if (!document.is_object()) {
     br::log::line("gfx: atlas index " + file + " is not valid JSON");
     return false;

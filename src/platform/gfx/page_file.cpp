@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/storage/files.h"
+
 namespace br::gfx {
 
 namespace {
@@ -113,7 +115,7 @@ bool is_page_file(const std::string& path) {
 }
 
 bool read_page_size(const std::string& path, int& width, int& height) {
-  File file(std::fopen(path.c_str(), "rb"));
+  File file(storage::open_for_reading(path));
   std::array<std::uint8_t, kHeaderBytes> head{};
   return file && std::fread(head.data(), 1, head.size(), file.get()) == head.size() &&
          parse_header(head, width, height);
@@ -121,7 +123,7 @@ bool read_page_size(const std::string& path, int& width, int& height) {
 
 bool read_page_bands(const std::string& path, int band_rows, int& width, int& height, const PngBand& band) {
   width = height = 0;
-  File file(std::fopen(path.c_str(), "rb"));
+  File file(storage::open_for_reading(path));
   if (!file) return false;
   const auto read = [&](std::uint8_t* into, std::size_t max) { return std::fread(into, 1, max, file.get()); };
   return decode_bands(read, band_rows, width, height, band);

@@ -8,18 +8,22 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include "platform/storage/files.h"
 
 namespace br::gfx {
 
 namespace {
 
-// No texture is larger; a header claiming more is not a picture the game can use.
-constexpr png_uint_32 kMaxPictureSide = 16384;
+// The largest side of a picture, as of a page file: no picture of the game is larger, and a
+// header claiming more is not one the game can use.
+constexpr png_uint_32 kMaxPictureSide = 4096;
 
 // Whether a file starts with the PNG signature.
 bool is_png(const std::string& path) {
   std::array<png_byte, 8> head{};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = storage::open_for_reading(path);
   if (!file) return false;
   const std::size_t got = std::fread(head.data(), 1, head.size(), file);
   std::fclose(file);
@@ -33,7 +37,12 @@ std::optional<Pixels> read_with_libpng(const std::string& path) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  std::FILE* file = storage::open_for_reading(path);
+  if (!file) return std::nullopt;
+  const bool begun = png_image_begin_read_from_stdio(&image, file) != 0;
+  // Closed once the read is over, however it ends (libpng does not close a stdio file).
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, std::fclose);
+  if (!begun) return std::nullopt;
   if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide || image.height > kMaxPictureSide) {
     png_image_free(&image);
     return std::nullopt;
@@ -71,7 +80,7 @@ bool read_png_bands(const std::string& path, int band_rows, int& width, int& hei
   width = height = 0;
   if (band_rows < 1 || !is_png(path)) return false;
   PngReader r;
-  r.file = std::fopen(path.c_str(), "rb");
+  r.file = storage::open_for_reading(path);
   if (!r.file) return false;
   r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quiet_warning);
   if (!r.png) return false;

@@ -1,5 +1,6 @@
 #pragma once
 // The analytics service: fire-and-forget events, never answered.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ class Analytics {
 };
 
 /// The stand-in: keeps the recent events in memory and, when given a file, appends each as one
-/// JSON line {"name": ..., "parameter": ...} to it (the file is the whole record).
+/// JSON line {"name": ..., "parameter": ...} to it. Past kMaxLogBytes the file becomes
+/// "<file>.1" and a new one starts, so the record holds the latest events in at most twice that.
 class StandInAnalytics : public Analytics {
  public:
   struct Event {
@@ -34,6 +36,8 @@ class StandInAnalytics : public Analytics {
   /// The events in memory: once kKeptEvents are held, the older half is dropped, so a long
   /// session does not grow without bound.
   static constexpr std::size_t kKeptEvents = 2048;
+  /// Size of the record file at which it is set aside and a new one started (about 20 000 events).
+  static constexpr std::uint64_t kMaxLogBytes = 1024 * 1024;
   /// The recent events reported, in order.
   const std::vector<Event>& events() const { return events_; }
 
@@ -42,7 +46,7 @@ class StandInAnalytics : public Analytics {
 
   std::filesystem::path log_file_;
   std::vector<Event> events_;
-  bool write_failed_ = false;
+  bool write_failing_ = false;
 };
 
 }  // namespace br::sdk

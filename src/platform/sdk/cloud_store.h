@@ -1,6 +1,7 @@
 #pragma once
 // The cloud document store: one text document per user id. Answers are social reports with
 // "id" kCloudReportId.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -23,7 +24,10 @@ class CloudStore {
 };
 
 /// The stand-in keeps documents in memory or, given a folder, one file per user named by the
-/// hex-encoded user id (never the raw id, which could hold path characters).
+/// hex-encoded user id (never the raw id, which could hold path characters). Files are read
+/// through the storage layer's safe read (a regular file of at most kMaxDocumentBytes inside the
+/// folder; anything else fails the read) and replaced atomically, so a kill never leaves half a
+/// document; a write that fails answers status 0.
 class StandInCloudStore : public CloudStore {
  public:
   struct Script {
@@ -44,16 +48,20 @@ class StandInCloudStore : public CloudStore {
   Script& script() { return script_; }
   /// The stored document of a user id ("" is the default document), if any.
   std::optional<std::string> document(const std::string& user_id) const;
-  /// Stores a document directly (another device's progress, a bad document, ...).
-  void put_document(const std::string& user_id, const std::string& text);
+  /// Stores a document directly (another device's progress, a bad document, ...); false when
+  /// it could not be written.
+  bool put_document(const std::string& user_id, const std::string& text);
   /// The text of the last successful write.
   const std::optional<std::string>& last_write() const { return last_write_; }
 
   /// File name of a user's document: the id's bytes in lower-case hex, then ".json".
   static std::string file_name_for(const std::string& user_id);
+  /// Largest document read, as a cloud document store allows; a progress map takes a few kilobytes.
+  static constexpr std::uint64_t kMaxDocumentBytes = 1024 * 1024;
 
  private:
-  std::optional<std::string> current() const;  // key of the chosen document
+  std::optional<std::string> current() const;                   // key of the chosen document
+  std::string document_name(const std::string& user_id) const;  // relative to the folder's parent
   void report(nlohmann::json data);
 
   ReportScheduler& reports_;

@@ -1,10 +1,10 @@
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <utility>
 
 #include "platform/core/log.h"
 #include "platform/sdk/cloud_store.h"
 #include "platform/sdk/report_ids.h"
+#include "platform/storage/files.h"
 
 namespace br::sdk {
 
@@ -32,29 +32,28 @@ std::optional<std::string> StandInCloudStore::current() const {
   return std::nullopt;
 }
 
+std::string StandInCloudStore::document_name(const std::string& user_id) const {
+  return folder_.filename().string() + "/" + file_name_for(user_id);
+}
+
 std::optional<std::string> StandInCloudStore::document(const std::string& user_id) const {
   if (folder_.empty()) {
     const auto it = memory_.find(user_id);
     if (it == memory_.end()) return std::nullopt;
     return it->second;
   }
-  std::ifstream in(folder_ / file_name_for(user_id), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Inside the folder's parent (the save folder), so a link in place of the folder is refused too.
+  return storage::read_text_inside(folder_.parent_path(), document_name(user_id), kMaxDocumentBytes);
 }
 
-void StandInCloudStore::put_document(const std::string& user_id, const std::string& text) {
+bool StandInCloudStore::put_document(const std::string& user_id, const std::string& text) {
   if (folder_.empty()) {
     memory_[user_id] = text;
-    return;
+    return true;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  std::ofstream out(folder_ / file_name_for(user_id), std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) br::log::line("cloud store: cannot write " + (folder_ / file_name_for(user_id)).string());
+  if (storage::write_atomic_inside(folder_.parent_path(), document_name(user_id), text)) return true;
+  br::log::line("cloud store: cannot write " + (folder_ / file_name_for(user_id)).string());
+  return false;
 }
 
 void StandInCloudStore::open(const std::string& user_id) { user_ = user_id; }
@@ -67,7 +66,12 @@ void StandInCloudStore::read() {
   }
   const auto text = document(*key);
   if (!text) {
-    report({{"type", "read"}, {"status", -1}});
+    // Something that cannot be read is no "new user": overwriting it is not this read's call.
+    const bool unreadable = !folder_.empty() && storage::present(folder_ / file_name_for(*key));
+    if (unreadable)
+      br::log::line("cloud store: " + file_name_for(*key) + " is no regular file of at most " +
+                    std::to_string(kMaxDocumentBytes) + " bytes inside the save folder; the read fails");
+    report({{"type", "read"}, {"status", unreadable ? 0 : -1}});
     return;
   }
   report({{"type", "read"}, {"status", 1}, {"result", *text}});
@@ -79,7 +83,10 @@ void StandInCloudStore::write(const std::string& text) {
     report({{"type", "write"}, {"status", 0}});
     return;
   }
-  put_document(*key, text);
+  if (!put_document(*key, text)) {
+    report({{"type", "write"}, {"status", 0}});
+    return;
+  }
   last_write_ = text;
   report({{"type", "write"}, {"status", 1}});
 }

@@ -1,10 +1,9 @@
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/json_read.h"
 #include "platform/core/log.h"
 #include "platform/sdk/remote_config.h"
 #include "platform/sdk/report_ids.h"
+#include "platform/storage/files.h"
 
 namespace br::sdk {
 
@@ -22,11 +21,9 @@ std::optional<double> StandInRemoteConfig::read_number(const std::string& key) {
 
 void StandInRemoteConfig::load_file(const std::filesystem::path& file) {
   numbers_.clear();
-  std::ifstream in(file);
-  if (!in) return;  // no file: the service has no numbers
-  std::ostringstream text;
-  text << in.rdbuf();
-  load_text(text.str(), file.string());
+  const std::optional<std::string> text = storage::read_text(file);
+  if (!text) return;  // no file: the service has no numbers
+  load_text(*text, file.string());
 }
 
 void StandInRemoteConfig::load_text(std::string_view text, std::string_view source) {

@@ -39,8 +39,31 @@ bool write_key(const fs::path& path, const SealKey& key) {
   return true;
 }
 
+// How many of the save root's sealed files `key` opens (at most kKeyTrialFiles are tried).
+int files_opened_by(const fs::path& root, const SealKey& key) {
+  constexpr int kKeyTrialFiles = 64;
+  int tried = 0;
+  int opened = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(root, ec), end; !ec && it != end && tried < kKeyTrialFiles; it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    const auto bytes = read_text(it->path());
+    if (!bytes || !looks_sealed(*bytes)) continue;
+    ++tried;
+    if (unseal(*bytes, key)) ++opened;
+  }
+  return opened;
+}
+
+// Of two differing keys, the saves were sealed with the copy when it opens more of them than the
+// main key (a flipped bit or another install's key under either name opens none).
+bool saves_are_sealed_with_the_copy(const fs::path& root, const SealKey& main, const SealKey& copy) {
+  return files_opened_by(root, copy) > files_opened_by(root, main);
+}
+
 // The install key, read once per save root. It is kept twice ("install.key" and its copy), each
-// written atomically, so one lost or damaged file costs nothing: the other restores it. Only
+// written atomically, so one lost or damaged file costs nothing: the other restores it. When the
+// two differ, the one that opens the saves is kept and only then is the other repaired. Only
 // when both are unreadable is a new key made, and every save sealed with the old one is lost.
 std::optional<SealKey> install_key() {
   struct Cache {
@@ -54,8 +77,12 @@ std::optional<SealKey> install_key() {
 
   const fs::path path = root / key_file_name;
   const fs::path copy_path = with_suffix(path, key_copy_suffix);
-  const auto main = read_key(path);
+  auto main = read_key(path);
   const auto copy = read_key(copy_path);
+  if (main && copy && *main != *copy && saves_are_sealed_with_the_copy(root, *main, *copy)) {
+    move_aside(path, "does not open the saves; its copy does");
+    main.reset();
+  }
   if (main) {
     if (copy != main) {
       if (present(copy_path)) move_aside(copy_path, "does not match the key");
@@ -81,7 +108,10 @@ std::optional<SealKey> install_key() {
   return cache.key;
 }
 
+// The game never makes a save file a link: one under a save's name is not followed.
 std::optional<nlohmann::json> read_map(const fs::path& path, const SealKey& key) {
+  std::error_code ec;
+  if (fs::is_symlink(path, ec)) return std::nullopt;
   auto bytes = read_text(path);
   if (!bytes) return std::nullopt;
   auto plain = unseal(*bytes, key);
@@ -112,8 +142,7 @@ bool save_protected(std::string_view name, const nlohmann::json& map) {
   fs::create_directories(path->parent_path(), ec);
 
   const auto temp = with_suffix(*path, ".tmp");
-  clear_temporary(temp);
-  if (!write_synced(temp, seal(map_text(map), *key))) return false;
+  if (!write_temporary(temp, seal(map_text(map), *key))) return false;
 
   // Keep the current file as the backup when it is good; set a bad one aside so it is not lost.
   if (present(*path)) {
@@ -127,7 +156,7 @@ bool save_protected(std::string_view name, const nlohmann::json& map) {
       move_aside(*path, "cannot be read or authenticated");
     }
   }
-  return rename_synced(temp, *path);
+  return replace_with_temporary(temp, *path);
 }
 
 ProtectedLoad load_protected(std::string_view name, const ContentCheck& holds_content) {

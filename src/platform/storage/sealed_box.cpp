@@ -46,10 +46,14 @@ std::string seal(std::string_view plain, const SealKey& key) {
   return out;
 }
 
+bool looks_sealed(std::string_view bytes) {
+  return bytes.size() >= header_size + crypto_secretbox_MACBYTES && bytes.substr(0, 4) == magic &&
+         bytes[4] == format_version;
+}
+
 std::optional<std::string> unseal(std::string_view sealed, const SealKey& key) {
   ensure_sodium();
-  if (sealed.size() < header_size + crypto_secretbox_MACBYTES) return std::nullopt;
-  if (sealed.substr(0, 4) != magic || sealed[4] != format_version) return std::nullopt;
+  if (!looks_sealed(sealed)) return std::nullopt;
   const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
   const std::size_t cipher_size = sealed.size() - header_size;
   std::string plain(cipher_size - crypto_secretbox_MACBYTES, '\0');

@@ -20,6 +20,9 @@ SealKey random_seal_key();
 /// The protected bytes of `plain`: magic "BRSV", version 1, nonce, then the authenticated cipher text.
 std::string seal(std::string_view plain, const SealKey& key);
 
+/// True when `bytes` start with the header of protected bytes (say nothing of their key).
+bool looks_sealed(std::string_view bytes);
+
 /// The content of protected bytes; nothing when they are short, of another format, or fail
 /// authentication (tampered, truncated or sealed with another key).
 std::optional<std::string> unseal(std::string_view sealed, const SealKey& key);

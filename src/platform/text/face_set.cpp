@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/ttf_session.h"
+
 namespace br::text {
 
 namespace {
@@ -19,7 +21,7 @@ FaceSet::FaceSet(const std::vector<FaceFiles>& faces, int point_size, bool bold,
                  void (*on_missing)(const std::string& path)) {
   for (const FaceFiles& f : faces) {
     const std::string& path = bold && !f.bold.empty() ? f.bold : f.regular;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), point_size);
+    TTF_Font* font = open_font(path, point_size);
     if (font == nullptr && on_missing != nullptr) on_missing(path);
     if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     fonts_.push_back(font);

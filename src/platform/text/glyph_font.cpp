@@ -52,13 +52,13 @@ struct SizedFont {
 };
 
 TTF_Font* open_for_line_height(const std::string& path, double line_height) {
-  TTF_Font* probe = TTF_OpenFont(path.c_str(), reference_point_size);
+  TTF_Font* probe = open_font(path, reference_point_size);
   if (probe == nullptr) return nullptr;
   const double skip_per_point = static_cast<double>(TTF_FontLineSkip(probe)) / reference_point_size;
   TTF_CloseFont(probe);
   if (skip_per_point <= 0) return nullptr;
   const int point_size = std::max(1, static_cast<int>(std::lround(line_height / skip_per_point)));
-  TTF_Font* font = TTF_OpenFont(path.c_str(), point_size);
+  TTF_Font* font = open_font(path, point_size);
   if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_NONE);
   return font;
 }

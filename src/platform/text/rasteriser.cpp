@@ -148,7 +148,7 @@ struct Rasteriser::Impl {
 Rasteriser::Rasteriser(std::vector<FaceFiles> faces) : impl_(std::make_unique<Impl>()) {
   impl_->faces = std::move(faces);
   if (!impl_->session.ok() || impl_->faces.empty()) return;
-  TTF_Font* probe = TTF_OpenFont(impl_->faces.front().regular.c_str(), reference_point_size);
+  TTF_Font* probe = open_font(impl_->faces.front().regular, reference_point_size);
   if (probe == nullptr) {
     log_missing_font(impl_->faces.front().regular);
     return;

@@ -6,10 +6,12 @@
 
 #include "platform/app/platform.h"
 #include "platform/core/log.h"
+#include "platform/core/numbers.h"
 #include "platform/input/input.h"
 #include "platform/storage/password_hash.h"
 #include "runtime/dev/debug_mode_settings.h"
 #include "runtime/dev/prompt_answer.h"
+#include "runtime/money.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 
@@ -96,8 +98,9 @@ void debug_gesture_activator::on_async_dialog(const nlohmann::json& report) {
     auto value = report.find("value");  // a number prompt's answer; the platform's is "result"
     if (value == report.end()) value = report.find("result");
     const double v = value != report.end() && value->is_number() ? value->get<double>() : -1;
-    if (!std::isfinite(v) || v != std::floor(v) || v < 0 || v > kMaxDebugDiamonds) {
-      log::line("debug mode: the balance must be a whole number from 0 to 1000000000; nothing changed");
+    if (!std::isfinite(v) || v != std::floor(v) || v < 0 || v > kMaxBalance) {
+      log::line("debug mode: the balance must be a whole number from 0 to " + to_text(kMaxBalance) +
+                "; nothing changed");
       return;
     }
     runtime_state().gameProgress["diamonds"] = v;

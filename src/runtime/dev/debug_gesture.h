@@ -10,9 +10,6 @@
 
 namespace br::runtime {
 
-/// The highest diamond balance the prompt accepts.
-inline constexpr double kMaxDebugDiamonds = 1'000'000'000;
-
 class debug_gesture_activator : public persistent_controller {
   BR_ENTITY_TYPE(debug_gesture_activator, persistent_controller)
   std::string combination;    ///< 16 quarters: 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right

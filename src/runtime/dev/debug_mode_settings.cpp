@@ -33,6 +33,10 @@ DebugModeSettings settings_of(const nlohmann::json& doc) {
     log::line(std::string(kDebugModeFile) + ": \"combination\" must be 16 digits from 1 to 4; the default is used");
   }
   settings.password_hash = reader.get("password_hash", "");
+  if (!settings.password_hash.empty() && !storage::hash_has_the_game_costs(settings.password_hash)) {
+    log::line(std::string(kDebugModeFile) + ": \"password_hash\" is no hash this game writes; the mode stays closed");
+    settings.password_hash.clear();
+  }
   return settings;
 }
 }  // namespace
@@ -66,7 +70,7 @@ bool set_debug_password(std::string_view password) {
     log::line("debug mode: no save folder to keep the password in");
     return false;
   }
-  return storage::write_atomic(root / kDebugModeFile, doc.dump(2) + "\n");
+  return storage::write_atomic_inside(root, kDebugModeFile, doc.dump(2) + "\n");
 }
 
 }  // namespace br::runtime

@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "runtime/debug_log.h"
 #include "runtime/dev/prompt_answer.h"
+#include "runtime/money.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "runtime/startup_splash.h"
@@ -171,7 +172,7 @@ bool developer_prompt_answer(const nlohmann::json& report) {
   const bool coins = id == dev.coins_prompt_id;
   (coins ? dev.coins_prompt_id : dev.cup_prompt_id) = 0;
   // A cancel keeps the value: wiping a player's cup score on a cancel would lose progress.
-  if (number) st.gameProgress[coins ? "coins" : "cup_score"] = *number;
+  if (number) st.gameProgress[coins ? "coins" : "cup_score"] = coins ? clamped_balance(*number) : *number;
   return true;
 }
 

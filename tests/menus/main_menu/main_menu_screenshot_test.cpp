@@ -12,6 +12,7 @@
 #include "menus/menus_start.h"
 #include "platform/gfx/renderer.h"
 #include "platform/input/input.h"
+#include "runtime/money.h"
 #include "runtime/runtime_state.h"
 #include "support/screenshot_session.h"
 
@@ -71,6 +72,20 @@ TEST_P(MainMenuScreenshotTest, TheMainMenuWithItsCarPictureAndLabels) {
   // White label letters on the green championship and blue distance buttons.
   const int white = count_in(px, 40, 440, 600, 560, [](auto c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; });
   EXPECT_GT(white, 400) << "no labels on the bottom buttons";
+}
+
+// The highest balance of either money ("9 999 999") drawn in its counter's field, clear of the
+// field's "+" button.
+TEST_P(MainMenuScreenshotTest, TheHighestBalancesFitTheirCountersBesideThePlusButtons) {
+  runtime::runtime_state().gameProgress["coins"] = runtime::kMaxBalance;
+  runtime::runtime_state().gameProgress["diamonds"] = runtime::kMaxBalance;
+  const std::vector<std::uint8_t> px = shoot(std::string("main_menu_highest_balances_") + GetParam() + ".png");
+  const auto white = [](auto c) { return c[0] > 235 && c[1] > 235 && c[2] > 235; };
+  EXPECT_GT(count_in(px, 90, 28, 176, 62, white), 80) << "no coin balance drawn";
+  EXPECT_GT(count_in(px, 300, 28, 385, 62, white), 80) << "no diamond balance drawn";
+  // The strips just left of the two "+" buttons, where a longer balance would run under them.
+  EXPECT_EQ(count_in(px, 176, 28, 188, 62, white), 0) << "the coin balance runs under its + button";
+  EXPECT_EQ(count_in(px, 385, 28, 397, 62, white), 0) << "the diamond balance runs under its + button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, MainMenuScreenshotTest, ::testing::Values("en", "ar"),

@@ -2,12 +2,16 @@
 // and damaged or oversized files give nothing instead of a crash or a huge allocation.
 #include "platform/gfx/png_file.h"
 
+#include <sys/stat.h>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "platform/gfx/page_file.h"
 
 namespace br::gfx {
 namespace {
@@ -106,6 +110,34 @@ TEST_F(PngFile, DamagedAndOversizedFilesGiveNothing) {
     FAIL() << "no band of an oversized picture";
   }));
   EXPECT_FALSE(read_png(file("missing.png")));
+}
+
+TEST_F(PngFile, APictureIsCappedAtFourThousandNinetySixASideAsThePageFilesAre) {
+  const struct {
+    int width, height;
+    bool read;
+  } cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}, {16384, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const Pixels wide{c.width, c.height,
+                      std::vector<std::uint8_t>(static_cast<std::size_t>(c.width) * c.height * 4, 7)};
+    ASSERT_TRUE(write_png(file("side.png"), wide));
+    EXPECT_EQ(read_png(file("side.png")).has_value(), c.read);
+    int width = 0, height = 0;
+    EXPECT_EQ(read_png_bands(file("side.png"), 64, width, height, [](int, int, std::span<const std::uint8_t>) {}),
+              c.read);
+  }
+}
+
+TEST_F(PngFile, AnythingButARegularFileUnderAPictureNameGivesNothingWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(file("pipe.png").c_str(), 0600), 0);
+  fs::create_directories(dir_ / "folder.png");
+  for (const char* name : {"pipe.png", "folder.png"}) {
+    EXPECT_FALSE(read_png(file(name))) << name;
+    EXPECT_FALSE(read_picture(file(name))) << name;
+    int width = 0, height = 0;
+    EXPECT_FALSE(read_png_bands(file(name), 1, width, height, [](int, int, std::span<const std::uint8_t>) {}));
+  }
 }
 
 }  // namespace

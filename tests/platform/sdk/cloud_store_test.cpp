@@ -1,12 +1,17 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/sdk/cloud_store.h"
 #include "report_log.h"
+#include "support/full_disk.h"
+#include "support/temp_dir.h"
 
 namespace br::sdk {
 namespace {
@@ -91,6 +96,77 @@ TEST(CloudFileName, UserIdIsHexEncodedSoItCannotLeaveTheFolder) {
   EXPECT_EQ(StandInCloudStore::file_name_for("../a"), "2e2e2f61.json");
   EXPECT_EQ(StandInCloudStore::file_name_for("99999999999"), "3939393939393939393939.json");
   EXPECT_EQ(StandInCloudStore::file_name_for(""), "default.json");
+}
+
+// A store whose documents live in "cloud" of a save folder, with a place outside it.
+struct CloudFolder : ::testing::Test {
+  br::ReportQueue queue;
+  ReportScheduler scheduler{queue};
+  br::test::TempDir save{"bumpyroad-cloud"};
+  br::test::TempDir outside{"bumpyroad-outside"};
+  fs::path document = save.path() / "cloud" / StandInCloudStore::file_name_for("user");
+  StandInCloudStore store{scheduler, save.path() / "cloud", false};
+  void SetUp() override {
+    store.script().delay_frames = 0;
+    store.open("user");
+    fs::create_directories(document.parent_path());
+  }
+};
+
+TEST_F(CloudFolder, AFailedWriteAnswersFailureAndLeavesTheOldDocumentWhole) {
+  store.write(R"({"coins":5})");
+  {
+    br::test::FullDisk full(4);
+    store.write(R"({"coins":6,"and":"more than fits"})");
+  }
+  store.read();
+  EXPECT_EQ(answers(scheduler), (Strings{"write 1", "write 0", R"(read 1 {"coins":5})"}));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(document.string() + ".tmp")));
+}
+
+TEST_F(CloudFolder, SomethingUnreadableUnderTheDocumentFailsTheReadWithoutWaitingOrFollowingIt) {
+  const auto huge = [&] {
+    std::ofstream(outside.path() / "huge") << "x";
+    fs::resize_file(outside.path() / "huge", StandInCloudStore::kMaxDocumentBytes + 1);
+    fs::create_symlink(outside.path() / "huge", document);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } squatters[] = {
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(document.c_str(), 0600), 0); }},
+      {"folder", [&] { fs::create_directories(document / "inside"); }},
+      {"endless device", [&] { fs::create_symlink("/dev/zero", document); }},
+      {"link to a file outside",
+       [&] {
+         std::ofstream(outside.path() / "theirs") << R"({"coins":1})";
+         fs::create_symlink(outside.path() / "theirs", document);
+       }},
+      {"oversized",
+       [&] {
+         std::ofstream(document) << "x";
+         fs::resize_file(document, StandInCloudStore::kMaxDocumentBytes + 1);
+       }},
+      {"link to an oversized file", huge},
+  };
+  for (const auto& s : squatters) {
+    SCOPED_TRACE(s.name);
+    fs::remove_all(document);
+    fs::remove_all(outside.path() / "huge");
+    s.make();
+    store.read();
+    EXPECT_EQ(answers(scheduler), Strings{"read 0"});
+  }
+}
+
+TEST_F(CloudFolder, AWriteNeverGoesThroughALinkOutOfTheSaveFolder) {
+  fs::create_symlink(outside.path() / "target", document);
+  store.write("mine");
+  fs::remove_all(save.path() / "cloud");
+  fs::create_directory_symlink(outside.path(), save.path() / "cloud");
+  store.write("mine again");
+  EXPECT_EQ(answers(scheduler), (Strings{"write 1", "write 0"}));
+  EXPECT_TRUE(fs::is_empty(outside.path()));
 }
 
 }  // namespace

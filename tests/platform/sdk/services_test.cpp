@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "platform/sdk/services.h"
 #include "report_log.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace br::sdk {
 namespace {
@@ -80,6 +82,40 @@ TEST_F(AnalyticsTest, MemoryKeepsOnlyTheRecentEventsWhileTheFileKeepsEveryOne) {
   std::size_t lines = 0;
   for (std::string line; std::getline(in, line);) ++lines;
   EXPECT_EQ(lines, reported);
+}
+
+TEST_F(AnalyticsTest, TheRecordIsSetAsideAtItsSizeLimitSoItNeverGrowsPastTwice) {
+  TempDir dir;
+  StandInAnalytics a(dir.path / "analytics.jsonl");
+  const std::string parameter(100, 'p');
+  const std::size_t per_line = nlohmann::json{{"name", "event"}, {"parameter", parameter}}.dump().size() + 1;
+  const std::size_t events = 3 * StandInAnalytics::kMaxLogBytes / per_line;
+  for (std::size_t i = 0; i < events; ++i) a.report("event", parameter);
+  const auto current = std::filesystem::file_size(dir.path / "analytics.jsonl");
+  const auto older = std::filesystem::file_size(dir.path / "analytics.jsonl.1");
+  EXPECT_LE(current, StandInAnalytics::kMaxLogBytes);
+  EXPECT_LE(older, StandInAnalytics::kMaxLogBytes);
+  EXPECT_GT(older, StandInAnalytics::kMaxLogBytes - per_line);
+  EXPECT_EQ(current % per_line, 0u) << "only whole lines";
+}
+
+TEST_F(AnalyticsTest, NoFileUnderTheRecordNameIsWrittenThroughOrWaitedOn) {
+  TempDir dir;
+  br::test::TempDir outside{"bumpyroad-outside"};
+  const auto record = dir.path / "analytics.jsonl";
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(record);
+    if (kind == 0) {
+      ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0);
+    }
+    if (kind == 1) std::filesystem::create_symlink(outside.path() / "target", record);
+    if (kind == 2) std::filesystem::create_symlink("/dev/zero", record);
+    StandInAnalytics a(record);
+    a.report("session");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(record)));
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+  }
 }
 
 using RemoteConfigTest = Fixture;

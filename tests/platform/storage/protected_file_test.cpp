@@ -9,6 +9,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/sealed_box.h"
 #include "platform/storage/temp_roots.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 
 namespace br::storage {
@@ -166,17 +167,27 @@ class NextStart {
 };
 
 TEST_F(ProtectedFile, OneLostOrDamagedKeyFileLosesNoSave) {
-  enum class Damage { removed, shortened, folder, fifo };
+  enum class Damage { removed, shortened, folder, fifo, flipped_bit, other_install_key };
   for (const char* file : {"install.key", "install.key.copy"}) {
-    for (auto damage : {Damage::removed, Damage::shortened, Damage::folder, Damage::fifo}) {
+    for (auto damage : {Damage::removed, Damage::shortened, Damage::folder, Damage::fifo, Damage::flipped_bit,
+                        Damage::other_install_key}) {
       SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(damage)));
       {
         NextStart start(save_dir());
         ASSERT_TRUE(save_protected("game.data", {{"coins", 11}}));
+        ASSERT_TRUE(save_protected("progress.map", {{"money", 0}}));
       }
+      const std::string original_key = bytes_of("install.key");
       const auto path = save_dir() / file;
+      std::string same_size = bytes_of(file);
+      same_size[17] = static_cast<char>(same_size[17] ^ 0x04);
+      if (damage == Damage::other_install_key) {
+        const SealKey other = random_seal_key();
+        same_size.assign(reinterpret_cast<const char*>(other.data()), other.size());
+      }
       std::filesystem::remove(path);
       if (damage == Damage::shortened) put(file, "short");
+      if (damage == Damage::flipped_bit || damage == Damage::other_install_key) put(file, same_size);
       if (damage == Damage::folder) std::filesystem::create_directories(path / "inside");
       if (damage == Damage::fifo) {
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -186,10 +197,11 @@ TEST_F(ProtectedFile, OneLostOrDamagedKeyFileLosesNoSave) {
         const auto loaded = load_protected("game.data");
         EXPECT_EQ(loaded.source, LoadSource::file);
         EXPECT_EQ(loaded.map.value_or(json()), json({{"coins", 11}}));
+        EXPECT_EQ(load_protected("progress.map").source, LoadSource::file);
       }
       // Both copies are whole again, so the other one may be lost next.
-      EXPECT_EQ(bytes_of("install.key").size(), SealKey{}.size());
-      EXPECT_EQ(bytes_of("install.key.copy"), bytes_of("install.key"));
+      EXPECT_EQ(bytes_of("install.key"), original_key);
+      EXPECT_EQ(bytes_of("install.key.copy"), original_key);
       for (int n = 1; n < 3; ++n)
         std::filesystem::remove_all(save_dir() / (std::string(file) + ".unreadable-" + std::to_string(n)));
     }
@@ -204,6 +216,22 @@ TEST_F(ProtectedFile, BothKeyFilesLostMakesANewKeyAndSetsTheOldSavesAside) {
   EXPECT_FALSE(load_protected("game.data").map);
   EXPECT_EQ(bytes_of("game.data.unreadable-1").empty(), false);
   EXPECT_EQ(bytes_of("install.key.copy"), bytes_of("install.key"));
+}
+
+TEST_F(ProtectedFile, FullDiskLeavesTheOldFileAndNoTemporaryAndTheNextSaveWorks) {
+  ASSERT_TRUE(save_protected("game.data", {{"coins", 1}}));
+  ASSERT_TRUE(write_atomic(save_dir() / "first_start.txt", "kek"));
+  {
+    br::test::FullDisk full(10);
+    EXPECT_FALSE(save_protected("game.data", {{"coins", 2}}));
+    EXPECT_FALSE(write_atomic(save_dir() / "first_start.txt", "a longer text than fits"));
+  }
+  EXPECT_FALSE(present(save_dir() / "game.data.tmp"));
+  EXPECT_FALSE(present(save_dir() / "first_start.txt.tmp"));
+  EXPECT_EQ(load_protected("game.data").map.value_or(json()), json({{"coins", 1}}));
+  EXPECT_EQ(bytes_of("first_start.txt"), "kek");
+  ASSERT_TRUE(save_protected("game.data", {{"coins", 3}}));
+  EXPECT_EQ(load_protected("game.data").map.value_or(json()), json({{"coins", 3}}));
 }
 
 TEST_F(ProtectedFile, BadFileIsNeverOverwrittenBySave) {
