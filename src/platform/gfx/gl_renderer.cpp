@@ -117,6 +117,7 @@ void GlRenderer::load_shaders(const std::string& folder) {
     plain = GlShader::build(fallback_vs, fallback_fs, error);
   }
   shaders_.push_back(*plain);
+  shader_file_names_.push_back("plain");
   shader_names_["plain"] = plain_shader;
 
   for (const std::string& name : sources.unreadable) {
@@ -135,6 +136,7 @@ ShaderId GlRenderer::compile_shader(std::map<std::string, ShaderSources, std::le
   if (built) {
     id = static_cast<ShaderId>(shaders_.size());
     shaders_.push_back(*built);
+    shader_file_names_.push_back(source->first);
   } else {
     br::log::line("gfx: shader " + source->first + " failed to compile; drawing with the plain shader: " + error);
   }
@@ -149,6 +151,7 @@ void GlRenderer::begin_frame(int drawable_width, int drawable_height) {
   flush();
   begin_picture_frame();
   state_.begin_frame(std::max(1, drawable_width), std::max(1, drawable_height));
+  if (count_fill_) fill_.begin_frame(static_cast<double>(state_.view.drawable_width) * state_.view.drawable_height);
   bind_current_target();
 }
 
@@ -201,8 +204,9 @@ Colour GlRenderer::vertex_colour(Colour colour, double alpha) const {
   return c;
 }
 
-void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles) {
+void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles, std::string_view label) {
   if (triangles.empty() || !texture) return;
+  if (count_fill_) count_pixels(triangles, Primitive::triangle_list, label);
   // Blend mode and write mask are taken at the first draw after they change, so switching a
   // mode off and on again between draws keeps them in one batch.
   const bool same_state = state_.blend == batch_blend_ && state_.colour_only == batch_colour_only_;
@@ -266,13 +270,13 @@ void GlRenderer::add_frame_quad(ImageId image, int frame, double left, double to
   const float v1 = static_cast<float>((f.y + (top + height) * sy) / src.h);
   scratch_.clear();
   append_quad(scratch_, corners, u0, v0, u1, v1, vertex_colour(colour, alpha));
-  add(src.gl, scratch_);
+  add(src.gl, scratch_, count_fill_ ? fill_label(image) : std::string());
 }
 
 void GlRenderer::add_shape(std::vector<Vertex>& triangles) {
   // Untextured shapes sample the middle of the white texture.
   for (Vertex& v : triangles) v.u = v.v = 0.5f;
-  add(texture_source(white_).gl, triangles);
+  add(texture_source(white_).gl, triangles, "shapes");
 }
 
 // --- state -----------------------------------------------------------------------------
@@ -306,6 +310,7 @@ void GlRenderer::set_uniform(std::string_view name, float value) {
 
 void GlRenderer::set_uniform(std::string_view name, float x, float y) {
   GlShader& s = use_for_uniforms();
+  if (name == "pos") pos_uniforms_[state_.shader] = {x, y};
   glUniform2f(s.location(name), x, y);
 }
 

@@ -46,6 +46,7 @@ struct Target {
 struct Buffer {
   GLuint vbo = 0, vao = 0;
   GLsizei count = 0;
+  std::vector<Vertex> vertices;  // a copy, kept once fill has been counted, for the pixels of a draw
 };
 
 // Where a frame's pixels are on the GPU; gl 0 when they are gone (a lost target).
@@ -76,6 +77,11 @@ class GlRenderer final : public Renderer {
   const View& view() const override { return state_.view; }
   void set_layer(Layer layer) override;
   int draw_calls() const override { return state_.draw_calls; }
+  void count_fill(bool on) override {
+    count_fill_ = on;
+    keep_vertices_ = keep_vertices_ || on;
+  }
+  const FillStats* fill_stats() const override { return &fill_; }
   std::size_t texture_bytes() const override;
 
   ImageRegistry& images() override { return registry_; }
@@ -174,8 +180,14 @@ class GlRenderer final : public Renderer {
   std::size_t release_undrawn(std::uint64_t since);
   // Counts the frame; releases what a new scene has not drawn once it has settled.
   void begin_picture_frame();
-  // Adds triangles drawn with a GL texture; flushes first when the texture differs.
-  void add(GLuint texture, std::span<const Vertex> triangles);
+  // Adds triangles drawn with a GL texture; flushes first when the texture differs. `label`
+  // names what draws them in the fill count.
+  void add(GLuint texture, std::span<const Vertex> triangles, std::string_view label);
+  // Counts the pixels of triangles (a list, or a strip) in the current layer's pixels.
+  void count_pixels(std::span<const Vertex> vertices, Primitive primitive, std::string_view label);
+  // The fill-count label of an image and of a texture.
+  std::string fill_label(ImageId image) const;
+  std::string texture_fill_label(TextureId texture) const;
   void add_frame_quad(ImageId image, int frame, double left, double top, double width, double height,
                       const std::array<Point, 4>& corners, Colour colour, double alpha);
   void add_shape(std::vector<Vertex>& triangles);
@@ -187,6 +199,13 @@ class GlRenderer final : public Renderer {
   void destroy_batch_textures();
   int batch_slot_for(GLuint texture);
   void draw_batch_of_textures();
+  // Pixels of batched triangles (a list) in the current target, under the current projection.
+  double drawn_pixels(std::span<const Vertex> triangles) const;
+  // Pixels of triangles whose layer position `place` gives, in the current target.
+  template <typename Place>
+  double pixels_of(std::span<const Vertex> vertices, Primitive primitive, Place place) const;
+  // Pixels of the target draws go to now.
+  void target_size(int& width, int& height) const;
   friend void br::gfx::set_textures_per_batch(Renderer& renderer, int count);
   friend void br::gfx::finish_prefetch(Renderer& renderer);
   friend void br::gfx::set_prefetch_decoder(Renderer& renderer, PictureDecoder decode);
@@ -220,7 +239,9 @@ class GlRenderer final : public Renderer {
   // Compiles a shader not yet asked for; the plain shader's id when it does not compile.
   ShaderId compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source);
 
-  std::vector<GlShader> shaders_;  // index = ShaderId
+  std::vector<GlShader> shaders_;               // index = ShaderId
+  std::vector<std::string> shader_file_names_;  // index = ShaderId
+  std::map<ShaderId, Point> pos_uniforms_;      // the last `pos` given to a shader (its vertex stage may move by it)
   std::map<std::string, ShaderId, std::less<>> shader_names_;
   std::map<std::string, ShaderSources, std::less<>> shader_sources_;  // not compiled yet
   std::set<std::string, std::less<>> unknown_shaders_;
@@ -246,6 +267,9 @@ class GlRenderer final : public Renderer {
   std::optional<std::uint64_t> prefetch_frame_;    // the frame asked in, until its scene begins
   std::optional<std::uint64_t> prefetch_drop_at_;  // the frame whose start drops what is left
 
+  bool count_fill_ = false;
+  bool keep_vertices_ = false;  // vertex buffers keep a copy of their vertices for the fill count
+  FillStats fill_;
   std::uint64_t frame_ = 0;                  // frames begun
   std::uint64_t scene_start_frame_ = 0;      // the frame the current scene started in
   std::optional<std::uint64_t> release_at_;  // the frame the undrawn pictures go
