@@ -219,6 +219,15 @@ void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles, std::str
     batch_blend_ = state_.blend;
     batch_colour_only_ = state_.colour_only;
   }
+  // The pixels of each run decide where a batch of several textures is cut (see
+  // draw_batch_of_textures); a batch of one texture never needs them.
+  const double pixels = batch_textures_shaders_.empty() ? 0 : drawn_pixels(triangles);
+  if (!batch_runs_.empty() && batch_runs_.back().slot == slot) {
+    batch_runs_.back().count += triangles.size();
+    batch_runs_.back().pixels += pixels;
+  } else {
+    batch_runs_.push_back({batch_.size(), triangles.size(), slot, pixels});
+  }
   batch_.insert(batch_.end(), triangles.begin(), triangles.end());
   batch_slots_.insert(batch_slots_.end(), triangles.size(), static_cast<float>(slot));
 }
@@ -250,10 +259,11 @@ void GlRenderer::flush() {
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     glBindVertexArray(0);
+    ++state_.draw_calls;
   }
-  ++state_.draw_calls;
   batch_.clear();
   batch_slots_.clear();
+  batch_runs_.clear();
   batch_texture_count_ = 0;
 }
 

@@ -199,6 +199,9 @@ class GlRenderer final : public Renderer {
   void destroy_batch_textures();
   int batch_slot_for(GLuint texture);
   void draw_batch_of_textures();
+  // The program that samples `count` textures by slot (2..kBatchTextures); none when it does
+  // not compile.
+  GlShader* batch_textures_shader(int count);
   // Pixels of batched triangles (a list) in the current target, under the current projection.
   double drawn_pixels(std::span<const Vertex> triangles) const;
   // Pixels of triangles whose layer position `place` gives, in the current target.
@@ -229,8 +232,17 @@ class GlRenderer final : public Renderer {
   std::array<GLuint, kBatchTextures> batch_textures_{};  // slot → GL texture
   int batch_texture_count_ = 0;
   int batch_texture_limit_ = kBatchTextures;
-  std::vector<float> batch_slots_;                 // texture slot of each batched vertex
-  std::optional<GlShader> batch_textures_shader_;  // none: one texture per batch
+  std::vector<float> batch_slots_;  // texture slot of each batched vertex
+  // Consecutive triangles of a batch that sample one texture, with the pixels they cover.
+  struct BatchRun {
+    std::size_t first = 0, count = 0;  // vertices
+    int slot = 0;
+    double pixels = 0;
+  };
+  std::vector<BatchRun> batch_runs_;
+  // Programs sampling n textures by slot, index n − 2 (n = 2..kBatchTextures); compiled when
+  // first used. Empty when the driver cannot serve batches of several textures.
+  std::vector<std::optional<GlShader>> batch_textures_shaders_;
   GLuint batch_textures_vao_ = 0, batch_slot_vbo_ = 0;
   BlendMode batch_blend_ = BlendMode::normal;  // blend mode and write mask of the batched triangles
   bool batch_colour_only_ = false;
