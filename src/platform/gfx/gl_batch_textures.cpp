@@ -17,13 +17,14 @@ namespace {
 
 std::string sampler_name(int slot) { return slot == 0 ? "u_texture" : "u_texture" + std::to_string(slot); }
 
-// The plain shader's stages, with the texture picked by the vertex's slot. Slot 0 samples
-// u_texture on unit 0 as the plain shader does.
+// The plain shader's stages, with the texture picked by the vertex's slot and the depth of the
+// vertex's draw. Slot 0 samples u_texture on unit 0 as the plain shader does.
 constexpr const char* kVertexSource = R"(#version 300 es
 in vec2 a_position;
 in vec4 a_colour;
 in vec2 a_texcoord;
 in float a_slot;
+in float a_depth;
 uniform mat4 u_projection;
 out vec4 v_colour;
 out vec2 v_texcoord;
@@ -31,6 +32,7 @@ flat out int v_slot;
 
 void main() {
   gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+  gl_Position.z = a_depth;
   v_colour = a_colour;
   v_texcoord = a_texcoord;
   v_slot = int(a_slot + 0.5);
@@ -79,16 +81,27 @@ void GlRenderer::init_batch_textures() {
     br::log::line("gfx: " + std::to_string(units) + " texture units; batches keep one texture each");
     return;
   }
-  batch_textures_shaders_.resize(kBatchTextures - 1);
+  batch_textures_shaders_.resize(kBatchTextures);
+  if (!batch_textures_shader(1)) return;
   glGenVertexArrays(1, &batch_textures_vao_);
   glGenBuffers(1, &batch_slot_vbo_);
+  glGenBuffers(1, &batch_depth_vbo_);
   glBindVertexArray(batch_textures_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
   setup_vertex_layout();
   glBindBuffer(GL_ARRAY_BUFFER, batch_slot_vbo_);
   glEnableVertexAttribArray(attr_slot);
   glVertexAttribPointer(attr_slot, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, batch_depth_vbo_);
+  glEnableVertexAttribArray(attr_depth);
+  glVertexAttribPointer(attr_depth, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
   glBindVertexArray(0);
+  // The screen's depth buffer lets opaque runs go first; without one every draw keeps its order.
+  GLint depth_bits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth_bits);
+  depth_ok_ = depth_bits >= 16;
+  if (!depth_ok_) br::log::line("gfx: the screen has no depth buffer; opaque pictures are drawn in order");
 }
 
 void GlRenderer::destroy_batch_textures() {
@@ -96,6 +109,7 @@ void GlRenderer::destroy_batch_textures() {
     if (shader) shader->destroy();
   }
   glDeleteBuffers(1, &batch_slot_vbo_);
+  glDeleteBuffers(1, &batch_depth_vbo_);
   glDeleteVertexArrays(1, &batch_textures_vao_);
 }
 
@@ -119,14 +133,14 @@ void GlRenderer::forget_batch_texture(GLuint texture) {
 
 GlShader* GlRenderer::batch_textures_shader(int count) {
   if (batch_textures_shaders_.empty()) return nullptr;
-  std::optional<GlShader>& shader = batch_textures_shaders_[count - 2];
+  std::optional<GlShader>& shader = batch_textures_shaders_[count - 1];
   if (!shader) {
     std::string error;
     shader = GlShader::build(kVertexSource, fragment_source(count), error);
     if (!shader) {
       br::log::line("gfx: the shader of batches of " + std::to_string(count) +
                     " textures failed to compile; one texture each: " + error);
-      batch_textures_shaders_.clear();  // batches keep one texture from now on
+      if (count == 1) batch_textures_shaders_.clear();  // batches keep one texture from now on
       return nullptr;
     }
   }
@@ -134,19 +148,44 @@ GlShader* GlRenderer::batch_textures_shader(int count) {
 }
 
 void GlRenderer::draw_batch_of_textures() {
-  // Cut the runs of the batch into draws: each draw samples as many textures as it holds, for
-  // every pixel it covers, so the cheapest cut (fewest pixels × textures, plus the calls) is
-  // found over the runs, in order (the triangles keep their order either way).
-  const std::size_t runs = batch_runs_.size();
-  std::vector<double> cost(runs + 1, 0);
-  std::vector<std::size_t> cut(runs + 1, 0);
-  for (std::size_t end = 1; end <= runs; ++end) {
+  if (batch_depth_) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+  }
+  if (!opaque_.vertices.empty()) {
+    // Front to back: the nearest first, so the depth test spares every pixel behind it. The
+    // runs turn round with the triangles.
+    BatchList& o = opaque_;
+    const std::size_t n = o.vertices.size();
+    for (std::size_t i = 0; i < n / 2; i += 3) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        std::swap(o.vertices[i + k], o.vertices[n - 3 - i + k]);
+        std::swap(o.slots[i + k], o.slots[n - 3 - i + k]);
+        std::swap(o.depths[i + k], o.depths[n - 3 - i + k]);
+      }
+    }
+    std::reverse(o.runs.begin(), o.runs.end());
+    for (BatchRun& run : o.runs) run.first = n - run.first - run.count;
+    draw_runs(o, BlendMode::none, true);
+  }
+  if (!translucent_.vertices.empty()) draw_runs(translucent_, batch_blend_, false);
+  if (batch_depth_) glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::draw_runs(BatchList& list, BlendMode blend, bool write_depth) {
+  // Cut the runs into draws: each draw samples as many textures as it holds, for every pixel it
+  // covers, so the cheapest cut (fewest pixels × textures, plus the calls) is found over the
+  // runs, in order (the triangles keep their order either way).
+  const std::vector<BatchRun>& runs = list.runs;
+  std::vector<double> cost(runs.size() + 1, 0);
+  std::vector<std::size_t> cut(runs.size() + 1, 0);
+  for (std::size_t end = 1; end <= runs.size(); ++end) {
     cost[end] = -1;
     std::array<bool, kBatchTextures> used{};
     int textures = 0;
     double pixels = 0;
     for (std::size_t begin = end; begin-- > 0;) {
-      const BatchRun& run = batch_runs_[begin];
+      const BatchRun& run = runs[begin];
       if (!used[run.slot]) {
         used[run.slot] = true;
         ++textures;
@@ -160,7 +199,7 @@ void GlRenderer::draw_batch_of_textures() {
     }
   }
   std::vector<std::pair<std::size_t, std::size_t>> draws;  // [first run, end run)
-  for (std::size_t end = runs; end > 0; end = cut[end]) draws.emplace_back(cut[end], end);
+  for (std::size_t end = runs.size(); end > 0; end = cut[end]) draws.emplace_back(cut[end], end);
   std::reverse(draws.begin(), draws.end());
 
   // Each draw numbers its own textures from slot 0.
@@ -172,58 +211,66 @@ void GlRenderer::draw_batch_of_textures() {
   std::vector<Draw> plan;
   for (const auto& [begin, end] : draws) {
     Draw d;
-    d.first = batch_runs_[begin].first;
+    d.first = runs[begin].first;
     std::array<int, kBatchTextures> local;
     local.fill(-1);
     for (std::size_t r = begin; r < end; ++r) {
-      const BatchRun& run = batch_runs_[r];
+      const BatchRun& run = runs[r];
       if (local[run.slot] < 0) {
         local[run.slot] = d.texture_count;
         d.textures[d.texture_count++] = batch_textures_[run.slot];
       }
-      std::fill_n(batch_slots_.begin() + static_cast<std::ptrdiff_t>(run.first), run.count,
+      std::fill_n(list.slots.begin() + static_cast<std::ptrdiff_t>(run.first), run.count,
                   static_cast<float>(local[run.slot]));
       d.count += run.count;
     }
     plan.push_back(d);
   }
 
-  glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, batch_slot_vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_slots_.size() * sizeof(float)), batch_slots_.data(),
-               GL_STREAM_DRAW);
-  for (const Draw& d : plan) {
-    GlShader* several = d.texture_count > 1 ? batch_textures_shader(d.texture_count) : nullptr;
-    if (!several) {
-      // One texture, or no program for several: each run draws with the plain shader.
-      for (const BatchRun& run : batch_runs_) {
-        if (run.first < d.first || run.first >= d.first + d.count) continue;
-        prepare_draw(batch_textures_[static_cast<std::size_t>(run.slot)], batch_blend_, batch_colour_only_);
-        glBindVertexArray(batch_vao_);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
-        ++state_.draw_calls;
-      }
-      continue;
-    }
-    static const std::array<const char*, kBatchTextures> kSamplers{
-        "u_texture", "u_texture1", "u_texture2", "u_texture3", "u_texture4", "u_texture5", "u_texture6", "u_texture7"};
-    glUseProgram(several->program());
-    glUniformMatrix4fv(several->location("u_projection"), 1, GL_FALSE, projection_.data());
-    for (int slot = 0; slot < d.texture_count; ++slot) {
+  const auto upload = [](GLuint vbo, const auto& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(data[0])), data.data(), GL_STREAM_DRAW);
+  };
+  upload(batch_vbo_, list.vertices);
+  upload(batch_slot_vbo_, list.slots);
+  upload(batch_depth_vbo_, list.depths);
+  apply_blend(blend);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, batch_colour_only_ ? GL_FALSE : GL_TRUE);
+  glDepthMask(write_depth ? GL_TRUE : GL_FALSE);
+  glBindVertexArray(batch_textures_vao_);
+  static const std::array<const char*, kBatchTextures> kSamplers{
+      "u_texture", "u_texture1", "u_texture2", "u_texture3", "u_texture4", "u_texture5", "u_texture6", "u_texture7"};
+  const auto draw = [&](GlShader& program, const GLuint* textures, int count, std::size_t first, std::size_t vertices) {
+    glUseProgram(program.program());
+    glUniformMatrix4fv(program.location("u_projection"), 1, GL_FALSE, projection_.data());
+    for (int slot = 0; slot < count; ++slot) {
       const int unit = unit_of_slot(slot);
       glActiveTexture(GL_TEXTURE0 + unit);
-      glBindTexture(GL_TEXTURE_2D, d.textures[slot]);
-      glUniform1i(several->location(kSamplers[slot]), unit);
+      glBindTexture(GL_TEXTURE_2D, textures[slot]);
+      glUniform1i(program.location(kSamplers[slot]), unit);
     }
     glActiveTexture(GL_TEXTURE0);
-    apply_blend(batch_blend_);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, batch_colour_only_ ? GL_FALSE : GL_TRUE);
-    glBindVertexArray(batch_textures_vao_);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(vertices));
     ++state_.draw_calls;
+  };
+  for (const Draw& d : plan) {
+    if (GlShader* program = batch_textures_shader(d.texture_count)) {
+      draw(*program, d.textures.data(), d.texture_count, d.first, d.count);
+      continue;
+    }
+    // No program for several: each run draws alone, its slots numbered from 0 again.
+    GlShader* one = batch_textures_shader(1);
+    for (const BatchRun& run : runs) {
+      if (!one || run.first < d.first || run.first >= d.first + d.count) continue;
+      std::fill_n(list.slots.begin() + static_cast<std::ptrdiff_t>(run.first), run.count, 0.0f);
+      upload(batch_slot_vbo_, list.slots);
+      const GLuint texture = batch_textures_[static_cast<std::size_t>(run.slot)];
+      glBindVertexArray(batch_textures_vao_);
+      draw(*one, &texture, 1, run.first, run.count);
+    }
   }
   glBindVertexArray(0);
+  glDepthMask(GL_FALSE);
 }
 
 }  // namespace br::gfx::gl

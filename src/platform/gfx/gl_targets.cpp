@@ -1,6 +1,7 @@
 // Render targets, vertex buffers and read-back of the GL renderer.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/gfx/gl_read.h"
@@ -180,10 +181,8 @@ VertexBufferId GlRenderer::create_vertex_buffer(std::span<const std::uint8_t> by
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.count * sizeof(Vertex)), bytes.data(), GL_STATIC_DRAW);
   setup_vertex_layout();
   glBindVertexArray(0);
-  if (keep_vertices_) {
-    const auto* first = reinterpret_cast<const Vertex*>(bytes.data());
-    b.vertices.assign(first, first + b.count);
-  }
+  b.vertices.resize(static_cast<std::size_t>(b.count));
+  if (b.count > 0) std::memcpy(b.vertices.data(), bytes.data(), b.vertices.size() * sizeof(Vertex));
   buffers_[next_buffer_] = std::move(b);
   return next_buffer_++;
 }
