@@ -3,8 +3,8 @@
 // Distance races: every location × every car × upgrade levels 1, 5, 10, 15 and 20 × five seeds
 // of the game's random numbers, each driven to its end: the empty tank (the race's natural
 // end), a stall, a wreck, the car leaving the world, or the time limit (600 s). A stall is a
-// car that stands still for kStallSeconds with fuel left and never drives on; a car that stood
-// that long and then drove on counts as a pause. A stall whose car rests on its body with no
+// car that gets no further for kStallSeconds (10 s) with fuel left and never drives on again;
+// a car that got no further for that long and then drove on counts as a pause. A stall whose car rests on its body with no
 // wheel on the road is a wedge. An empty tank is the natural end, never a wreck.
 //
 // Championship: the fifteen tournaments in order, as the economy carries a child through them:
@@ -66,7 +66,7 @@ using bench::road_y_at;
 constexpr double kFramesPerSecond = 60;
 const double kRaceSeconds = std::getenv("BENCH_SECONDS") ? std::atof(std::getenv("BENCH_SECONDS")) : 600;
 const int kJobs = std::getenv("BENCH_JOBS") ? std::max(1, std::atoi(std::getenv("BENCH_JOBS"))) : 8;
-constexpr double kStallSeconds = 5;
+constexpr double kStallSeconds = 10;
 constexpr double kProgressPx = 50;      // moving on less than this is no progress
 constexpr double kOutOfWorldPx = 2000;  // this far below the road, the car has left the world
 constexpr double kPxPerMetre = 50;
