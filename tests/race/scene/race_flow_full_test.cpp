@@ -4,6 +4,7 @@
 // and half a minute along the endless track of a distance race, in every location.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "race/scene/race_start.h"
 #include "race/scene/score_records.h"
 #include "race/scene/terrain_controller.h"
+#include "race/track/road_geometry.h"
 #include "race/world/road.h"
 #include "support/headless.h"
 #include "ui/ui_elements.h"
@@ -196,11 +198,15 @@ TEST_P(EveryRace, BrakePedalHeldForTwoMinutesKeepsTheCarOnTheRoadAndInView) {
   int off_road = 0, out_of_view = 0;
   for (int f = 0; f < kHeldFrames; ++f) {
     step(1, false);
-    const std::vector<sp_road*> roads = find_all<sp_road>();
-    const bool over_a_road = std::any_of(roads.begin(), roads.end(), [&](const sp_road* r) {
-      return !r->is_cave && r->min_x < car->x && car->x < r->max_x;
-    });
-    if (!over_a_road || car->y > rs.approximate_location_road_y + kBelowTheRoadPx) ++off_road;
+    // The road line under the car: the highest floor where floors overlap.
+    std::optional<double> road_y;
+    for (const sp_road* r : find_all<sp_road>()) {
+      if (r->is_cave || r->detail_points.empty()) continue;
+      if (car->x < r->x + r->detail_points.front().x || car->x > r->x + r->detail_points.back().x) continue;
+      const double y = r->y + road_height_at(r->detail_points, car->x - r->x);
+      road_y = road_y ? std::min(*road_y, y) : y;
+    }
+    if (!road_y || car->y > *road_y + kBelowTheRoadPx) ++off_road;
     if (car->x < rs.cam0_x || car->x > rs.cam0_right || car->y < rs.cam0_y || car->y > rs.cam0_bottom) ++out_of_view;
   }
   EXPECT_EQ(off_road, 0) << "off the road at x " << car->x << ", y " << car->y;
