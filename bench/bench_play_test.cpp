@@ -4,8 +4,8 @@
 // of the game's random numbers, each driven to its end: the empty tank (the race's natural
 // end), a stall, a wreck, the car leaving the world, or the time limit (600 s). A stall is a
 // car that gets no further for kStallSeconds (10 s) with fuel left and never drives on again;
-// a car that got no further for that long and then drove on counts as a pause. A stall whose car rests on its body with no
-// wheel on the road is a wedge. An empty tank is the natural end, never a wreck.
+// a car that got no further for that long and then drove on counts as a pause. A stall whose car rests on its body with
+// no wheel on the road is a wedge. An empty tank is the natural end, never a wreck.
 //
 // Championship: the fifteen tournaments in order, as the economy carries a child through them:
 // each race driven with the car and levels the child has, its coins (those picked up on the
