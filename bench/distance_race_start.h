@@ -13,6 +13,7 @@
 #include "platform/storage/files.h"
 #include "race/car/car_universal.h"
 #include "race/hud/pickup_support.h"
+#include "race/scene/race_camera.h"
 #include "race/scene/race_state.h"
 #include "race/scene/terrain_controller.h"
 #include "race/track/road_geometry.h"
@@ -48,7 +49,11 @@ inline race::car_universal* start_distance_race(engine::Runtime& rt, int locatio
   st.gameProgress["car_upgrade_map"][std::to_string(model)] = {{"0", level}, {"1", level}, {"2", level}, {"3", level}};
   auto* car = rt.create<race::car_universal>(512, 200, -60).get();
   race::race_state().spawn_player_car = false;
-  if (car) st.player_car_id = car->handle();
+  if (car) {
+    st.player_car_id = car->handle();
+    // The camera, as the race makes it: its back wall holds the car and guards the clean-up.
+    if (auto* camera = rt.create<race::camera_controller>(0, 0, -300).get()) camera->target = st.player_car_id;
+  }
   return car;
 }
 

@@ -53,8 +53,40 @@ function(br_test_env)
   endif()
 endfunction()
 
+# Headers whose tests draw on an offscreen GL context, and the one whose tests boot the whole
+# game headless: a test file that includes one is labelled by it (see br_test).
+set(BR_GL_TEST_HEADERS gl_fixture race_gl_session support/screenshot_session platform/app/offscreen_gl)
+set(BR_WHOLE_GAME_TEST_HEADERS support/headless)
+
+# br_test_suites(<var> <label> <sources...>): the GoogleTest suites of the sources that include
+# a header of that cost label ("gl" or "whole_game"), as gtest filter patterns (a suite and its
+# instantiations). A file's label is read when CMake configures.
+function(br_test_suites var label)
+  if(label STREQUAL "gl")
+    list(JOIN BR_GL_TEST_HEADERS "|" headers)
+  else()
+    list(JOIN BR_WHOLE_GAME_TEST_HEADERS "|" headers)
+  endif()
+  set(patterns)
+  foreach(source IN LISTS ARGN)
+    file(READ ${source} text)
+    if(NOT text MATCHES "#include \"([a-z_/]*/)?(${headers})\\.h\"")
+      continue()
+    endif()
+    string(REGEX MATCHALL "\n(TEST|TEST_F|TEST_P)\\([A-Za-z0-9_]+," tests "${text}")
+    foreach(test IN LISTS tests)
+      string(REGEX REPLACE ".*\\(([A-Za-z0-9_]+),$" "\\1" suite "${test}")
+      list(APPEND patterns "${suite}.*" "*/${suite}.*")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES patterns)
+  set(${var} ${patterns} PARENT_SCOPE)
+endfunction()
+
 # br_test(<name> [DEPS <targets...>]): one GoogleTest executable of every .cpp in the calling
-# folder. Tests run headless: offscreen video, silent audio, deterministic frames.
+# folder. Tests run headless: offscreen video, silent audio, deterministic frames. Each test gets
+# the cost label of its file: "gl" (draws on an offscreen GL context), "whole_game" (boots the
+# whole game headless) or none, so `ctest -LE 'gl|whole_game'` runs the fast ones alone.
 function(br_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   br_test_env()
@@ -67,5 +99,27 @@ function(br_test name)
     BR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BR_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # NO_PRETTY_VALUES: a case's name is its suite's name generator's, not a dump of the
   # parameter's bytes (which holds pointers and so changes from build to build).
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  br_test_suites(gl_suites gl ${sources})
+  br_test_suites(game_suites whole_game ${sources})
+  if(gl_suites AND game_suites)
+    list(REMOVE_ITEM game_suites ${gl_suites})  # a suite with a GL file is a GL suite
+  endif()
+  set(labelled ${gl_suites} ${game_suites})
+  if(NOT labelled)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    return()
+  endif()
+  list(JOIN labelled ":" others)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-${others}")
+  foreach(label gl whole_game)
+    set(suites ${gl_suites})
+    if(label STREQUAL "whole_game")
+      set(suites ${game_suites})
+    endif()
+    if(suites)
+      list(JOIN suites ":" filter)
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${filter}"
+                           PROPERTIES LABELS ${label})
+    endif()
+  endforeach()
 endfunction()

@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
   const int status = host->run(callbacks);
   br::runtime::app_quit();
   if (timedemo) {
-    std::fputs(timedemo->report().c_str(), stdout);
+    std::fputs(timedemo->report(session.renderer()).c_str(), stdout);
     if (timedemo->stats().frames() == 0) return 1;
   }
   return status;

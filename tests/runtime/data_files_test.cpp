@@ -1,4 +1,5 @@
 // The shipped car files and tables, read through the game's own loaders.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,32 @@ TEST_F(ShippedData, EightCarFilesWithOneLineRecordsAndRaceImages) {
     // Every car needs its race picture, or its garage entry would be missing.
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BR_SOURCE_DIR) / "data/images/cars" /
                                         ("spr_car_race_" + std::to_string(index))));
+  }
+}
+
+TEST_F(ShippedData, EveryCarBodyIsBevelledAtItsLowerCornersWellClearOfTheRoad) {
+  // A body that ends in square lower corners only a car's clearance above the wheels sits on
+  // both slopes of a dip with its wheels in the air; bevelled ends hold its corners clear.
+  constexpr double kEndRunPx = 12;        // the body's front and rear ends: this far in from them
+  constexpr double kEndClearancePx = 38;  // their lowest point above the wheels' lowest point
+  br::runtime::load_car_configs();
+  for (const auto& [index, car] : runtime_state().cars_configs_map) {
+    SCOPED_TRACE(index);
+    double wheels_bottom = -1e9;
+    for (const auto& wheel : car["whells"])
+      wheels_bottom = std::max(wheels_bottom, wheel["pos"][1].get<double>() + wheel["radius"].get<double>());
+    const auto& shape = car["fixture"]["shape"];
+    double front = -1e9, rear = 1e9;
+    for (const auto& p : shape) {
+      front = std::max(front, p[0].get<double>());
+      rear = std::min(rear, p[0].get<double>());
+    }
+    for (const auto& p : shape) {
+      const double x = p[0].get<double>(), y = p[1].get<double>();
+      if (x > front - kEndRunPx || x < rear + kEndRunPx) {
+        EXPECT_LE(y, wheels_bottom - kEndClearancePx) << "a square corner at " << x << ", " << y;
+      }
+    }
   }
 }
 

@@ -49,6 +49,58 @@ std::array<int, 4> opaque_box(const std::vector<Pixels>& frames, int scale) {
   return {left / scale, top / scale, right / scale, bottom / scale};
 }
 
+// Pictures of at least this many page pixels get strips: smaller ones cost little to draw whole.
+constexpr long long kStripMinPixels = 256 * 256;
+// Width of a strip in page pixels.
+constexpr int kStripWidth = 32;
+
+// A picture's strips. A picture opaque throughout is one opaque strip whatever its size, so the
+// sky goes without blending. Otherwise each column band of kStripWidth page pixels as the rows that show any
+// pixel of it, and of those the longest run of rows that is opaque throughout, over every
+// frame. Linear filtering reads the pixels on either side of a texel, so the visible rows
+// reach one pixel further each way and the opaque run stays one pixel inside, and each band
+// looks at the columns beside it too. Bands that show nothing are left out.
+nlohmann::json strips_of(const std::vector<Pixels>& frames) {
+  nlohmann::json strips = nlohmann::json::array();
+  const int w = frames[0].width, h = frames[0].height;
+  const bool opaque = std::all_of(frames.begin(), frames.end(), [](const Pixels& f) {
+    for (std::size_t i = 3; i < f.rgba.size(); i += 4) {
+      if (f.rgba[i] != 255) return false;
+    }
+    return true;
+  });
+  if (opaque) {
+    // Its gutter repeats its edge, so filtering finds it opaque up to its edges.
+    strips.push_back({0, w, 0, h, 0, h});
+    return strips;
+  }
+  if (static_cast<long long>(w) * h < kStripMinPixels) return strips;
+  for (int x0 = 0; x0 < w; x0 += kStripWidth) {
+    const int x1 = std::min(w, x0 + kStripWidth);
+    const int cl = std::max(0, x0 - 1), cr = std::min(w, x1 + 1);  // the columns filtering reads
+    int first = h, last = -1, run_start = 0, best_start = 0, best_end = 0;
+    for (int y = 0; y < h; ++y) {
+      bool any = false, all = true;
+      for (const Pixels& f : frames) {
+        for (int x = cl; x < cr; ++x) {
+          const std::uint8_t a = f.at(x, y)[3];
+          any = any || a != 0;
+          all = all && a == 255;
+        }
+      }
+      if (any) first = std::min(first, y), last = y;
+      if (!all) run_start = y + 1;
+      if (all && y + 1 - run_start > best_end - best_start) best_start = run_start, best_end = y + 1;
+    }
+    if (last < 0) continue;
+    const int top = std::max(0, first - 1), bottom = std::min(h, last + 2);
+    int opaque_top = best_start + 1, opaque_bottom = best_end - 1;
+    if (opaque_top >= opaque_bottom) opaque_top = opaque_bottom = top;
+    strips.push_back({x0, x1, top, bottom, opaque_top, opaque_bottom});
+  }
+  return strips;
+}
+
 // A picture in the format its file name asks for: the page format for atlas pages and the
 // large screen backgrounds a scene's first frame waits for, PNG otherwise.
 bool save_picture_file(const Pixels& picture, const fs::path& path) {
@@ -83,13 +135,15 @@ nlohmann::json describe(const Built& image, int scale) {
     const Placement& p = image.placed[i];
     frames.push_back({{"page", p.page}, {"x", p.x}, {"y", p.y}, {"w", f0.width}, {"h", f0.height}});
   }
-  return {{"width", width},
-          {"height", height},
-          {"xorigin", number(image.source.origin_x.value_or(width / 2.0))},
-          {"yorigin", number(image.source.origin_y.value_or(height / 2.0))},
-          {"bbox", {box[0], box[1], box[2], box[3]}},
-          {"mask", image.source.mask},
-          {"frames", frames}};
+  nlohmann::json out = {{"width", width},
+                        {"height", height},
+                        {"xorigin", number(image.source.origin_x.value_or(width / 2.0))},
+                        {"yorigin", number(image.source.origin_y.value_or(height / 2.0))},
+                        {"bbox", {box[0], box[1], box[2], box[3]}},
+                        {"mask", image.source.mask},
+                        {"frames", frames}};
+  if (nlohmann::json strips = strips_of(image.frames); !strips.empty()) out["strips"] = std::move(strips);
+  return out;
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ void GlRenderer::draw_image_vertices(ImageId image, int frame, Primitive primiti
   } else {
     scratch_ = std::move(mapped);
   }
-  add(src.gl, scratch_);
+  add(src.gl, scratch_, count_fill_ ? fill_label(image) : std::string());
 }
 
 // --- raw triangles and shapes ----------------------------------------------------------
@@ -204,7 +204,7 @@ void GlRenderer::draw_vertices(TextureId texture, Primitive primitive, std::span
   if (!textured) {
     for (Vertex& v : scratch_) v.u = v.v = 0.5f;
   }
-  add(src.gl, scratch_);
+  add(src.gl, scratch_, !count_fill_ ? std::string() : textured ? texture_fill_label(texture) : std::string("shapes"));
 }
 
 void GlRenderer::draw_rectangle(double x1, double y1, double x2, double y2, Colour colour, double alpha, bool outline) {

@@ -117,6 +117,7 @@ void GlRenderer::load_shaders(const std::string& folder) {
     plain = GlShader::build(fallback_vs, fallback_fs, error);
   }
   shaders_.push_back(*plain);
+  shader_file_names_.push_back("plain");
   shader_names_["plain"] = plain_shader;
 
   for (const std::string& name : sources.unreadable) {
@@ -135,6 +136,7 @@ ShaderId GlRenderer::compile_shader(std::map<std::string, ShaderSources, std::le
   if (built) {
     id = static_cast<ShaderId>(shaders_.size());
     shaders_.push_back(*built);
+    shader_file_names_.push_back(source->first);
   } else {
     br::log::line("gfx: shader " + source->first + " failed to compile; drawing with the plain shader: " + error);
   }
@@ -161,7 +163,15 @@ void GlRenderer::begin_frame(int drawable_width, int drawable_height) {
     surface_ = 0;
   }
   state_.begin_frame(w, h);
+  if (count_fill_) fill_.begin_frame(static_cast<double>(state_.view.drawable_width) * state_.view.drawable_height);
   bind_current_target();
+  if (depth_ok_) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    depth_items_ = 0;
+  }
 }
 
 void GlRenderer::end_frame() {
@@ -234,12 +244,37 @@ Colour GlRenderer::vertex_colour(Colour colour, double alpha) const {
   return c;
 }
 
-void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles) {
-  if (triangles.empty() || !texture) return;
+float GlRenderer::next_depth() {
+  if (!depth_ok_ || !state_.targets.empty()) return 0;
+  if (depth_items_ >= kDepthItems) {
+    // Every depth is taken: what was drawn stays, and the depths start again in front of it.
+    flush();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    depth_items_ = 0;
+  }
+  ++depth_items_;
+  return static_cast<float>(1.0 - 2.0 * depth_items_ / kDepthItems);
+}
+
+void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles, std::string_view label,
+                     std::span<const Vertex> opaque) {
+  if ((triangles.empty() && opaque.empty()) || !texture) return;
+  if (count_fill_) {
+    count_pixels(triangles, Primitive::triangle_list, label);
+    if (!opaque.empty()) {
+      const BlendMode blend = state_.blend;
+      state_.blend = BlendMode::none;
+      count_pixels(opaque, Primitive::triangle_list, label);
+      state_.blend = blend;
+    }
+  }
+  const float depth = next_depth();
   // Blend mode and write mask are taken at the first draw after they change, so switching a
   // mode off and on again between draws keeps them in one batch.
   const bool same_state = state_.blend == batch_blend_ && state_.colour_only == batch_colour_only_;
-  int slot = same_state && !batch_.empty() ? batch_slot_for(texture) : -1;
+  const bool empty = translucent_.vertices.empty() && opaque_.vertices.empty();
+  int slot = same_state && !empty ? batch_slot_for(texture) : -1;
   if (slot < 0) {
     flush();
     batch_textures_[0] = texture;
@@ -247,9 +282,25 @@ void GlRenderer::add(GLuint texture, std::span<const Vertex> triangles) {
     slot = 0;
     batch_blend_ = state_.blend;
     batch_colour_only_ = state_.colour_only;
+    batch_depth_ = depth_ok_ && state_.targets.empty() && state_.shader == plain_shader;
   }
-  batch_.insert(batch_.end(), triangles.begin(), triangles.end());
-  batch_slots_.insert(batch_slots_.end(), triangles.size(), static_cast<float>(slot));
+  // The pixels of each run decide where a batch of several textures is cut (see
+  // draw_batch_of_textures); a batch of one texture never needs them.
+  const auto append = [&](BatchList& list, std::span<const Vertex> add) {
+    if (add.empty()) return;
+    const double pixels = batch_textures_shaders_.empty() ? 0 : drawn_pixels(add);
+    if (!list.runs.empty() && list.runs.back().slot == slot) {
+      list.runs.back().count += add.size();
+      list.runs.back().pixels += pixels;
+    } else {
+      list.runs.push_back({list.vertices.size(), add.size(), slot, pixels});
+    }
+    list.vertices.insert(list.vertices.end(), add.begin(), add.end());
+    list.slots.insert(list.slots.end(), add.size(), static_cast<float>(slot));
+    list.depths.insert(list.depths.end(), add.size(), depth);
+  };
+  append(translucent_, triangles);
+  append(opaque_, opaque);
 }
 
 GlShader& GlRenderer::active_shader() {
@@ -268,21 +319,21 @@ void GlRenderer::prepare_draw(GLuint texture, BlendMode blend, bool colour_only)
 }
 
 void GlRenderer::flush() {
-  if (batch_.empty()) return;
-  if (batch_texture_count_ > 1) {
+  if (translucent_.vertices.empty() && opaque_.vertices.empty()) return;
+  if (batch_texture_count_ > 1 || batch_depth_) {
     draw_batch_of_textures();
   } else {
     prepare_draw(batch_textures_[0], batch_blend_, batch_colour_only_);
     glBindVertexArray(batch_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, batch_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(translucent_.vertices.size() * sizeof(Vertex)),
+                 translucent_.vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(translucent_.vertices.size()));
     glBindVertexArray(0);
+    ++state_.draw_calls;
   }
-  ++state_.draw_calls;
-  batch_.clear();
-  batch_slots_.clear();
+  translucent_.clear();
+  opaque_.clear();
   batch_texture_count_ = 0;
 }
 
@@ -297,15 +348,43 @@ void GlRenderer::add_frame_quad(ImageId image, int frame, double left, double to
   const float v0 = static_cast<float>((f.y + top * sy) / src.h);
   const float u1 = static_cast<float>((f.x + (left + width) * sx) / src.w);
   const float v1 = static_cast<float>((f.y + (top + height) * sy) / src.h);
+  const Colour c = vertex_colour(colour, alpha);
   scratch_.clear();
-  append_quad(scratch_, corners, u0, v0, u1, v1, vertex_colour(colour, alpha));
-  add(src.gl, scratch_);
+  const bool whole = left == 0 && top == 0 && width == info.width && height == info.height;
+  const bool see_through = state_.blend == BlendMode::normal || state_.blend == BlendMode::normal_separate_alpha;
+  if (!whole || !see_through || info.strips.empty() || f.kind != SourceKind::page) {
+    append_quad(scratch_, corners, u0, v0, u1, v1, c);
+    add(src.gl, scratch_, count_fill_ ? fill_label(image) : std::string());
+    return;
+  }
+  // Drawn as its strips: its clear margins cost nothing, and the opaque runs of a picture
+  // drawn opaque on the screen go without blending, front to back.
+  const bool opaque = batch_depth_possible() && state_.blend == BlendMode::normal && c.a == 255 &&
+                      !state_.colour_only && state_.shader == plain_shader;
+  opaque_scratch_.clear();
+  const auto band = [&](std::vector<Vertex>& out, int x0, int x1, int y0, int y1) {
+    if (y0 >= y1) return;
+    const auto at = [&](int fx, int fy) {
+      const double s = static_cast<double>(fx) / f.w, t = static_cast<double>(fy) / f.h;
+      return Point{corners[0].x + (corners[1].x - corners[0].x) * s + (corners[3].x - corners[0].x) * t,
+                   corners[0].y + (corners[1].y - corners[0].y) * s + (corners[3].y - corners[0].y) * t};
+    };
+    append_quad(out, {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}, static_cast<float>((f.x + x0) / double(src.w)),
+                static_cast<float>((f.y + y0) / double(src.h)), static_cast<float>((f.x + x1) / double(src.w)),
+                static_cast<float>((f.y + y1) / double(src.h)), c);
+  };
+  for (const Strip& strip : info.strips) {
+    band(scratch_, strip.x0, strip.x1, strip.top, strip.opaque_top);
+    band(opaque ? opaque_scratch_ : scratch_, strip.x0, strip.x1, strip.opaque_top, strip.opaque_bottom);
+    band(scratch_, strip.x0, strip.x1, strip.opaque_bottom, strip.bottom);
+  }
+  add(src.gl, scratch_, count_fill_ ? fill_label(image) : std::string(), opaque_scratch_);
 }
 
 void GlRenderer::add_shape(std::vector<Vertex>& triangles) {
   // Untextured shapes sample the middle of the white texture.
   for (Vertex& v : triangles) v.u = v.v = 0.5f;
-  add(texture_source(white_).gl, triangles);
+  add(texture_source(white_).gl, triangles, "shapes");
 }
 
 // --- state -----------------------------------------------------------------------------
@@ -339,6 +418,7 @@ void GlRenderer::set_uniform(std::string_view name, float value) {
 
 void GlRenderer::set_uniform(std::string_view name, float x, float y) {
   GlShader& s = use_for_uniforms();
+  if (name == "pos") pos_uniforms_[state_.shader] = {x, y};
   glUniform2f(s.location(name), x, y);
 }
 

@@ -46,6 +46,7 @@ struct Target {
 struct Buffer {
   GLuint vbo = 0, vao = 0;
   GLsizei count = 0;
+  std::vector<Vertex> vertices;  // a copy for the fill count (buffers are made before counting starts)
 };
 
 // Where a frame's pixels are on the GPU; gl 0 when they are gone (a lost target).
@@ -74,6 +75,8 @@ class GlRenderer final : public Renderer {
   const View& view() const override { return state_.view; }
   void set_layer(Layer layer) override;
   int draw_calls() const override { return state_.draw_calls; }
+  void count_fill(bool on) override { count_fill_ = on; }
+  const FillStats* fill_stats() const override { return &fill_; }
   std::size_t texture_bytes() const override;
 
   ImageRegistry& images() override { return registry_; }
@@ -172,8 +175,16 @@ class GlRenderer final : public Renderer {
   std::size_t release_undrawn(std::uint64_t since);
   // Counts the frame; releases what a new scene has not drawn once it has settled.
   void begin_picture_frame();
-  // Adds triangles drawn with a GL texture; flushes first when the texture differs.
-  void add(GLuint texture, std::span<const Vertex> triangles);
+  // Adds triangles drawn with a GL texture; flushes first when the texture differs. `label`
+  // names what draws them in the fill count.
+  // `opaque`: triangles of the same draw that cover only opaque pixels of the texture.
+  void add(GLuint texture, std::span<const Vertex> triangles, std::string_view label,
+           std::span<const Vertex> opaque = {});
+  // Counts the pixels of triangles (a list, or a strip) in the current layer's pixels.
+  void count_pixels(std::span<const Vertex> vertices, Primitive primitive, std::string_view label);
+  // The fill-count label of an image and of a texture.
+  std::string fill_label(ImageId image) const;
+  std::string texture_fill_label(TextureId texture) const;
   void add_frame_quad(ImageId image, int frame, double left, double top, double width, double height,
                       const std::array<Point, 4>& corners, Colour colour, double alpha);
   void add_shape(std::vector<Vertex>& triangles);
@@ -185,6 +196,16 @@ class GlRenderer final : public Renderer {
   void destroy_batch_textures();
   int batch_slot_for(GLuint texture);
   void draw_batch_of_textures();
+  // The program that samples `count` textures by slot (2..kBatchTextures); none when it does
+  // not compile.
+  GlShader* batch_textures_shader(int count);
+  // Pixels of batched triangles (a list) in the current target, under the current projection.
+  double drawn_pixels(std::span<const Vertex> triangles) const;
+  // Pixels of triangles whose layer position `place` gives, in the current target.
+  template <typename Place>
+  double pixels_of(std::span<const Vertex> vertices, Primitive primitive, Place place) const;
+  // Pixels of the target draws go to now.
+  void target_size(int& width, int& height) const;
   friend void br::gfx::set_textures_per_batch(Renderer& renderer, int count);
   friend void br::gfx::finish_prefetch(Renderer& renderer);
   friend void br::gfx::set_prefetch_decoder(Renderer& renderer, PictureDecoder decode);
@@ -199,7 +220,6 @@ class GlRenderer final : public Renderer {
   RenderState state_;
   std::array<float, 16> projection_{};
 
-  std::vector<Vertex> batch_;
   std::vector<Vertex> scratch_;
   // The batch draws with the plain shader from up to this many textures at once (texture
   // slot per vertex), so pictures on different atlas pages and loaded picture files mix in
@@ -208,9 +228,42 @@ class GlRenderer final : public Renderer {
   std::array<GLuint, kBatchTextures> batch_textures_{};  // slot → GL texture
   int batch_texture_count_ = 0;
   int batch_texture_limit_ = kBatchTextures;
-  std::vector<float> batch_slots_;                 // texture slot of each batched vertex
-  std::optional<GlShader> batch_textures_shader_;  // none: one texture per batch
-  GLuint batch_textures_vao_ = 0, batch_slot_vbo_ = 0;
+  // Consecutive triangles of a batch that sample one texture, with the pixels they cover.
+  struct BatchRun {
+    std::size_t first = 0, count = 0;  // vertices
+    int slot = 0;
+    double pixels = 0;
+  };
+  // Triangles of a batch with each vertex's texture slot and depth, in runs of one texture.
+  struct BatchList {
+    std::vector<Vertex> vertices;
+    std::vector<float> slots, depths;
+    std::vector<BatchRun> runs;
+    void clear() {
+      vertices.clear();
+      slots.clear();
+      depths.clear();
+      runs.clear();
+    }
+  };
+  // The batch: its blended triangles in the order drawn, and on the screen the opaque runs of
+  // pictures drawn as strips, drawn before them front to back with depth testing.
+  BatchList translucent_, opaque_;
+  std::vector<Vertex> opaque_scratch_;
+  bool batch_depth_ = false;  // the batch is on the screen and tests depth
+  // Each draw on the screen gets a depth in front of the draws before it, so the opaque runs
+  // can be drawn first and nothing behind them is shaded; there are this many per frame.
+  static constexpr int kDepthItems = 16384;
+  bool depth_ok_ = false;  // the screen has a depth buffer and the batch programs compile
+  int depth_items_ = 0;    // depths given out since the frame (or the depths) began
+  float next_depth();
+  bool batch_depth_possible() const { return depth_ok_ && state_.targets.empty(); }
+  // Draws a list's runs with the batch programs, cut as draw_batch_of_textures says.
+  void draw_runs(BatchList& list, BlendMode blend, bool write_depth);
+  // Programs sampling n textures by slot, index n − 1 (n = 1..kBatchTextures); compiled when
+  // first used, the one of one texture at start. Empty when the driver cannot serve them.
+  std::vector<std::optional<GlShader>> batch_textures_shaders_;
+  GLuint batch_textures_vao_ = 0, batch_slot_vbo_ = 0, batch_depth_vbo_ = 0;
   BlendMode batch_blend_ = BlendMode::normal;  // blend mode and write mask of the batched triangles
   bool batch_colour_only_ = false;
   GLuint batch_vao_ = 0, batch_vbo_ = 0;
@@ -218,7 +271,9 @@ class GlRenderer final : public Renderer {
   // Compiles a shader not yet asked for; the plain shader's id when it does not compile.
   ShaderId compile_shader(std::map<std::string, ShaderSources, std::less<>>::iterator source);
 
-  std::vector<GlShader> shaders_;  // index = ShaderId
+  std::vector<GlShader> shaders_;               // index = ShaderId
+  std::vector<std::string> shader_file_names_;  // index = ShaderId
+  std::map<ShaderId, Point> pos_uniforms_;      // the last `pos` given to a shader (its vertex stage may move by it)
   std::map<std::string, ShaderId, std::less<>> shader_names_;
   std::map<std::string, ShaderSources, std::less<>> shader_sources_;  // not compiled yet
   std::set<std::string, std::less<>> unknown_shaders_;
@@ -250,6 +305,8 @@ class GlRenderer final : public Renderer {
   std::optional<std::uint64_t> prefetch_frame_;    // the frame asked in, until its scene begins
   std::optional<std::uint64_t> prefetch_drop_at_;  // the frame whose start drops what is left
 
+  bool count_fill_ = false;
+  FillStats fill_;
   std::uint64_t frame_ = 0;                  // frames begun
   std::uint64_t scene_start_frame_ = 0;      // the frame the current scene started in
   std::optional<std::uint64_t> release_at_;  // the frame the undrawn pictures go

@@ -49,6 +49,7 @@ std::optional<GlShader> GlShader::build(const std::string& vertex_source, const 
   glBindAttribLocation(program, attr_colour, "a_colour");
   glBindAttribLocation(program, attr_texcoord, "a_texcoord");
   glBindAttribLocation(program, attr_slot, "a_slot");
+  glBindAttribLocation(program, attr_depth, "a_depth");
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);

@@ -14,6 +14,7 @@ inline constexpr GLuint attr_position = 0;  // in vec2 a_position
 inline constexpr GLuint attr_colour = 1;    // in vec4 a_colour (normalised u8)
 inline constexpr GLuint attr_texcoord = 2;  // in vec2 a_texcoord
 inline constexpr GLuint attr_slot = 3;      // in float a_slot: texture slot of a batch of several textures
+inline constexpr GLuint attr_depth = 4;     // in float a_depth: a batch vertex's depth on the screen
 
 /// One program.
 class GlShader {

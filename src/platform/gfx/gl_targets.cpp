@@ -1,6 +1,7 @@
 // Render targets, vertex buffers and read-back of the GL renderer.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/gfx/gl_read.h"
@@ -138,7 +139,7 @@ void GlRenderer::draw_target_part(TargetId target, double left, double top, doub
               static_cast<float>(left / src.w), static_cast<float>(top / src.h),
               static_cast<float>((left + width) / src.w), static_cast<float>((top + height) / src.h),
               vertex_colour(colour, alpha));
-  add(src.gl, scratch_);
+  add(src.gl, scratch_, "render targets");
 }
 
 void GlRenderer::capture_screen(TargetId target, int x, int y, int width, int height) {
@@ -180,7 +181,9 @@ VertexBufferId GlRenderer::create_vertex_buffer(std::span<const std::uint8_t> by
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.count * sizeof(Vertex)), bytes.data(), GL_STATIC_DRAW);
   setup_vertex_layout();
   glBindVertexArray(0);
-  buffers_[next_buffer_] = b;
+  b.vertices.resize(static_cast<std::size_t>(b.count));
+  if (b.count > 0) std::memcpy(b.vertices.data(), bytes.data(), b.vertices.size() * sizeof(Vertex));
+  buffers_[next_buffer_] = std::move(b);
   return next_buffer_++;
 }
 
@@ -189,6 +192,7 @@ void GlRenderer::draw_vertex_buffer(VertexBufferId buffer, Primitive primitive, 
   if (it == buffers_.end() || it->second.count == 0) return;
   const Source src = texture_source(texture ? texture : white_);
   if (!src.gl) return;
+  if (count_fill_) count_pixels(it->second.vertices, primitive, texture ? texture_fill_label(texture) : "shapes");
   draw_buffer(it->second, primitive, src.gl);
 }
 
@@ -198,6 +202,7 @@ void GlRenderer::draw_vertex_buffer_image(VertexBufferId buffer, Primitive primi
   const Frame& f = registry_.info(image).frames[registry_.wrap_frame(image, frame)];
   const Source src = source_of(f);
   if (!src.gl) return;
+  if (count_fill_) count_pixels(it->second.vertices, primitive, fill_label(image));
   draw_buffer(it->second, primitive, src.gl);
 }
 

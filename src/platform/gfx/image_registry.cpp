@@ -38,6 +38,29 @@ std::optional<Frame> atlas_frame(const JsonReader& f, std::size_t page_count) {
   return Frame{SourceKind::page, static_cast<std::uint32_t>(*page), *x, *y, *w, *h};
 }
 
+// The strips of an atlas image; none (the whole frame is drawn) when any is out of its frame or
+// out of order, with one log line.
+std::vector<Strip> read_strips(const nlohmann::json& list, const Frame& frame, const std::string& name) {
+  std::vector<Strip> strips;
+  for (const nlohmann::json& s : list) {
+    const auto whole = [&](std::size_t i, int highest) -> std::optional<int> {
+      if (!s.is_array() || s.size() != 6 || !s[i].is_number()) return std::nullopt;
+      const double v = s[i].get<double>();
+      if (!(v >= 0 && v <= highest)) return std::nullopt;
+      return static_cast<int>(v);
+    };
+    const auto x0 = whole(0, frame.w), x1 = whole(1, frame.w), top = whole(2, frame.h), bottom = whole(3, frame.h),
+               opaque_top = whole(4, frame.h), opaque_bottom = whole(5, frame.h);
+    if (!x0 || !x1 || !top || !bottom || !opaque_top || !opaque_bottom || *x0 >= *x1 || *top > *opaque_top ||
+        *opaque_top > *opaque_bottom || *opaque_bottom > *bottom) {
+      br::log::line("gfx: atlas image " + name + " has an unusable strip; drawing it whole");
+      return {};
+    }
+    strips.push_back({*x0, *x1, *top, *bottom, *opaque_top, *opaque_bottom});
+  }
+  return strips;
+}
+
 // Alpha bits of a page rectangle, clipped to the page.
 std::vector<bool> frame_mask(const Pixels& page, const Frame& f) {
   std::vector<bool> bits(static_cast<std::size_t>(f.w) * f.h, false);
@@ -132,6 +155,7 @@ bool ImageRegistry::load_atlas(const std::string& data_root) {
       br::log::line("gfx: atlas image " + name + " has no usable frames; using the placeholder");
       continue;
     }
+    info.strips = read_strips(entry.array("strips"), info.frames[0], name);
     const bool masked = entry.get("mask", false);
     const ImageId id = add(std::move(info));
     by_name_[name] = id;

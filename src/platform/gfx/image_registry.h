@@ -25,6 +25,16 @@ struct Frame {
   int x = 0, y = 0, w = 0, h = 0;      ///< rectangle in source pixels
 };
 
+/// A band of columns of an image's frames (source pixels of the frame, ends exclusive): the
+/// rows that show any pixel of it and the run of rows inside them that is opaque throughout
+/// (none when `opaque_top` = `opaque_bottom`), both allowing for linear filtering. A picture
+/// drawn as its strips covers the pixels it shows and no more.
+struct Strip {
+  int x0 = 0, x1 = 0;                     ///< columns
+  int top = 0, bottom = 0;                ///< rows that show something
+  int opaque_top = 0, opaque_bottom = 0;  ///< rows opaque throughout
+};
+
 /// Everything known about an image without drawing it.
 struct ImageInfo {
   std::string name;                                                  ///< registered name ("spr_coin") or the file path
@@ -34,7 +44,8 @@ struct ImageInfo {
   double yorigin = 0;                                                ///< origin from the top edge, design pixels
   int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;  ///< ink box, inclusive
   std::vector<Frame> frames;                                         ///< at least one
-  bool has_mask = false;  ///< a per-pixel alpha mask exists for precise hit tests
+  bool has_mask = false;      ///< a per-pixel alpha mask exists for precise hit tests
+  std::vector<Strip> strips;  ///< tight outline of large atlas pictures; empty: draw the whole frame
 };
 
 /// An image of one frame, `frame.w` × `frame.h` design pixels (one per source pixel), with

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/fill_stats.h"
 #include "platform/gfx/image_registry.h"
 #include "platform/gfx/types.h"
 #include "platform/gfx/view.h"
@@ -61,6 +62,12 @@ class Renderer {
   /// Bytes of every live texture (atlas pages, standalone textures, text atlases, render
   /// targets) at 4 bytes per pixel, without mipmaps.
   virtual std::size_t texture_bytes() const = 0;
+
+  /// Starts (true) or stops counting the pixels every draw covers into `fill_stats`; off at
+  /// start, as the counting costs a little on each draw. A frame begun while on is counted.
+  virtual void count_fill(bool on) { (void)on; }
+  /// The pixels counted so far; nothing from a backend that draws no pixels.
+  virtual const FillStats* fill_stats() const { return nullptr; }
 
   // --- Images ------------------------------------------------------------------------
   /// The shared image catalogue (sizes, origins, boxes, masks; GL-free).

@@ -194,8 +194,11 @@ void race_car::player_step() {
       meters = std::max(std::floor((p.x - rs.player_start_x) / phys::kPixelsPerMetre), 0.0);
     }
   }
+  const bool gas_held = pedal_pressed && (gas_pedal_press || desktop_key(input::Key::right));
+  stall = stall_step(stall, p.x, speed(), gas_held && check_crash && !countdown_runs());
   if (!countdown_runs()) {
-    fuel = std::max(fuel + fuel_burn(fuel_consumption, pedal_pressed, desktop_key(input::Key::p)), 0.0);
+    const bool fast_burn = desktop_key(input::Key::p) || stalled(stall);
+    fuel = std::max(fuel + fuel_burn(fuel_consumption, pedal_pressed, fast_burn), 0.0);
   }
   if (fuel == 0 && check_crash && std::fabs(velocity().x) < kStoppedPxPerFrame) {
     stop_car();

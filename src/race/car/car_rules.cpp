@@ -26,9 +26,16 @@ constexpr double kAirLevelDeg = 30;
 constexpr double kRecoverFromNoseUpDeg = -50;
 constexpr double kRecoveryBrakeNoseUpDeg = -56;
 
-// Fuel burn factors: the developer's burn key, and no pedal pressed.
-constexpr double kBurnKeyFactor = 50;
+// Fuel burn factors: a fast burn (the developer's burn key, a stalled car), and no pedal pressed.
+constexpr double kFastBurnFactor = 50;
 constexpr double kNoPedalBurnFactor = 0.5;
+
+// A car with the gas held that has stood this still (px/frame) for this many frames without
+// coming this far on (px) is stalled; a car that rocks back and forth or creeps up a slope is
+// still trying and often gets there.
+constexpr double kStillPxPerFrame = 1;
+constexpr double kStallProgressPx = 50;
+constexpr int kStallFrames = 600;  // 10 s at 60 frames/s
 
 // Speedometer: the needle at speed 0 and its sweep up to kSpeedometerTopPxPerFrame (degrees),
 // the share of the way it moves each frame, and its lowest angle.
@@ -110,12 +117,19 @@ DriverDecision computer_driver(const DriverInput& in) {
   return out;
 }
 
-double fuel_burn(double consumption, bool pedal_pressed, bool burn_key) {
+double fuel_burn(double consumption, bool pedal_pressed, bool fast_burn) {
   double c = consumption;
-  if (burn_key) c *= kBurnKeyFactor;
+  if (fast_burn) c *= kFastBurnFactor;
   if (!pedal_pressed) c *= kNoPedalBurnFactor;
   return c;
 }
+
+StallWatch stall_step(StallWatch watch, double x, double speed, bool gas_held) {
+  if (!gas_held || speed >= kStillPxPerFrame || x >= watch.x + kStallProgressPx) return {x, 0};
+  return {watch.x, watch.frames + 1};
+}
+
+bool stalled(const StallWatch& watch) { return watch.frames >= kStallFrames; }
 
 double speedometer_step(double angle, double speed) {
   const double target = kSpeedometerRestDeg - kSpeedometerSweepDeg * speed / kSpeedometerTopPxPerFrame;

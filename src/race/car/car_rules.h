@@ -36,9 +36,25 @@ struct DriverDecision {
 /// One frame of the computer driver.
 DriverDecision computer_driver(const DriverInput& in);
 
-/// The fuel change of one frame: `consumption` (negative), ×50 with the developer key, ×0.5
-/// when no pedal counts as pressed.
-double fuel_burn(double consumption, bool pedal_pressed, bool burn_key);
+/// The fuel change of one frame: `consumption` (negative), ×50 for a fast burn (the developer
+/// key, or a stalled car), ×0.5 when no pedal counts as pressed.
+double fuel_burn(double consumption, bool pedal_pressed, bool fast_burn);
+
+/// Whether a car held on the gas still gets anywhere: the x it last moved on from and the
+/// frames since that it has stood still.
+struct StallWatch {
+  double x = 0;
+  int frames = 0;
+};
+/// One frame of the watch at the car's x and speed (px/frame): with the gas held, a car standing
+/// still (under 1 px/frame) short of 50 px past the watch's x adds a frame; anything else (no
+/// gas, moving, or on past those 50 px) starts the watch again at x.
+StallWatch stall_step(StallWatch watch, double x, double speed, bool gas_held);
+/// Stalled: the gas held for 10 s (600 frames) with the car standing still. A stalled car's tank
+/// drains at the developer key's rate (a full tank in about two seconds), so the race ends
+/// through the empty tank's window instead of a minute and a half of waiting; a car that moves
+/// again burns at its own rate once more.
+bool stalled(const StallWatch& watch);
 
 /// Speedometer needle after one frame at `speed` px/frame: eased by 0.2 toward
 /// 207 - 235 × speed / 40, clamped to -28..207.

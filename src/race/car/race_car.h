@@ -16,6 +16,7 @@
 #include "platform/gfx/types.h"
 #include "platform/physics/handles.h"
 #include "race/car/car_config.h"
+#include "race/car/car_rules.h"
 #include "race/car/engine_sound.h"
 #include "race/car/tuning.h"
 
@@ -79,6 +80,9 @@ class race_car : public engine::Entity {
   bool draw_place_and_nickname = false;
   /// A pedal counted as pressed in the last update (fuel burns at half rate without).
   bool pedal_pressed = false;
+  /// The player's car with the gas held: how long it has not moved on (stuck in a dip or below
+  /// a wall it cannot climb), which drains the tank.
+  StallWatch stall;
 
   // --- sound, particles, labels ---
   EngineSound engine;

@@ -22,6 +22,9 @@ constexpr double kFollowEase = 0.45;
 constexpr double kFlyEase = 0.03;
 constexpr double kBackWallDistance = 2500;
 constexpr double kFinishView = 1700;
+constexpr double kWallHeight = 10000;
+// The group of the player's wheels: the wall meets them and passes the rivals (group -1).
+constexpr int kPlayerCollisionGroup = 1;
 
 double coef() { return runtime::runtime_state().coef_framerate; }
 
@@ -95,8 +98,8 @@ void back_wall::on_create() {
   shape.density = 0;
   shape.friction = 0;
   shape.restitution = 0;
-  shape.group = 0;
-  world->add_box(body, 80, 10000, {0, 0}, 0, shape);
+  shape.group = kPlayerCollisionGroup;
+  world->add_box(body, 2 * kHalfWidth, kWallHeight, {0, 0}, 0, shape);
 }
 
 void back_wall::move_to(double wx, double wy) {

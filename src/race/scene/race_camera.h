@@ -43,11 +43,16 @@ struct camera_shake {
   double step(double coef_framerate, engine::Random& random);
 };
 
-/// The invisible static wall 80 × 10000 px behind the view: it limits the camera, never the
-/// cars (group 0 and no contact handler, so nothing collides with it), so a rival left behind
-/// by a faster player drives on through it instead of being wrecked or trapped.
+/// The invisible static wall 80 × 10000 px behind the view: it limits the camera and holds the
+/// player's car, so a car driven backwards stops at the view's left edge instead of leaving the
+/// view and the track behind it. It shares the player's collision group (1: the wheels, and
+/// the body of every shipped car) and no contact handler, so a rival (group -1) left behind by
+/// a faster player drives on through it instead of being wrecked or trapped.
 class back_wall : public engine::Entity {
   BR_ENTITY_TYPE(back_wall, engine::Entity)
+  /// Half the wall's width, px: its right face, where the player's car stops, lies this far
+  /// right of its x.
+  static constexpr double kHalfWidth = 40;
   phys::BodyId body;
   /// Moves the wall (and its body) to (wx, wy).
   void move_to(double wx, double wy);

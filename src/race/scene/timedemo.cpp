@@ -1,5 +1,6 @@
 #include "race/scene/timedemo.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/core/log.h"
@@ -51,7 +52,7 @@ std::optional<TimedemoTrack> timedemo_track(std::string_view name) {
 Timedemo::Timedemo(TimedemoTrack track, long long race_frames)
     : track_(std::move(track)), race_frames_(race_frames > 0 ? race_frames : 1) {}
 
-bool Timedemo::after_frame(engine::Runtime& runtime, const gfx::Renderer& renderer) {
+bool Timedemo::after_frame(engine::Runtime& runtime, gfx::Renderer& renderer) {
   switch (phase_) {
     case Phase::starting_up:
       ++startup_frames_;
@@ -68,25 +69,24 @@ bool Timedemo::after_frame(engine::Runtime& runtime, const gfx::Renderer& render
       last_cpu_ms_ = app::process_cpu_ms();
       return false;
     case Phase::racing: {
-      if (runtime.scene_name() != kMenuScene && runtime.scene_name() != kRaceScene) {
-        // The passage between them: the menu's released pictures leave the driver over its frames
-        // (it frees a texture once the frames queued with it are drawn), so the peak starts afresh
-        // after each of them and, after the last, is the race's own.
-        app::reset_peak_resident();
-      }
       const double wall = wall_ms(), cpu = app::process_cpu_ms();
       if (runtime.scene_name() != kRaceScene) {
         // The scene starts one frame after it is asked for; leaving it ends the demo.
         if (stats_.frames() > 0) phase_ = Phase::done;
+        renderer.count_fill(false);
         last_wall_ms_ = wall;
         last_cpu_ms_ = cpu;
         return phase_ == Phase::done;
       }
       if (auto* car = engine::handle_cast<race_car>(runtime::runtime_state().player_car_id).get()) car->AI = true;
       stats_.add(wall - last_wall_ms_, cpu - last_cpu_ms_, renderer.draw_calls(), renderer.texture_bytes());
-      last_wall_ms_ = wall;
-      last_cpu_ms_ = cpu;
+      // Sampled, not the kernel's high-water mark started afresh: that would hide the menus'
+      // peak from whoever measures the whole process from outside.
+      race_peak_ = std::max(race_peak_, app::resident_memory().current);
+      last_wall_ms_ = wall_ms();
+      last_cpu_ms_ = app::process_cpu_ms();
       if (stats_.frames() >= race_frames_) phase_ = Phase::done;
+      renderer.count_fill(phase_ != Phase::done);
       return phase_ == Phase::done;
     }
     case Phase::done:
@@ -95,12 +95,18 @@ bool Timedemo::after_frame(engine::Runtime& runtime, const gfx::Renderer& render
   return true;
 }
 
-std::string Timedemo::report() const {
+std::string Timedemo::report(const gfx::Renderer& renderer) const {
   constexpr double kMiB = 1024.0 * 1024.0;
-  std::string out = app::frame_stats_report(track_.name, stats_, app::resident_memory());
+  const app::ResidentMemory now = app::resident_memory();
+  std::string out = app::frame_stats_report(track_.name, stats_, {now.current, race_peak_, now.heap, now.files});
   out += "timedemo " + track_.name + ": before the race " + std::to_string(startup_frames_) + " frames, resident " +
          std::to_string(static_cast<long long>(startup_memory_.current / kMiB)) + " MiB, peak " +
-         std::to_string(static_cast<long long>(startup_memory_.peak / kMiB)) + " MiB\n";
+         std::to_string(static_cast<long long>(startup_memory_.peak / kMiB)) + " MiB; the whole run's peak " +
+         std::to_string(static_cast<long long>(now.peak / kMiB)) + " MiB\n";
+  // The fill of the race's frames: how many screens of pixels a frame draws, by picture.
+  constexpr std::size_t kFillLabelsShown = 12;
+  if (const gfx::FillStats* fill = renderer.fill_stats())
+    out += fill->report("timedemo " + track_.name + ": ", kFillLabelsShown);
   return out;
 }
 

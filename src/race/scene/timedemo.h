@@ -1,7 +1,8 @@
 #pragma once
 // The timedemo: the game plays one race by itself once start-up has reached the first menu
 // (the computer driver drives the player's car), and the host renders every frame unpaced.
-// Each drawn race frame adds to the figures printed at the end.
+// Each drawn race frame adds to the figures printed at the end, its fill (the pixels each
+// picture covers) among them.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,14 +39,15 @@ class Timedemo {
   Timedemo(TimedemoTrack track, long long race_frames);
 
   /// After every frame: starts the race once start-up is done, hands the player's car to the
-  /// computer driver and adds a drawn race frame to the figures. True once the demo is over
-  /// (the frames are measured, or the race scene ended).
-  bool after_frame(engine::Runtime& runtime, const gfx::Renderer& renderer);
+  /// computer driver and adds a drawn race frame to the figures; the renderer counts the fill
+  /// of the race's frames. True once the demo is over (the frames are measured, or the race
+  /// scene ended).
+  bool after_frame(engine::Runtime& runtime, gfx::Renderer& renderer);
 
   /// The figures so far.
   const app::FrameStats& stats() const { return stats_; }
-  /// The report lines, with the resident memory now.
-  std::string report() const;
+  /// The report lines, with the resident memory now and the fill counted by `renderer`.
+  std::string report(const gfx::Renderer& renderer) const;
 
  private:
   enum class Phase { starting_up, racing, done };
@@ -57,6 +59,7 @@ class Timedemo {
   long long menu_frames_ = 0;  // frames in a row in the main menu
   double last_wall_ms_ = 0, last_cpu_ms_ = 0;
   app::ResidentMemory startup_memory_;
+  std::size_t race_peak_ = 0;  // the most resident memory seen after a race frame
   app::FrameStats stats_;
 };
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/json_read.h"
 #include "race/car/race_car.h"
 #include "race/hud/coin.h"
 #include "race/hud/fuel_can.h"
 #include "race/hud/medal_distance.h"
+#include "race/scene/race_camera.h"
 #include "race/scene/race_state.h"
 #include "race/scene/terrain_controller.h"
 #include "race/world/bridge_hanging.h"
@@ -42,12 +44,22 @@ terrain_controller* active_controller() {
   return rt ? rt->first_of<terrain_controller>() : nullptr;
 }
 
+// How far right a thing of the track reaches: a bridge to its far end, anything else its x.
+double right_end(const engine::Entity& e) { return e.x; }
+double right_end(const sp_stone_bridge& b) { return b.x + b.bridge_width * b.size; }
+double right_end(const sp_hanging_bridge& b) { return b.x + std::max(b.end_x, 0.0); }
+double right_end(const sp_metal_bridge& b) { return b.x + b.width(); }
+
 template <class T, class Keep>
-void destroy_behind(engine::Runtime& runtime, double limit, Keep keep) {
+void destroy_behind(engine::Runtime& runtime, double limit, double reach_x, Keep keep) {
   for (auto& handle : runtime.all_of<T>()) {
     T* e = handle.get();
-    if (e && e->x < limit && !keep(*e)) e->destroy();
+    if (e && e->x < limit && right_end(*e) < reach_x && !keep(*e)) e->destroy();
   }
+}
+
+double road_right_end(const sp_road& road) {
+  return road.detail_points.empty() ? road.x : road.x + road.detail_points.back().x;
 }
 
 // Places a new bridge at the end of the track with its deck top level with the surface there,
@@ -97,23 +109,29 @@ std::vector<BridgeKind> bridge_kinds(terrain_controller& controller, int locatio
   return kinds;
 }
 
-void clean_up_endless_track(engine::Runtime& runtime, double limit) {
+void clean_up_endless_track(engine::Runtime& runtime, double limit, double reach_x) {
   for (auto& handle : runtime.all_of<sp_road>()) {
     sp_road* road = handle.get();
     if (road && !road->is_cave) {
-      road->destroy();  // its ceiling and back wall go with it
+      if (road_right_end(*road) < reach_x) road->destroy();  // its ceiling and back wall go with it
       break;
     }
   }
   auto never = [](const auto&) { return false; };
-  destroy_behind<race_spr>(runtime, limit, never);
-  destroy_behind<sp_coin>(runtime, limit, [](const sp_coin& c) { return c.draw_in_gui; });
-  destroy_behind<sp_gas_fuel>(runtime, limit, never);
-  destroy_behind<sp_stone_bridge>(runtime, limit, never);
-  destroy_behind<sp_hanging_bridge>(runtime, limit, never);
-  destroy_behind<sp_metal_bridge>(runtime, limit, never);
-  destroy_behind<sp_logs>(runtime, limit, never);
-  destroy_behind<medal_distance>(runtime, limit, [](const medal_distance& m) { return m.draw_in_gui; });
+  destroy_behind<race_spr>(runtime, limit, reach_x, never);
+  destroy_behind<sp_coin>(runtime, limit, reach_x, [](const sp_coin& c) { return c.draw_in_gui; });
+  destroy_behind<sp_gas_fuel>(runtime, limit, reach_x, never);
+  destroy_behind<sp_stone_bridge>(runtime, limit, reach_x, never);
+  destroy_behind<sp_hanging_bridge>(runtime, limit, reach_x, never);
+  destroy_behind<sp_metal_bridge>(runtime, limit, reach_x, never);
+  destroy_behind<sp_logs>(runtime, limit, reach_x, never);
+  destroy_behind<medal_distance>(runtime, limit, reach_x, [](const medal_distance& m) { return m.draw_in_gui; });
+}
+
+std::optional<double> player_reach_x(engine::Runtime& runtime) {
+  const back_wall* wall = runtime.first_of<back_wall>();
+  if (!wall) return std::nullopt;
+  return wall->x + back_wall::kHalfWidth;
 }
 
 void extend_endless_track(terrain_controller& controller) {
@@ -123,7 +141,11 @@ void extend_endless_track(terrain_controller& controller) {
   if (std::abs(race_state().last_generated_road_point_x - car->x) > kExtendDistance) return;
 
   engine::Runtime& rt = controller.runtime();
-  if (controller.countdown_to_delete_roads == 0) clean_up_endless_track(rt, car->x - kExtendDistance);
+  if (controller.countdown_to_delete_roads == 0) {
+    // A world without a camera has no wall: the limit behind the car alone decides.
+    const double reach = player_reach_x(rt).value_or(std::numeric_limits<double>::infinity());
+    clean_up_endless_track(rt, car->x - kExtendDistance, reach);
+  }
 
   engine::Random& random = race_state().endless_random;
   const std::uint64_t remembered = random.seed();

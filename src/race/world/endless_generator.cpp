@@ -48,6 +48,12 @@ constexpr double kJoinApproachRun = 1500;
 constexpr double kJoinLevelRun = 300;
 constexpr double kJoinLevelSlope = 5;  // about 3°
 
+// No dip of the road is narrower than this at its floor, px: a car body is about 240 px long
+// and rests only 20 px above its wheels' lowest points, so in a narrower V its lower corners sit
+// on both slopes with the wheels hanging above the road. Crests of the small bumps meeting
+// in the valleys of the large waves make such Vs.
+constexpr double kNarrowestDip = 300;
+
 // An ice cave's ceiling and back wall rise towards each mouth by up to this much over this run,
 // px: a car that comes in nose-up or flying meets a slope that turns it down into the cave
 // instead of an overhang it stands up against.
@@ -82,6 +88,51 @@ void level_out_end(std::vector<RoadPoint>& pts, double hills_from, const EndAppr
     if (pts[i].x < hills_from || end_x - pts[i].x >= a.run) continue;
     const double limit = approach_slope_limit(a, end_x - pts[i].x) * (pts[i].x - pts[i - 1].x) / kPointStep;
     pts[i].y = std::clamp(pts[i].y, pts[i - 1].y - limit, pts[i - 1].y + limit);
+  }
+}
+
+// Fills every dip narrower than `width` among the points after `before` (the point the hills
+// start from; the road before it runs level into them): each point rises to the lowest of the
+// highest points of the runs `width` px wide that hold it (a closing of the road's height by a
+// flat run), so a narrow V fills up to a floor `width` px wide and wider dips, slopes and crests
+// stay as they are. The runs are taken along the straight line between the points, sampled
+// finely, and the road runs on level beyond both ends, as the road before the hills and the
+// stretch after them meet them level, so the ends keep their heights.
+void fill_narrow_dips(std::vector<RoadPoint>& pts, std::size_t before, double width) {
+  if (pts.size() < before + 3) return;
+  constexpr double kSampleStep = 25;
+  const double half = width / 2;
+  struct Sample {
+    double x, y;
+    std::size_t point;  // the point sampled here, or none
+  };
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<Sample> line;
+  for (double d = half; d > 0; d -= kSampleStep) line.push_back({pts[before].x - d, pts[before].y, kNone});
+  for (std::size_t i = before; i < pts.size(); ++i) {
+    line.push_back({pts[i].x, pts[i].y, i});
+    if (i + 1 == pts.size()) break;
+    const RoadPoint a = pts[i], b = pts[i + 1];
+    for (double x = a.x + kSampleStep; x < b.x; x += kSampleStep)
+      line.push_back({x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x), kNone});
+  }
+  for (double d = kSampleStep; d <= half; d += kSampleStep) line.push_back({pts.back().x + d, pts.back().y, kNone});
+  // y grows downward: the highest point of a run is its smallest y. Runs are centred on samples.
+  const std::size_t n = line.size();
+  std::vector<double> highest(n);
+  for (std::size_t j = 0, lo = 0, hi = 0; j < n; ++j) {
+    while (line[lo].x < line[j].x - half) ++lo;
+    while (hi + 1 < n && line[hi + 1].x <= line[j].x + half) ++hi;
+    highest[j] = line[lo].y;
+    for (std::size_t k = lo; k <= hi; ++k) highest[j] = std::min(highest[j], line[k].y);
+  }
+  for (std::size_t i = 0, lo = 0, hi = 0; i < n; ++i) {
+    while (line[lo].x < line[i].x - half) ++lo;
+    while (hi + 1 < n && line[hi + 1].x <= line[i].x + half) ++hi;
+    if (line[i].point == kNone || line[i].point == before) continue;
+    double filled = highest[i];
+    for (std::size_t j = lo; j <= hi; ++j) filled = std::max(filled, highest[j]);
+    pts[line[i].point].y = filled;  // never below the point: every run that holds it holds its height
   }
 }
 
@@ -242,12 +293,14 @@ StretchPoints stretch_points(const StretchShape& shape, double& n_big, double& n
     x += kPointStep;
     if (shape.mine && std::fmod(x, 1000) == 0 && W - x > 500) out.mine_props.push_back(pts.back());
   }
-  if (shape.complex || shape.cave) {
-    level_out_end(pts, hills_from, kFlatEndApproach);
+  const bool flat_end = shape.complex || shape.cave;
+  level_out_end(pts, hills_from, flat_end ? kFlatEndApproach : kJoinApproach);
+  const auto first_hill = static_cast<std::size_t>(
+      std::find_if(pts.begin(), pts.end(), [&](const RoadPoint& p) { return p.x >= hills_from; }) - pts.begin());
+  fill_narrow_dips(pts, first_hill - 1, kNarrowestDip);
+  if (flat_end) {
     const RoadPoint end = pts.back();
     pts.push_back({end.x + 500, end.y});
-  } else {
-    level_out_end(pts, hills_from, kJoinApproach);
   }
   return out;
 }

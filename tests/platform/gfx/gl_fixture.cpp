@@ -34,6 +34,8 @@ fs::path make_test_data_root() {
   //             red and right half blue
   //   spr_dot   (32, 0) 8 × 8, masked: a white 4 × 4 square in the top-left, the rest clear
   //   spr_two   frames (40, 0) and (44, 0), 4 × 4 red then blue
+  //   spr_hill  (48, 16) 16 × 16: the top half clear, the bottom half green; drawn as strips
+  //   spr_wall  (0, 16) 16 × 8 opaque blue, one opaque strip as the builder gives such a picture
   Pixels page{64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 0)};
   fill(page, 0, 0, 20, 10, {255, 0, 0, 255});
   fill(page, 20, 0, 12, 12, {0, 255, 0, 255});
@@ -42,6 +44,8 @@ fs::path make_test_data_root() {
   fill(page, 32, 0, 4, 4, {255, 255, 255, 255});
   fill(page, 40, 0, 4, 4, {255, 0, 0, 255});
   fill(page, 44, 0, 4, 4, {0, 0, 255, 255});
+  fill(page, 47, 24, 17, 8, {0, 255, 0, 255});  // with a gutter column on its left, as the builder leaves
+  fill(page, 0, 16, 16, 8, {0, 0, 255, 255});
   write_png((root / "atlas" / "page_0.png").string(), page);
   Pixels tex{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)};
   fs::create_directories(root / "atlas" / "textures");
@@ -57,7 +61,13 @@ fs::path make_test_data_root() {
                     "mask": true, "frames": [{"page": 0, "x": 32, "y": 0, "w": 8, "h": 8}]},
         "spr_two": {"width": 4, "height": 4, "xorigin": 2, "yorigin": 2, "bbox": [0, 0, 3, 3],
                     "mask": false, "frames": [{"page": 0, "x": 40, "y": 0, "w": 4, "h": 4},
-                                              {"page": 0, "x": 44, "y": 0, "w": 4, "h": 4}]}
+                                              {"page": 0, "x": 44, "y": 0, "w": 4, "h": 4}]},
+        "spr_wall": {"width": 16, "height": 8, "xorigin": 0, "yorigin": 0, "bbox": [0, 0, 15, 7],
+                     "mask": false, "strips": [[0, 16, 0, 8, 0, 8]],
+                     "frames": [{"page": 0, "x": 0, "y": 16, "w": 16, "h": 8}]},
+        "spr_hill": {"width": 16, "height": 16, "xorigin": 0, "yorigin": 0, "bbox": [0, 8, 15, 15],
+                     "mask": false, "strips": [[0, 8, 7, 16, 9, 15], [8, 16, 7, 16, 9, 15]],
+                     "frames": [{"page": 0, "x": 48, "y": 16, "w": 16, "h": 16}]}
       },
       "textures": {"tex_white": "textures/white.png"}
     })";

@@ -5,6 +5,7 @@
 
 #include "race/car/car_fixture.h"
 #include "race/car/car_tire.h"
+#include "race/scene/race_camera.h"
 #include "race/scene/race_state.h"
 
 namespace br::race::test {
@@ -143,6 +144,39 @@ TEST_F(CarWorldTest, EmptyTankStopsThePlayerOnceNearlyStill) {
   EXPECT_TRUE(car->move_lock);
   EXPECT_EQ(windows, 1);
   race_state().hooks.open_no_fuel_window = nullptr;
+}
+
+TEST_F(CarWorldTest, AStalledCarDrainsItsTankAndEndsTheRaceWithinSecondsNotMinutes) {
+  // Against a wall it cannot pass, the gas held: ten seconds standing still, then the tank
+  // drains in about two and the empty tank's window opens. On an open road the same car burns
+  // at its own rate.
+  constexpr int kStallFrames = 600;
+  constexpr int kWindowWithinFrames = 14 * 60;
+  for (const bool walled : {true, false}) {
+    SCOPED_TRACE(walled ? "against a wall" : "open road");
+    int windows = 0;
+    race_state().hooks.open_no_fuel_window = [&] { ++windows; };
+    car_universal* car = make_car(0, true);
+    ASSERT_TRUE(car);
+    if (walled) runtime().create<back_wall>(car->x + 250, car->y, 0);
+    int frames = 0;
+    for (; frames < kWindowWithinFrames && windows == 0; ++frames) {
+      car->gas_pedal_press = true;
+      step(1, false);
+      if (frames == kStallFrames - 30) {
+        EXPECT_GT(car->fuel, 80) << "drained before the car stood for 10 s";
+      }
+    }
+    EXPECT_EQ(windows, walled ? 1 : 0);
+    if (!walled) {
+      EXPECT_NEAR(car->fuel, 100 + kWindowWithinFrames * car->fuel_consumption, 1e-6);
+    }
+    runtime().for_each([](engine::Entity& e) {
+      if (e.is<car_universal>() || e.is<back_wall>()) e.destroy();
+    });
+    step(1, false);
+    race_state().hooks.open_no_fuel_window = nullptr;
+  }
 }
 
 TEST_F(CarWorldTest, BuildFollowsTheRecordAndTuning) {

@@ -83,6 +83,27 @@ TEST(CarRules, FuelBurnRates) {
   EXPECT_DOUBLE_EQ(fuel_burn(-0.02, false, true), -0.5);
 }
 
+TEST(CarRules, StallWatchCountsTheGasHeldWhileTheCarStandsStill) {
+  struct Case {
+    double x, speed;
+    bool gas;
+    int frames;
+  };
+  // From x 100 after 598 frames with the gas held and the car standing still.
+  const StallWatch near_the_end{100, 598};
+  for (const Case c : {Case{120, 0.2, true, 599}, Case{149, 0.9, true, 599}, Case{40, 0, true, 599},
+                       Case{150, 0, true, 0}, Case{120, 1, true, 0}, Case{120, 0, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.x << " at " << c.speed << (c.gas ? " gas" : ""));
+    const StallWatch w = stall_step(near_the_end, c.x, c.speed, c.gas);
+    EXPECT_EQ(w.frames, c.frames);
+    EXPECT_FALSE(stalled(w));
+    if (c.frames == 0) {
+      EXPECT_DOUBLE_EQ(w.x, c.x);
+    }
+  }
+  EXPECT_TRUE(stalled(stall_step(stall_step(near_the_end, 100, 0, true), 100, 0, true)));
+}
+
 TEST(CarRules, Needles) {
   // The speedometer eases by a fifth and never passes -28, however fast.
   EXPECT_DOUBLE_EQ(speedometer_step(207, 0), 207);

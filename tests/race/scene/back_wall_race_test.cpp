@@ -1,5 +1,5 @@
-// The back wall in a running championship: it holds the view, not the cars, so a rival left
-// behind the wall by a faster player drives on through it, and the player can drive back.
+// The back wall in a running championship: it holds the view and the player's car, so a rival
+// left behind the wall by a faster player drives on through it, and the player's car stops there.
 #include <gtest/gtest.h>
 
 #include "platform/physics/world.h"
@@ -50,21 +50,28 @@ TEST_F(BackWallRaceTest, ARivalDrivesOnThroughTheWallUnharmed) {
   EXPECT_TRUE(rival->check_crash) << "wrecked by the wall";
 }
 
-TEST_F(BackWallRaceTest, ThePlayersCarRollsBackThroughTheWall) {
+TEST_F(BackWallRaceTest, ThePlayersCarRollingBackStopsAtTheWallInView) {
   race_car* car = player_car();
   back_wall* w = wall();
   ASSERT_NE(car, nullptr);
   ASSERT_NE(w, nullptr);
   phys::World& world = *race_state().physics_world;
-  const double wall_x = car->x - kWallAhead;
+  const double wall_x = car->x - 300;
   w->move_to(wall_x, car->y);
   const phys::Vec2 backward{-10, 0};  // px/frame
   world.set_velocity(car->body, backward);
   for (auto& wheel : car->whells_objects) {
     if (car_tire* tire = wheel.get()) world.set_velocity(tire->body, backward);
   }
-  step(20, false);
-  EXPECT_LT(car->x, wall_x) << "held by the wall";
+  step(60, false);
+  EXPECT_GT(car->x, wall_x + back_wall::kHalfWidth) << "through the wall";
+  for (auto& wheel : car->whells_objects) {
+    if (car_tire* tire = wheel.get()) {
+      EXPECT_GT(tire->x, wall_x + back_wall::kHalfWidth) << "a wheel through the wall";
+    }
+  }
+  EXPECT_GE(car->x, race_state().cam0_x) << "out of the view";
+  EXPECT_TRUE(car->check_crash);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Whole races in terrain_room, driven through the touch pool as a child drives them: a
 // championship with the gas pedal held from the countdown to the finish arch, a wreck, an
-// empty tank with the out-of-fuel window's skip and video, and half a minute along the endless
-// track of a distance race, in every location.
+// empty tank with the out-of-fuel window's skip and video, the brake pedal held for two minutes,
+// and half a minute along the endless track of a distance race, in every location.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "race/scene/race_start.h"
 #include "race/scene/score_records.h"
 #include "race/scene/terrain_controller.h"
+#include "race/track/road_geometry.h"
+#include "race/world/road.h"
 #include "support/headless.h"
 #include "ui/ui_elements.h"
 
@@ -180,6 +183,36 @@ TEST_P(EveryRace, EmptyTankCountRunningOutEndsTheRace) {
   EXPECT_EQ(count<no_fuel_window>(), 1);
   step(2 + kResultsDelayFrames);
   EXPECT_EQ(final_windows, std::vector<int>{c.results_event});
+}
+
+TEST_P(EveryRace, BrakePedalHeldForTwoMinutesKeepsTheCarOnTheRoadAndInView) {
+  constexpr int kHeldFrames = 120 * 60;
+  constexpr double kBelowTheRoadPx = 150;  // deeper than this under the road line, the car fell off it
+  const RaceCase& c = GetParam();
+  start(c.location, c.kind);
+  ui::castomize_button* brake = pedal(false);
+  ASSERT_NE(brake, nullptr);
+  press(0, brake->x, brake->y);
+  race_car* car = player_car();
+  const RaceState& rs = race_state();
+  int off_road = 0, out_of_view = 0;
+  for (int f = 0; f < kHeldFrames; ++f) {
+    step(1, false);
+    // The road line under the car: the highest floor where floors overlap.
+    std::optional<double> road_y;
+    for (const sp_road* r : find_all<sp_road>()) {
+      if (r->is_cave || r->detail_points.empty()) continue;
+      if (car->x < r->x + r->detail_points.front().x || car->x > r->x + r->detail_points.back().x) continue;
+      const double y = r->y + road_height_at(r->detail_points, car->x - r->x);
+      road_y = road_y ? std::min(*road_y, y) : y;
+    }
+    if (!road_y || car->y > *road_y + kBelowTheRoadPx) ++off_road;
+    if (car->x < rs.cam0_x || car->x > rs.cam0_right || car->y < rs.cam0_y || car->y > rs.cam0_bottom) ++out_of_view;
+  }
+  EXPECT_EQ(off_road, 0) << "off the road at x " << car->x << ", y " << car->y;
+  EXPECT_EQ(out_of_view, 0) << "out of the view at x " << car->x << ", view from " << rs.cam0_x;
+  EXPECT_FALSE(car->player_destroyed && car->fuel > 0) << "wrecked";
+  release(0, brake->x, brake->y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Races, EveryRace, ::testing::ValuesIn(kEveryRace), race_case_name);

@@ -108,26 +108,29 @@ class RaceScreenshotTest : public ::testing::Test {
 };
 
 struct ShotCase {
-  const char* file;
+  const char* name;
   int location, kind;
   double seconds;  ///< of driving after the countdown
 };
 
-TEST_F(RaceScreenshotTest, RaceInEachLocation) {
-  // The last one is far into the endless track, past its first cave.
-  for (const ShotCase& c :
-       {ShotCase{"race_village.png", kVillage, kChampionship, 3},
-        ShotCase{"race_aquapark.png", kAquapark, kChampionship, 3}, ShotCase{"race_winter.png", kWinter, kDistance, 3},
-        ShotCase{"race_winter_far.png", kWinter, kDistance, 25}}) {
-    SCOPED_TRACE(c.file);
-    race(c.location, c.kind, c.seconds);
-    shoot(c.file);
-    expect_car_on_screen();
-    expect_hud();
-    input_.release(0, 0, 0);
-    frames(1);
-  }
+/// One race per case, so the four pictures are drawn side by side.
+class RaceInALocation : public RaceScreenshotTest, public ::testing::WithParamInterface<ShotCase> {};
+
+TEST_P(RaceInALocation, ShowsThePlayersCarWhereItIsAndTheHud) {
+  const ShotCase& c = GetParam();
+  race(c.location, c.kind, c.seconds);
+  shoot(std::string("race_") + c.name + ".png");
+  expect_car_on_screen();
+  expect_hud();
 }
+
+// The last one is far into the endless track, past its first cave.
+INSTANTIATE_TEST_SUITE_P(Locations, RaceInALocation,
+                         ::testing::Values(ShotCase{"village", kVillage, kChampionship, 3},
+                                           ShotCase{"aquapark", kAquapark, kChampionship, 3},
+                                           ShotCase{"winter", kWinter, kDistance, 3},
+                                           ShotCase{"winter_far", kWinter, kDistance, 25}),
+                         [](const ::testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RaceScreenshotTest, PauseWindowOverARace) {
   race(kVillage, kChampionship, 2);

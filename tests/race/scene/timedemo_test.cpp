@@ -51,7 +51,8 @@ TEST_F(TimedemoTest, WaitsForTheMenuThenLetsTheComputerDriveAndCountsOnlyRaceFra
   ASSERT_NE(player_car(), nullptr);
   EXPECT_TRUE(player_car()->AI);
   EXPECT_GT(demo.stats().mean_draw_calls(), 0);
-  EXPECT_NE(demo.report().find("timedemo championship: 90 frames"), std::string::npos) << demo.report();
+  const std::string report = demo.report(session().renderer());
+  EXPECT_NE(report.find("timedemo championship: 90 frames"), std::string::npos) << report;
 }
 
 TEST_F(TimedemoTest, AnEndedRaceSceneEndsTheDemoWithWhatWasMeasured) {

@@ -343,11 +343,38 @@ TEST_F(EndlessRaceTest, CleanUpClearsWhatLiesBehindTheLimitExceptFlyingPickups) 
     auto can = runtime().create<sp_gas_fuel>(c.x, 0, 0);
     coin.get()->draw_in_gui = c.flying;
     medal.get()->draw_in_gui = c.flying;
-    clean_up_endless_track(runtime(), limit);
+    clean_up_endless_track(runtime(), limit, limit);
     EXPECT_EQ(coin.get() != nullptr, c.kept);
     EXPECT_EQ(medal.get() != nullptr, c.kept);
     EXPECT_EQ(spr.get() != nullptr, c.x >= limit);
     EXPECT_EQ(can.get() != nullptr, c.x >= limit);
+    runtime().for_each([](engine::Entity& e) { e.destroy(); });
+    step(1, false);
+  }
+}
+
+TEST_F(EndlessRaceTest, CleanUpKeepsWhatThePlayersCarCanStillReach) {
+  // The oldest road and a hanging bridge lie far behind the limit; the car is held at reach_x.
+  struct Case {
+    double reach_x;
+    bool road_kept, bridge_kept;
+  };
+  const double limit = 20000;
+  for (const Case c :
+       {Case{9999, true, true}, Case{10001, false, true}, Case{12499, false, true}, Case{12501, false, false}}) {
+    SCOPED_TRACE(c.reach_x);
+    sp_road* oldest = runtime().create<sp_road>(0, 400, -50).get();
+    oldest->data = {{"points", {{0, 0}, {10000, 0}}}};
+    oldest->change_data();
+    sp_road* newer = runtime().create<sp_road>(10000, 400, -50).get();
+    newer->data = {{"points", {{0, 0}, {10000, 0}}}};
+    newer->change_data();
+    auto bridge = runtime().create<sp_hanging_bridge>(10000, 400, -51);
+    bridge.get()->end_x = 2500;
+    clean_up_endless_track(runtime(), limit, c.reach_x);
+    step(1, false);
+    EXPECT_EQ(count<sp_road>(), c.road_kept ? 2 : 1);
+    EXPECT_EQ(bridge.get() != nullptr, c.bridge_kept);
     runtime().for_each([](engine::Entity& e) { e.destroy(); });
     step(1, false);
   }

@@ -1,8 +1,10 @@
 // The endless track's noise and stretch shapes: reference noise values, the flat start of the
 // first stretch, the first hill heights per location, the small layer that only lifts the road,
 // the start of later stretches and caves, the ease of a later stretch from its start height, and
-// the level approach to a flat end, and the level meeting of two stretches of hills.
+// the level approach to a flat end, the level meeting of two stretches of hills, and dips no
+// narrower than a car over a whole race.
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,68 @@ TEST(EndlessStretch, StretchesOfHillsMeetLevelAtTheirEndHeight) {
         }
         shape.first = false;
         shape.start_y = pts.back().y;
+      }
+    }
+  }
+}
+
+// The narrowest stretch of road within `depth` px of a dip's lowest point, over every dip of a
+// sampled road line (x of the worst dip in `at`); the line's ends count as level beyond them.
+double narrowest_dip(const std::vector<RoadPoint>& line, double depth, double& at) {
+  double narrowest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+    // y grows downward: a dip's lowest point has the largest y.
+    if (line[i].y < line[i - 1].y || line[i].y < line[i + 1].y) continue;
+    const double floor = line[i].y - depth;
+    std::size_t left = i, right = i;
+    while (left > 0 && line[left - 1].y >= floor) --left;
+    while (right + 1 < line.size() && line[right + 1].y >= floor) ++right;
+    if (left == 0 || right + 1 == line.size()) continue;  // runs on level into the next stretch
+    const double width = line[right].x - line[left].x;
+    if (width < narrowest) {
+      narrowest = width;
+      at = line[i].x;
+    }
+  }
+  return narrowest;
+}
+
+TEST(EndlessStretch, NoDipIsNarrowerThanACarOverAWholeRaceInEveryLocation) {
+  // A car body is about 240 px long and its ends lie 38 px above its wheels' lowest points: a
+  // dip whose floor, within 38 px of its lowest point, is shorter than the body holds the body
+  // on both slopes with the wheels in the air. Every location's stretches as a race makes them, up to
+  // far beyond the 600 s a child drives (the large waves grow with the car's metres, and a
+  // stretch is made when the car is 3000 px short of the track's end), from several noise
+  // positions.
+  constexpr double kCarBody = 245;
+  constexpr double kCarClearance = 38;     // the bevelled ends of every car body above its wheels
+  constexpr double kRaceLengthPx = 1.2e6;  // 24 km
+  constexpr double kPxPerMetre = 50;
+  constexpr double kCarShortOfTheEnd = 3000;
+  for (const int location : {0, 1, 2}) {
+    for (const double noise_start : {0.0, 17.35, 63.8, 140.2}) {
+      SCOPED_TRACE(testing::Message() << "location " << location << " noise from " << noise_start);
+      StretchShape shape;
+      shape.first = true;
+      shape.winter = location == 2;
+      shape.complex = shape.winter;
+      shape.noise_level = location_style(location).noise_level;
+      double n_big = noise_start, n_small = 3 * noise_start;
+      double x = 0, metres = 0;
+      while (x < kRaceLengthPx) {
+        shape.amplitude = 1000 + 0.15 * metres;
+        const auto pts = stretch_points(shape, n_big, n_small).points;
+        double at = 0;
+        const double narrowest = narrowest_dip(sample_road_line(pts), kCarClearance, at);
+        EXPECT_GE(narrowest, kCarBody) << "a dip at x " << x + at << " (amplitude " << shape.amplitude << ")";
+        x += pts.back().x;
+        metres = std::max(0.0, (x - kCarShortOfTheEnd) / kPxPerMetre);
+        shape.first = false;
+        shape.start_y = pts.back().y;
+        if (shape.winter) {  // snow and ice caves take turns
+          shape.cave = !shape.cave;
+          shape.complex = !shape.cave;
+        }
       }
     }
   }
