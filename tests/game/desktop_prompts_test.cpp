@@ -8,6 +8,7 @@
 #include "menus/windows/profile/profile_window.h"
 #include "runtime/dev/debug_gesture.h"
 #include "runtime/dev/debug_mode_settings.h"
+#include "runtime/money.h"
 #include "runtime/progress_map.h"
 #include "runtime/runtime_state.h"
 #include "services/text_prompt.h"
@@ -79,7 +80,7 @@ TEST_F(DesktopPrompts, AnEmptyNumberIsNoAnswerAndLongNumbersStopAtFifteenDigits)
   type("12345678901234567890");
   EXPECT_EQ(prompt()->text, "123456789012345");
   press_key(Key::enter);
-  EXPECT_EQ(progress()["coins"], 123456789012345.0);
+  EXPECT_EQ(progress()["coins"], runtime::kMaxBalance) << "a balance never passes its cap";
 }
 
 TEST_F(DesktopPrompts, CancellingTheCupPromptKeepsTheCupScore) {
