@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/app/platform.h"
 #include "platform/core/numbers.h"
@@ -28,6 +29,9 @@ constexpr const char* kRaceScene = "terrain_room";
 // pictures would load beside the old ones (about 30 MiB more at the peak of entering a race).
 constexpr int kReleaseSettleFrames = 4;
 
+// The carrier draws its capture of the frame left over every other screen-layer element.
+constexpr double kFrontmostDepth = -1e9;
+
 engine::Runtime* active() { return engine::Runtime::current(); }
 
 // Ends every entity of type T (there is at most one while changes do not overlap).
@@ -36,6 +40,19 @@ void destroy_all(engine::Runtime& rt) {
   for (auto& h : rt.all_of<T>()) {
     if (T* e = h.get()) e->destroy();
   }
+}
+
+// Draws a captured frame over the whole view of the scene layer, replacing what is there.
+void draw_over_view(gfx::TargetId frame) {
+  gfx::Renderer* r = app::platform().renderer;
+  if (!r || !r->target_exists(frame)) return;
+  const RuntimeState& st = runtime_state();
+  r->set_layer(gfx::Layer::scene);
+  const gfx::BlendMode before = r->blend_mode();
+  r->set_blend_mode(gfx::BlendMode::none);
+  r->draw_target(frame, st.view_delta_w, st.view_delta_h, st.view_width / r->target_width(frame),
+                 st.view_height / r->target_height(frame), 0, gfx::c_white, 1);
+  r->set_blend_mode(before);
 }
 
 }  // namespace
@@ -61,15 +78,21 @@ void room_goto_ext(std::string_view scene, int transition, bool free) {
     return;
   }
 
-  // The carrier's work ends here, whoever called: it can never redirect a later change.
+  // The carrier's work ends here, whoever called: it can never redirect a later change. Its
+  // capture of the frame left goes to the overlay.
+  gfx::TargetId frame_left = 0;
+  if (free_res* carrier = rt->first_of<free_res>()) frame_left = carrier->take_frame_left();
   destroy_all<free_res>(*rt);
   if (free) FreeRes();
   rt->goto_scene(scene);
   destroy_all<swap_room>(*rt);
   auto overlay = rt->create<swap_room>(0, 0, -1);
   if (swap_room* e = overlay.get()) {
+    e->surface_screen = frame_left;
     e->transition = transition;
     e->event_user(0);
+  } else if (gfx::Renderer* r = app::platform().renderer; r && frame_left != 0) {
+    r->free_target(frame_left);
   }
 }
 
@@ -77,6 +100,7 @@ void room_goto_ext(std::string_view scene, int transition, bool free) {
 
 void free_res::on_create() {
   persistent = true;
+  depth = kFrontmostDepth;
   left_ = runtime().scene_name();
   runtime().goto_scene(kFreeResScene);
 }
@@ -101,6 +125,26 @@ void free_res::on_alarm(int index) {
   const std::string target = rmm;
   const int kind = transition;
   room_goto_ext(target, kind, true);  // ends this carrier
+}
+
+void free_res::on_draw_gui_end() {
+  // The frame of the call, whole (screen layer included), as the last pass draws it. It is
+  // not a run-time image: the purge in rm_free_res must leave it for that scene to show.
+  if (frame_left_ != 0 || runtime().scene_name() != left_) return;
+  frame_left_ = screen_to_surface();
+}
+
+void free_res::on_draw() {
+  // rm_free_res shows the frame left while the carrier waits there.
+  if (runtime().scene_name() == kFreeResScene) draw_over_view(frame_left_);
+}
+
+gfx::TargetId free_res::take_frame_left() { return std::exchange(frame_left_, 0); }
+
+void free_res::on_destroy() {
+  gfx::Renderer* r = app::platform().renderer;
+  if (r && frame_left_ != 0) r->free_target(frame_left_);
+  frame_left_ = 0;
 }
 
 // ---- swap_room ----
@@ -132,6 +176,11 @@ void swap_room::on_user_event(int n) {
 void swap_room::on_scene_start() {
   // The frame of the call was not drawn: there is nothing to capture.
   capture_pending = false;
+}
+
+void swap_room::on_draw() {
+  // The last frame of rm_free_res is the frame left, so the cross-fade starts from it.
+  if (capture_pending) draw_over_view(surface_screen);
 }
 
 void swap_room::on_draw_end() {

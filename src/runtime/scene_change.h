@@ -2,6 +2,8 @@
 // Scene changes: room_goto_ext passes one frame through the intermediate scene rm_free_res,
 // where the run-time images are purged, then enters the target under swap_room, which
 // cross-fades from the last frame of rm_free_res to the new scene with touch input off.
+// rm_free_res shows the last whole frame of the scene left, so the change reads as one
+// cross-fade from the old screen to the new one, never as a dip to black.
 // One change is pending at a time: a second call before the first completes takes its place.
 #include <string>
 #include <string_view>
@@ -31,9 +33,16 @@ class free_res : public engine::Entity {
   void on_create() override;
   void on_scene_start() override;
   void on_alarm(int index) override;
+  void on_draw() override;
+  void on_draw_gui_end() override;
+  void on_destroy() override;
+
+  /// Hands the capture of the frame left to the caller, who frees it (0: none).
+  gfx::TargetId take_frame_left();
 
  private:
-  std::string left_;  // the scene the change leaves
+  std::string left_;              // the scene the change leaves
+  gfx::TargetId frame_left_ = 0;  // its last whole frame (0: none drawn yet)
 };
 
 /// The transition overlay over the first frames of the new scene.
@@ -41,9 +50,11 @@ class swap_room : public engine::Entity {
   BR_ENTITY_TYPE(swap_room, engine::Entity)
   /// 0 cross-fade, 1 slide, -1 none (`type` by name; Entity::type() is the entity type).
   int transition = kTransitionFade;
-  double pos = 0;                     ///< progress 0..1
-  double anim_sped = 0.1;             ///< progress per frame before coef_framerate
-  gfx::TargetId surface_screen = 0;   ///< the captured last frame (0: none)
+  double pos = 0;          ///< progress 0..1
+  double anim_sped = 0.1;  ///< progress per frame before coef_framerate
+  /// The captured last frame (0: none); on the usual path the carrier's capture of the frame
+  /// left, which the overlay draws over rm_free_res's last frame before capturing that.
+  gfx::TargetId surface_screen = 0;
   gfx::TargetId surface_current = 0;  ///< the new scene's layer of the frame being drawn
   bool capture_pending = false;       ///< the last frame is captured at the next draw
 
@@ -55,6 +66,7 @@ class swap_room : public engine::Entity {
   void on_create() override;
   void on_user_event(int n) override;
   void on_scene_start() override;
+  void on_draw() override;
   void on_draw_end() override;
   void on_draw_gui_end() override;
   void on_destroy() override;

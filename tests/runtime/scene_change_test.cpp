@@ -1,5 +1,6 @@
 // Scene changes through rm_free_res with the image purge and the cross-fade of swap_room;
 // run-time images; scene names; the exit prompt.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,13 +48,16 @@ class SceneChangeTest : private OwnRenderer, public br::test::Headless {
     pool = runtime().create<mtPool>(0, 0, 0);
   }
 
-  // Steps one frame; true when swap_room drew the fade in it (the old frame, blending off).
+  // Steps one frame; true when swap_room drew the fade in it (the old frame over the screen
+  // layer, blending off).
   bool step_counting_fade() {
     renderer.clear_records();
     renderer.begin_frame(1024, 575);
     step();
     for (const auto& r : renderer.records()) {
-      if (r.kind == gfx::DrawKind::target && r.blend == gfx::BlendMode::none) return true;
+      if (r.kind == gfx::DrawKind::target && r.blend == gfx::BlendMode::none && r.layer == gfx::Layer::screen) {
+        return true;
+      }
     }
     return false;
   }
@@ -109,11 +113,34 @@ TEST(SceneChange, NewFrameRisesInAlphaOverTheCapturedOne) {
   while (t.count<swap_room>() > 0) {
     t.step_counting_fade();
     for (const auto& r : t.renderer.records()) {
-      if (r.kind == gfx::DrawKind::target && r.blend == gfx::BlendMode::normal) alphas.push_back(r.alpha);
+      if (r.kind == gfx::DrawKind::target && r.blend == gfx::BlendMode::normal && r.layer == gfx::Layer::screen) {
+        alphas.push_back(r.alpha);
+      }
     }
   }
   ASSERT_EQ(alphas.size(), 10u);
   for (int i = 0; i < 10; ++i) EXPECT_NEAR(alphas[i], i * 0.1, 1e-9);
+}
+
+// The in-between scene draws the whole last frame of the scene left over its view, so the
+// cross-fade starts from that picture and not from an empty screen.
+TEST(SceneChange, TheInBetweenSceneShowsTheFrameLeftAndFreesItAfterwards) {
+  SceneChangeTest t;
+  room_goto_ext("rm_garage");
+  t.step_counting_fade();  // the frame of the call: captured at its last pass
+  ASSERT_EQ(t.runtime().scene_name(), "rm_free_res");
+  t.step_counting_fade();
+  const auto& records = t.renderer.records();
+  const auto shown = std::find_if(records.begin(), records.end(), [](const gfx::DrawRecord& r) {
+    return r.kind == gfx::DrawKind::target && r.layer == gfx::Layer::scene;
+  });
+  ASSERT_NE(shown, records.end()) << "rm_free_res drew nothing of the frame left";
+  EXPECT_EQ(shown->blend, gfx::BlendMode::none);
+  EXPECT_NEAR(shown->alpha, 1, 1e-9);
+  const gfx::TargetId capture = shown->source_target;
+  EXPECT_TRUE(t.renderer.target_exists(capture));
+  while (t.count<swap_room>() > 0) t.step();
+  EXPECT_FALSE(t.renderer.target_exists(capture)) << "the capture outlived the change";
 }
 
 TEST(SceneChange, OverlappingCallsLeaveOneChangeAndTheLastWins) {

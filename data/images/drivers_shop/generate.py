@@ -2,7 +2,7 @@
 """Writes the SVG pictures of the driver grid and the shop's coin page (this folder): the
 driver cells (one frame per driver, a quiet and a chosen look), the coming-soon cell and its
 lock, the scrollbars and their pointers, the shop's panel and front frame, the coin tab, the
-six coin-pack cards with coin piles that grow from pack to pack and a price tag, and the
+six coin-pack cards with coin piles that grow from pack to pack and a price plate, and the
 invisible touch box of the page links.
 
 Same look as the shared UI (../ui/generate.py): flat bright fills, one lighter highlight band,
@@ -26,6 +26,7 @@ f, svg, rect, circle, path = ui.f, ui.svg, ui.rect, ui.circle, ui.path
 button_body = ui.button_body
 PURPLE = ("#8C5BD8", "#6238A8", "#C3A2F5")
 GREY = ("#A9B3C6", "#7D879C", "#D3DAE6")
+PLATE = ("#2F4A78", "#1E3156")  # face, darker bottom edge
 
 # The drivers in index order (the cells' frames).
 DRIVER_NAMES = ["skinny_guy", "panda_girl", "fat_guy", "goth_girl", "banana_guy", "hillbilly", "rocker"]
@@ -204,11 +205,12 @@ def shop_card(index):
     if index >= 4:
         out += sack(w / 2 + 38, 112)
     out += pile(w / 2 - (12 if index >= 4 else 0), 150, PILE_SIZES[index], 11 + index)
-    # the price tag at the bottom, where the game writes the price in diamonds
-    out += rect(22, h - 46, w - 44, 34, 17, GREEN[1], INK, 3)
-    out += rect(22, h - 46, w - 44, 29, 15, GREEN[0])
+    # the price plate at the bottom, where the game writes the price in diamonds: dark like the
+    # coins band, so both the white price and the red one of a pack the player cannot afford
+    # stand out by lightness, not by hue alone
+    out += rect(22, h - 46, w - 44, 34, 17, PLATE[1], INK, 3)
+    out += rect(22, h - 46, w - 44, 29, 15, PLATE[0])
     out += rect(22, h - 46, w - 44, 34, 17, "none", INK, 3)
-    out += circle(26, h - 29, 5, WHITE, INK, 2)  # the tag's hole
     return svg(w, h, out)
 
 

@@ -216,7 +216,9 @@ def portrait(name):
 
 
 put("spr_profile_name_field", name_field(360, 66))
-put("spr_profile_tile", tile(146, 116, False), tile(146, 116, True))
+# Tall enough that the value text the game writes 48 px below the centre, with its outline,
+# stays inside the tile's bottom edge.
+put("spr_profile_tile", tile(146, 132, False), tile(146, 132, True))
 put("spr_profile_stat_field", stat_field(214, 44))
 put("spr_profile_place_icon", medal(GOLD, "1"), medal(SILVER, "2"), medal(BRONZE, "3"), medal(GREY, "4"),
     origin=(32, 66))

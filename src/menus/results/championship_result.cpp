@@ -39,6 +39,17 @@ constexpr double kTableY = 215;
 constexpr double kTableColumns[5] = {-300, 20, 110, 200, 300};
 constexpr double kTableHeadY = -106;
 constexpr double kTableRows[4] = {-62, -11, 39, 90};
+// A race's column head and its mark share the column pitch (90 px): the head is fitted to
+// this width and the mark (20 px at its scale) stands this far right of the head's end.
+constexpr double kRaceHeadFit = 62;
+constexpr double kRaceMarkHalfWidth = 10, kRaceMarkGap = 2;
+constexpr double kRaceMarkMinDx = 36;  // from the column's centre, for a short head
+// The place label ("1. ") is right-aligned at the first column and the nickname starts just
+// right of it. A rasterised label is the picture of its ink, so its trailing blank takes no
+// room there: the nickname leaves that blank itself, about this many letter heights wide.
+constexpr double kNicknameGap = 4;
+constexpr double kBlankPerLetterHeight = 0.28;
+constexpr double kPlaceLetters = 22, kNicknameLetters = 20;
 
 }  // namespace
 
@@ -63,14 +74,20 @@ void final_window::championship_result() {
 
   const double cx = centre_x();
   make_title(
-      numbered("nth_tournament_CAPS", static_cast<int>(runtime::progress_number("current_tournament_level")) + 1), 42);
+      numbered("nth_tournament_CAPS", static_cast<int>(runtime::progress_number("current_tournament_level")) + 1), cx,
+      42);
   if (ui::text_drawer* t = title_text.get()) {  // over the race itself: light letters
     t->color_text = gfx::c_white;
     outline_in_ink(*t);
   }
-  for (int j = 0; j < 3; ++j)
-    make_text(numbered("race_no_no_caps", j + 1), cx + kTableColumns[j + 1], kTableY + kTableHeadY, 20, 1, true, 80,
-              gfx::c_white);
+  for (int j = 0; j < 3; ++j) {
+    auto head = make_text(numbered("race_no_no_caps", j + 1), cx + kTableColumns[j + 1], kTableY + kTableHeadY, 20, 1,
+                          true, kRaceHeadFit, gfx::c_white);
+    double half = 0;
+    if (const ui::text_drawer* t = head.get()) half = drawn_half_width(*t);
+    race_mark_x[static_cast<size_t>(j)] =
+        cx + kTableColumns[j + 1] + std::max(kRaceMarkMinDx, half + kRaceMarkGap + kRaceMarkHalfWidth);
+  }
   make_text(locale::get_text("general_norm"), cx + kTableColumns[4], kTableY + kTableHeadY, 20, 1, true, 80,
             gfx::c_white);
 
@@ -110,9 +127,11 @@ void final_window::draw_championship() {
     const standing_row& row = rows[i];
     const gfx::Colour colour = row.player ? kPlayerRow : gfx::c_white;
     const double ry = kTableY + kTableRows[i];
-    draw_text_at(cached_text("place", std::to_string(i + 1) + ". ", 22, 2), cx + kTableColumns[0], ry, colour);
-    draw_text_at(cached_text("nick", locale::cut_nickname(row.nickname, rs().locale), arabic() ? 16 : 20, 0),
-                 cx + kTableColumns[0] + 4, ry, colour);
+    ui::text_drawer* place = cached_text("place", std::to_string(i + 1) + ". ", kPlaceLetters, 2);
+    draw_text_at(place, cx + kTableColumns[0], ry, colour);
+    const double blank = place && place->is_text_render ? kBlankPerLetterHeight * kPlaceLetters : 0;
+    draw_text_at(cached_text("nick", locale::cut_nickname(row.nickname, rs().locale), kNicknameLetters, 0),
+                 cx + kTableColumns[0] + kNicknameGap + blank, ry, colour);
     for (std::size_t j = 0; j < row.places.size() && j < 3; ++j)
       draw_text_at(cached_text("score", score_label(row.places[j]), 22, 1), cx + kTableColumns[j + 1], ry, colour);
     draw_text_at(cached_text("total", std::to_string(row.points), 22, 1), cx + kTableColumns[4], ry, colour);
@@ -122,8 +141,8 @@ void final_window::draw_championship() {
   const char* marks[3] = {"spr_mark_on", lap >= 1 ? "spr_mark_on" : "spr_mark_off",
                           lap >= 2 ? "spr_mark_on" : "spr_mark_off"};
   for (int j = 0; j < 3; ++j)
-    r->draw_image_ext(r->image(marks[j]), 0, cx + kTableColumns[j + 1] + 36, kTableY + kTableHeadY - 10, 0.5, 0.5, 0,
-                      gfx::c_white, a);
+    r->draw_image_ext(r->image(marks[j]), 0, race_mark_x[static_cast<size_t>(j)], kTableY + kTableHeadY - 10, 0.5, 0.5,
+                      0, gfx::c_white, a);
   draw_title_flags();
 
   const double road_y = 472;

@@ -28,7 +28,7 @@ void final_window::distance_result() {
   const double meters = player_car() ? std::floor(player_car()->meters) : 0;
   const double record = apply_distance_result(meters, static_cast<int>(rs().paralax_style));
   const double cx = centre_x(), cy = centre_y();
-  make_title(locale::get_text(location_name_key(rs().paralax_style)), cy - 160);
+  make_title(locale::get_text(location_name_key(rs().paralax_style)), centre_x(), cy - 160);
 
   make_text(locale::get_text("coins_CAPS"), cx - 150, cy - 105, 27, 1, true, 230);
   money_text = make_text(whole(rs().earnings_coins), cx - 130, cy - 50, 34, 0, true);

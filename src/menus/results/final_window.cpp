@@ -77,6 +77,10 @@ void final_window::outline_in_ink(ui::text_drawer& t) {
   t.init_text();
 }
 
+double final_window::drawn_half_width(const ui::text_drawer& t) {
+  return std::max(t.surface_width - t.surface_border, 0.0) * t.scale / 2;
+}
+
 void final_window::draw_text_at(ui::text_drawer* t, double tx, double ty, gfx::Colour colour) const {
   if (!t) return;
   t->x = tx;
@@ -86,11 +90,11 @@ void final_window::draw_text_at(ui::text_drawer* t, double tx, double ty, gfx::C
   t->draw_generated_text();
 }
 
-void final_window::make_title(const std::string& text, double ty) {
-  title_text = make_text(text, centre_x(), ty, 34, 1, true, 460);
+void final_window::make_title(const std::string& text, double tx, double ty, double fit) {
+  title_text = make_text(text, tx, ty, 34, 1, true, fit);
   double half = 120;
-  if (ui::text_drawer* t = title_text.get()) half = std::max(40.0, (t->surface_width - t->surface_border) / 2);
-  header_decor_x = {centre_x() - half - 48, centre_x() + half + 48};
+  if (ui::text_drawer* t = title_text.get()) half = std::max(40.0, drawn_half_width(*t));
+  header_decor_x = {tx - half - 48, tx + half + 48};
 }
 
 void final_window::add_bottom_button(double bx, double by, const char* image, int frame, const char* label_key,

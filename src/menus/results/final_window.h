@@ -34,6 +34,10 @@ class final_window : public engine::Entity {
   ui::window_elements elements;
   /// [left x, right x] of the flags beside the title.
   std::array<double, 2> header_decor_x{0, 0};
+  /// [left x, right x] of the stars beside the podium's place title (type 4).
+  std::array<double, 2> pedestal_head_decor_x{0, 0};
+  /// x of each race's mark, just right of its column head (type 5).
+  std::array<double, 3> race_mark_x{0, 0, 0};
   /// The opponents' small cars on the progress road and their nicknames (type 5).
   std::vector<double> cars_x_arr;
   std::vector<std::string> enemies_arr;
@@ -88,9 +92,12 @@ class final_window : public engine::Entity {
                                             gfx::Colour colour = gfx::Colour{31, 36, 64, 255});
   /// A hidden text of the cache, made on first need.
   ui::text_drawer* cached_text(const std::string& style, const std::string& text, double letters, int halign);
-  void make_title(const std::string& text, double y);
+  /// The title at (x, y), with the flags beside it; `fit` limits its width.
+  void make_title(const std::string& text, double x, double y, double fit = 460);
   /// Gives a text a dark edge and renders it again (light texts over the race or the table).
   static void outline_in_ink(ui::text_drawer& t);
+  /// Half the width a text is drawn at, pixels (for decorations beside it).
+  static double drawn_half_width(const ui::text_drawer& t);
   void add_bottom_button(double x, double y, const char* image, int frame, const char* label_key,
                          void (final_window::*press)());
 

@@ -32,7 +32,18 @@ using namespace results_detail;
 
 namespace {
 
-// its top): first in the middle, second right, third left.
+// Two columns inside the window's white panel (from the window's centre): the podium with
+// its place title on the left, the title, standings, coins and NEXT on the right.
+constexpr double kPodiumColumnX = -215;
+constexpr double kTableColumnX = 180;  // the middle of the standings rows
+constexpr double kHeadRowY = -190;     // the title and the place title, under the panel's top
+constexpr double kTitleFit = 230;      // keeps the flags inside the panel
+constexpr double kPlaceTitleFit = 200;
+constexpr double kStarsGap = 8, kStarsHalfWidth = 24;  // stars at scale 0.8 beside the place title
+constexpr double kFirstRowY = -135, kRowPitch = 50;
+// The pedestal's top edge from the window's centre, and each figure's feet on its block
+// (from the pedestal's top): first in the middle, second right, third left.
+constexpr double kPedestalTopY = 92;
 constexpr double kFigureScale = 0.85;
 constexpr double kPodiumX[3] = {0, 110, -110};
 constexpr double kPodiumFeetY[3] = {32, 72, 92};
@@ -50,7 +61,7 @@ void final_window::tournament_result() {
   const double cx = centre_x(), cy = centre_y();
   make_title(
       numbered("nth_tournament_CAPS", static_cast<int>(runtime::progress_number("current_tournament_level")) + 1),
-      cy - 200);
+      cx + kTableColumnX, cy + kHeadRowY, kTitleFit);
 
   const std::string me = player_nickname();
   if (!st.tourament_enemies_data_map.is_object()) st.tourament_enemies_data_map = nlohmann::json::object();
@@ -61,7 +72,7 @@ void final_window::tournament_result() {
 
   final_rows = standings_order(st.tourament_data_score_map, me);
   for (std::size_t i = 0; i < 4; ++i) {
-    const double ry = cy - 150 + 52.0 * static_cast<double>(i);
+    const double ry = cy + kFirstRowY + kRowPitch * static_cast<double>(i);
     if (i >= final_rows.size()) continue;
     const standing_row& row = final_rows[i];
     const gfx::Colour colour = row.player ? kPlayerRow : gfx::c_white;
@@ -80,7 +91,12 @@ void final_window::tournament_result() {
     podium[i].set_game_fps(runtime().frame_rate());
     podium[i].set_clip(kPodiumClips[i]);
   }
-  make_text(numbered("nth_place_CAPS", place), cx - 215, cy - 168, 28, 1, true, 200);
+  auto place_title =
+      make_text(numbered("nth_place_CAPS", place), cx + kPodiumColumnX, cy + kHeadRowY, 28, 1, true, kPlaceTitleFit);
+  double half = 60;
+  if (const ui::text_drawer* t = place_title.get()) half = drawn_half_width(*t);
+  pedestal_head_decor_x = {cx + kPodiumColumnX - half - kStarsGap - kStarsHalfWidth,
+                           cx + kPodiumColumnX + half + kStarsGap + kStarsHalfWidth};
 
   make_text(locale::get_text("tournament_coins_CAPS"), cx + 190, cy + 65, 22, 1, true, 380);
   money_text = make_text(whole(st.clean_earnings_coins), money_x + 5, cy + 108, 30, 0, true, -1, gfx::c_white);
@@ -106,7 +122,7 @@ void final_window::draw_tournament() {
   draw_title_flags();
   const std::string my_emblem = get_player_tournament_emblem();
   for (std::size_t i = 0; i < final_rows.size() && i < 4; ++i) {
-    const double ry = cy - 150 + 52.0 * static_cast<double>(i);
+    const double ry = cy + kFirstRowY + kRowPitch * static_cast<double>(i);
     r->draw_rectangle(cx - 25, ry - 22, cx + 385, ry + 22,
                       i % 2 ? gfx::Colour{63, 147, 216, 255} : gfx::Colour{77, 163, 232, 255}, a);
     const std::string emblem = final_rows[i].player ? my_emblem
@@ -115,7 +131,7 @@ void final_window::draw_tournament() {
                                                           .get("level_emblem", "spr_order_wood_mini");
     r->draw_image_ext(r->image(emblem), 0, cx + 270, ry, 0.8, 0.8, 0, gfx::c_white, a);
   }
-  const double px = cx - 215, top = cy + 92;
+  const double px = cx + kPodiumColumnX, top = cy + kPedestalTopY;
   r->draw_image_ext(r->image("spr_pedestal"), 0, px, top + 75, 1, 1, 0, gfx::c_white, a);
   for (std::size_t i = 0; i < podium.size(); ++i) {
     if (!podium[i].skeleton()) continue;
@@ -126,8 +142,10 @@ void final_window::draw_tournament() {
     place.alpha = a;
     anim::draw_skeleton(*r, podium[i], place);
   }
-  r->draw_image_ext(r->image("spr_stars_1_big"), 0, px - 135, cy - 168, 0.8, 0.8, 0, gfx::c_white, a);
-  r->draw_image_ext(r->image("spr_stars_2_big"), 0, px + 135, cy - 168, 0.8, 0.8, 0, gfx::c_white, a);
+  r->draw_image_ext(r->image("spr_stars_1_big"), 0, pedestal_head_decor_x[0], cy + kHeadRowY, 0.8, 0.8, 0, gfx::c_white,
+                    a);
+  r->draw_image_ext(r->image("spr_stars_2_big"), 0, pedestal_head_decor_x[1], cy + kHeadRowY, 0.8, 0.8, 0, gfx::c_white,
+                    a);
   r->draw_image_ext(r->image("spr_result_plashka"), 0, cx + 190, cy + 108, 0.85, 1, 0, gfx::c_white, a);
   r->draw_image_ext(r->image("spr_coin_menu"), 0, money_x - 5 - 17, cy + 108, 0.7, 0.7, 0, gfx::c_white, a);
   if (results_state().touarament_place == 1 || results_state().touarament_place == 2)

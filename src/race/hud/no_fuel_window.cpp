@@ -25,6 +25,8 @@ namespace br::race {
 namespace {
 
 constexpr gfx::Colour kUiText{31, 36, 64, 255};
+// A bottom button's icon stands this far left of its centre (times its press scale), px.
+constexpr double kButtonIconDx = 45;
 // A video closed before its end gives the count 2 more seconds (frames at 60 per second).
 constexpr int kClosedVideoBonusFrames = 120;
 
@@ -109,7 +111,7 @@ void no_fuel_window::make_elements() {
   elements.add_element(make_window_text("extra_fuel_CAPS", left() + 29, top() + 20, depth - 1, 21, 250, 155, true));
   const auto self = handle_as<no_fuel_window>();
 
-  // A bottom button with an icon 45 px left of its centre and a label drawn by the button.
+  // A bottom button with an icon left of its centre and a label drawn by the button.
   auto make_button = [&](const char* image, const char* icon, const char* label_key, double bx) {
     auto button = rt.create<ui::castomize_button>(bx, bottom() - 10, depth - 10);
     ui::castomize_button* b = button.get();
@@ -132,7 +134,7 @@ void no_fuel_window::make_elements() {
       const double s = button_self.draw_scale * button_self.scale;
       if (grey) rr->set_shader(rr->shader("shd_desaturateB"));
       button_self.standard_draw();
-      rr->draw_image_ext(icon_image, 0, button_self.x - 45 * s, button_self.y, s, s, 0, gfx::c_white,
+      rr->draw_image_ext(icon_image, 0, button_self.x - kButtonIconDx * s, button_self.y, s, s, 0, gfx::c_white,
                          button_self.image_alpha);
       if (ui::text_drawer* t = label.get()) {
         t->alpha = button_self.image_alpha;
@@ -140,12 +142,14 @@ void no_fuel_window::make_elements() {
       }
       if (grey) rr->set_shader(gfx::plain_shader);
       if (!grey) return;
+      // Over the advert icon, so the label beside it stays readable.
       const double now = current_time_ms();
+      const double icon_x = button_self.x - kButtonIconDx * s;
       if (!rs().network_exists) {
-        rr->draw_image_ext(rr->image("spr_network_not_exists"), 0, button_self.x, button_self.y, 0.45, 0.45, 0,
-                           gfx::c_white, 0.3 + 0.55 * std::abs(std::sin(now / 400)));
+        rr->draw_image_ext(rr->image("spr_network_not_exists"), 0, icon_x, button_self.y, 0.45, 0.45, 0, gfx::c_white,
+                           0.3 + 0.55 * std::abs(std::sin(now / 400)));
       } else {
-        rr->draw_image_ext(rr->image("spr_loading_dots"), 0, button_self.x, button_self.y, 0.4, 0.4,
+        rr->draw_image_ext(rr->image("spr_loading_dots"), 0, icon_x, button_self.y, 0.4, 0.4,
                            -36 * std::round(now / 90), gfx::c_white, button_self.image_alpha);
       }
     };

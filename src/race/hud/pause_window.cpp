@@ -78,8 +78,19 @@ void pause_window::on_create() {
       if (pause_window* w = self.get()) action(*w, me.depth);
     };
     elements.add_element(button);
+    panel_parts_.push_back(button);
   }
-  elements.add_element(make_window_text("pause_CAPS", x - 167, y - 211, depth - 1, 22, 500, 110, false, 0));
+  panel_parts_.push_back(
+      elements.add_element(make_window_text("pause_CAPS", x - 167, y - 211, depth - 1, 22, 500, 110, false, 0)));
+}
+
+bool pause_window::covered_by_volume_window() const { return entity_of_type_exists("volume_settings"); }
+
+void pause_window::on_end_step() {
+  const bool shown = !covered_by_volume_window();
+  for (const auto& part : panel_parts_) {
+    if (engine::Entity* e = part.get()) e->visible = shown;
+  }
 }
 
 void pause_window::continue_action() {
@@ -137,6 +148,7 @@ void pause_window::on_destroy() {
 }
 
 void pause_window::on_draw_gui() {
+  if (covered_by_volume_window()) return;
   if (gfx::Renderer* r = app::renderer())
     r->draw_image_ext(r->image("spr_standard_window"), 0, x, y, 1, 1, 0, gfx::c_white, image_alpha);
 }

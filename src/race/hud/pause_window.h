@@ -1,10 +1,14 @@
 #pragma once
 // pause_window: the race's pause menu (continue, close, exit, retry, volume) over a dimming
 // blocker, opened by the pause button with the physics and all sounds paused. While it is open
-// the low-fuel alarm stays silent and the advert banner hidden.
+// the low-fuel alarm stays silent and the advert banner hidden. The volume window opened from it
+// is smaller: while it is open the pause window's panel, buttons and title are not drawn, so
+// they do not show around it.
 //
 // The pause button's action, shared by its release and the back key, opens and closes it; it
 // does nothing once the player's race is ending (out-of-fuel window, results hand-over).
+#include <vector>
+
 #include "platform/engine/engine.h"
 #include "ui/ui_elements.h"
 
@@ -28,8 +32,13 @@ class pause_window : public engine::Entity {
   void on_alarm(int index) override;
   /// 0: the scene restarts; 1: back to the menu (both follow an interstitial).
   void on_user_event(int n) override;
+  void on_end_step() override;
   void on_destroy() override;
   void on_draw_gui() override;
+
+ private:
+  bool covered_by_volume_window() const;
+  std::vector<engine::Handle<engine::Entity>> panel_parts_;  // hidden under the volume window
 };
 
 /// The pause button's action (release and back key).

@@ -89,8 +89,11 @@ TEST_P(RaceMenusScreenshotTest, EveryOtherScreenIsDrawn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, RaceMenusScreenshotTest, ::testing::Values(Size{1024, 575}, Size{2340, 1080}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+// A wide phone, and a 4:3 tablet whose view is taller than the design view.
+INSTANTIATE_TEST_SUITE_P(Views, RaceMenusScreenshotTest,
+                         ::testing::Values(Size{1024, 575}, Size{2340, 1080}, Size{1024, 768}), [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace br::menus

@@ -79,6 +79,8 @@ class DriversShopScreenshotTest : public ::testing::TestWithParam<Shot> {
 };
 
 bool green(int r, int g, int b) { return r < 130 && g > 150 && b < 110; }
+bool near_white(int r, int g, int b) { return r > 220 && g > 220 && b > 220; }
+bool dark_plate(int r, int g, int b) { return r + g + b < 3 * 110 && b > r; }
 bool blue(int r, int g, int b) { return r < 120 && g > 120 && g < 200 && b > 190; }
 bool ink(int r, int g, int b) { return r < 60 && g < 65 && b > 40 && b < 100; }
 bool gold(int r, int g, int b) { return r > 220 && g > 150 && b < 90; }
@@ -144,6 +146,10 @@ TEST_P(DriversShopScreenshotTest, TheCoinPageShowsItsCardsInsideThePanelAndItsTe
     const int coins = count_round(px, card->x, card->y, 30, gold);
     if (card->x + 60 < shop->cutout_coords[1]) {
       EXPECT_GT(coins, 60) << "pack " << card->pack << " shows no coins";
+      // The price plate is dark, so white and red prices both stand out by lightness, and
+      // it has nothing white at its left end.
+      EXPECT_GT(count_round(px, card->x - 60, card->y + 81, 5, dark_plate), 60) << "pack " << card->pack;
+      EXPECT_EQ(count_round(px, card->x - 69, card->y + 81, 3, near_white), 0) << "pack " << card->pack;
       ++shown;
     } else if (card->x - 100 > shop->cutout_coords[1]) {
       EXPECT_EQ(coins, 0) << "pack " << card->pack << " shows outside the panel";
