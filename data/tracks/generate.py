@@ -70,7 +70,6 @@ BRIDGE_MIDDLE = 128
 # The log pile's outline stands 65 px above its foot; buried this deep, the car bumps over the
 # rest of it.
 LOG_BURY = 46
-COIN_VALUES = [1, 5, 10, 20]   # coin frames 0..3
 
 
 # --- the road features -------------------------------------------------------------------

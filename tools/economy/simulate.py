@@ -12,7 +12,6 @@ before. The race tests take their table of cars and levels from this script's la
 """
 import argparse
 import csv
-import glob
 import json
 import os
 
@@ -43,10 +42,13 @@ def prices():
     return {int(car): [float(r[i]) for r in rows[1:]] for i, car in enumerate(header)}
 
 
-def acceleration(car, level):
+def tuning_rows():
     with open(os.path.join(DATA, "upgrade_details.csv")) as f:
-        rows = list(csv.DictReader(f))
-    r = rows[car]
+        return list(csv.DictReader(f))
+
+
+def acceleration(tuning, car, level):
+    r = tuning[car]
     return float(r["accelerate_start"]) + float(r["accelerate_upgrade_step"]) * (level - 1)
 
 
@@ -57,6 +59,7 @@ def main():
     ap.add_argument("--chests", type=float, default=0.0, help="chests opened per tournament")
     args = ap.parse_args()
     price = prices()
+    tuning = tuning_rows()
     coins, cup = 0.0, 0
     car = 0
     levels = {c: [1, 1, 1, 1] for c in price}
@@ -75,7 +78,7 @@ def main():
         earned = on_tracks * args.pickup + CHEST_COINS * args.chests
         coins += earned
         cup += POINTS[1] * args.wins + POINTS[2] * (3 - args.wins)
-        before = acceleration(car, round(sum(levels[car]) / 4))
+        before = acceleration(tuning, car, round(sum(levels[car]) / 4))
         for c, need in sorted(CUP_UNLOCKS.items()):
             if cup >= need and c > car:
                 car = c
@@ -87,7 +90,7 @@ def main():
                 break
             coins -= price[car][lv]
             levels[car][part] += 1
-        after = acceleration(car, round(sum(levels[car]) / 4))
+        after = acceleration(tuning, car, round(sum(levels[car]) / 4))
         print("%2d | %5d | %5d | %4d | %d | %s | %.0f -> %.0f" %
               (t + 1, on_tracks, earned, cup, car, levels[car], before, after))
     print("race tests' table (car, level at each tournament's start):")

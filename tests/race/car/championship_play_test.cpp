@@ -177,6 +177,7 @@ TEST_F(ChampionshipTracks, GrowBolderTournamentByTournament) {
       EXPECT_GE(boldness.back(), kDipAllowed * boldness[boldness.size() - 2]) << tournament + 1;
     }
   }
+  ASSERT_GT(boldness.front(), 0) << "no track read";
   EXPECT_GE(boldness.back(), kGrowth * boldness.front());
 }
 
